@@ -1,0 +1,49 @@
+#include "text/catalogue.h"
+
+namespace lexorin {
+
+bool IsLanguageIndex(int languageIndex) { return CatalogueFillTable(languageIndex) != nullptr; }
+
+bool LoadCatalogue(int languageIndex, Catalogue& catalogue) {
+    const CatalogueFill* fill = CatalogueFillTable(languageIndex);
+    if (!fill) return false;
+    for (int i = 0; i < CatalogueSize; ++i) catalogue[i] = (*fill)[i] ? (*fill)[i] : "";
+    return true;
+}
+
+const std::string& CatalogueText(const Catalogue& catalogue, int index) {
+    static const std::string empty;
+    return index >= 0 && index < CatalogueSize ? catalogue[index] : empty;
+}
+
+std::string_view EnglishText(int index) {
+    const CatalogueFill* fill = CatalogueFillTable(LanguageEnglish);
+    if (!fill || index < 0 || index >= CatalogueSize || !(*fill)[index]) return {};
+    return (*fill)[index];
+}
+
+std::string ToolTipText(std::string_view entry) {
+    std::string s = " ";
+    s += entry;
+    s += ' ';
+    return s;
+}
+
+std::string ColonLabel(std::string_view entry) {
+    std::string s(entry);
+    s += ':';
+    return s;
+}
+
+std::string WindowCaption(const Catalogue& catalogue, int tool, std::string_view documentName) {
+    std::string s = "Lexorin - ";
+    s += CatalogueText(catalogue, tool >= 1 && tool <= 6 ? 58 + tool : -1);
+    s += " - ";
+    if (documentName.empty())
+        s += CatalogueText(catalogue, 110);
+    else
+        s += documentName;
+    return s;
+}
+
+} // namespace lexorin

@@ -1,0 +1,43 @@
+#pragma once
+// The interface catalogue: 261 texts per language (UTF-8), loaded whole for the current language,
+// and the rules that build captions, tooltips and labels from its entries.
+
+#include "text/catalogue_tables.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace lexorin {
+
+using Catalogue = std::array<std::string, CatalogueSize>;
+
+/// Language indexes: 0 English, 1 French, 2 German, 3 Spanish, 4 Italian, 6 Polish, 7 Portuguese.
+inline constexpr int LanguageEnglish = 0;
+inline constexpr int LanguageFrench = 1;
+inline constexpr int LanguageGerman = 2;
+inline constexpr int LanguageSpanish = 3;
+inline constexpr int LanguageItalian = 4;
+inline constexpr int LanguagePolish = 6;
+inline constexpr int LanguagePortuguese = 7;
+bool IsLanguageIndex(int languageIndex);
+
+/// Fills every entry from the language's table; any other index leaves the catalogue unchanged
+/// and returns false.
+bool LoadCatalogue(int languageIndex, Catalogue& catalogue);
+
+/// The entry, or an empty text for an index outside 0-260.
+const std::string& CatalogueText(const Catalogue& catalogue, int index);
+
+/// The English text of an entry (the command-line tool's messages).
+std::string_view EnglishText(int index);
+
+/// A tooltip: one space, the entry, one space.
+std::string ToolTipText(std::string_view entry);
+/// A label that ends in a colon: the entry and ":".
+std::string ColonLabel(std::string_view entry);
+/// "Lexorin - " + the tool's title (entries 59 to 64 for tools 1 to 6) + " - " + the document name,
+/// or entry 110 "Untitled" when the name is empty.
+std::string WindowCaption(const Catalogue& catalogue, int tool, std::string_view documentName);
+
+} // namespace lexorin

@@ -1,0 +1,26 @@
+#include "test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace lexorin::test {
+
+std::string FixturesFolder() {
+    const char* dir = std::getenv("LEXORIN_FIXTURES");
+    return dir ? std::string(dir) + "/" : std::string(LEXORIN_FIXTURES_DEFAULT) + "/";
+}
+
+std::string ReadFixture(const std::string& relative) {
+    std::ifstream in(FixturesFolder() + relative, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string DataFolder() {
+    const char* dir = std::getenv("LEXORIN_DATA_DIR");
+    return dir ? std::string(dir) + "/" : std::string(LEXORIN_DATA_DEFAULT) + "/";
+}
+
+} // namespace lexorin::test
