@@ -1,0 +1,17 @@
+#pragma once
+#include <array>
+#include <string_view>
+#include <vector>
+namespace lexorin {
+inline constexpr int CatalogueSize = 261;
+using CatalogueFill = std::array<const char*, CatalogueSize>;
+/// The fill table of a language (LanguageIndex 0 English, 1 French, 2 German, 3 Spanish, 4 Italian,
+/// 6 Polish, 7 Portuguese): every entry set, UTF-8, "" where the language has no text. nullptr for any other index.
+const CatalogueFill* CatalogueFillTable(int languageIndex);
+/// The real Polish text (UTF-8, with its diacritics) that Polish shows as a picture in place of catalogue
+/// entry `index`; nullptr when Polish shows that entry as text.
+const char* PolishPictureText(int index);
+/// A Polish picture that stands for no single catalogue entry (main menu tool buttons, picture tooltips, ...).
+struct PolishCover { std::string_view name; std::string_view text; };
+const std::vector<PolishCover>& PolishCovers();
+}
