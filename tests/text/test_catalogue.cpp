@@ -1,0 +1,415 @@
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+#include <cstring>
+
+#include "text/catalogue_tables.h"
+
+using namespace lexorin;
+
+namespace {
+
+// Column order of the tables below, and the LanguageIndex of each column.
+constexpr int LanguageIndices[] = {0, 1, 2, 3, 4, 6, 7};
+constexpr const char* LanguageNames[] = {"English", "French", "German", "Spanish", "Italian", "Polish", "Portuguese"};
+constexpr int English = 0;
+constexpr int Polish = 6;
+
+QString entry(int language, int index) {
+    return QString::fromUtf8((*CatalogueFillTable(language))[static_cast<std::size_t>(index)]);
+}
+
+struct AllLanguageRow {
+    int index;
+    const char* texts[7];
+};
+
+// Rows fixed in every language, as the catalogue's keys give them (quirks included).
+const AllLanguageRow AllLanguageRows[] = {
+    {0, {"File", "Fichier", "Datei", "Archivar", "File", "Plik", "Arquivo"}},
+    {1, {"New", "Nouveau", "Neu", "Nuevo", "Nuovo", "Nowy", "Novo"}},
+    {2, {"Open", "Ouvrir", "Öffnen", "Abrir", "Apri", "Otwórz", "Abrir"}},
+    {3, {"Save", "Sauver", "Speichern", "Guardar", "Salva", "Zapisz", "Salvar"}},
+    {4,
+     {"Save As", "Enregistrer sous", "Speichern unter", "Guardar Como", "Salva Con Nome", "Zapisz jako",
+      "Salvar como"}},
+    {5, {"Print", "Imprimer", "Drucken", "Imprimir", "Stampa", "Drukuj", "Imprimir"}},
+    {6,
+     {"Print Solution", "Imprimer les solutions", "Lösung drucken", "Imprimir Respuestas", "Stampa le Risposte",
+      "Drukuj odpowiedzi", "Imprimir Respostas"}},
+    {7,
+     {"Main Menu", "Menu principal", "Hauptmenü", "Menú principal", "Menu Principale", "Menu glówne",
+      "Menu Principal"}},
+    {8, {"Exit", "Quitter", "Schließen", "Salir", "Esci", "Wyjscie", "Sair"}},
+    {9, {"Edit", "Edition", "Bearbeiten", "Editar", "Edita", "Edycja", "Editar"}},
+    {10, {"Undo", "Annuler", "Rückgängig", "Deshacer", "Disfa", "Cofnij", "Desfazer"}},
+    {11, {"Copy", "Copier", "Kopieren", "Copiar", "Copia", "Kopiuj", "Copiar"}},
+    {12, {"Cut", "Couper", "Ausschneiden", "Cortar", "Taglia", "Wytnij", "Recortar"}},
+    {13, {"Paste", "Coller", "Einsetzen", "Pegar", "Incolla", "Wstaw", "Colar"}},
+    {14,
+     {"Make Puzzle", "Construire le jeu", "Rätsel erstellen", "Hacer Pasatiempo", "Crea il Puzzle", "Utwórz lamiglówke",
+      "Produzir Quebra-cabeça"}},
+    {18, {"View", "Aperçu", "Ansicht", "Ver", "Visualizza", "Widok", "Visualizar"}},
+    {26, {"Tools", "Outils", "Werkzeuge", "Herramientas", "Strumenti", "Narzedzia", "Ferramentas"}},
+    {27,
+     {"Crossword Maker", "Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Parole Crociate", "Krzyzówka",
+      "Palavra-Cruzada"}},
+    {28,
+     {"WordSearch Maker", "Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras", "Ricerca di Parole", "Znajdz wyrazy",
+      "Caça-Palavra"}},
+    {29,
+     {"Word Scrambler", "Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Anagrammi", "Pomieszaj Wyrazy",
+      "Embaralhador de Palavras"}},
+    {30,
+     {"Text Maze", "Labyrinthe", "Text-Labyrinth", "Texto en Laberinto", "Labirinto di Testi", "Labirynt",
+      "Labirinto de Texto"}},
+    {31,
+     {"Code Maker", "Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Lamacz Kodów",
+      "Criptograma"}},
+    {32,
+     {"Text Scrambler", "Texte Brouillé", "Schüttelsätze", "Texto Desordenado", "Rimescolatore di Testi",
+      "Pomieszaj Zdania", "Embaralhador de Texto"}},
+    {33, {"Help", "Aide", "Hilfe", "Ayuda", "Aiuto", "Pomoc", "Ajuda"}},
+    {59,
+     {"Crossword Maker", "Editeur de Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Generatore di Parole Crociate",
+      "Krzyzówka", "Palavra-Cruzada"}},
+    {60,
+     {"WordSearch Maker", "Editeur de Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras",
+      "Generatore di Ricerca di Parole", "Znajdz wyrazy", "Caça-Palavra"}},
+    {61,
+     {"Word Scrambler", "Editeur de Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Generatore di Anagrammi",
+      "Pomieszaj wyrazy", "Embaralhador de Palavras"}},
+    {62,
+     {"Text Maze", "Editeur de Labyrinthe", "Text-Labyrinth", "Texto en Laberinto", "Labirinto di Testi", "Labirynt",
+      "Labirinto de Texto"}},
+    {63,
+     {"Code Maker", "Editeur de Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Lamacz kodów",
+      "Criptograma"}},
+    {64,
+     {"Text Scrambler", "Editeur de Texte Brouillé", "Schüttelsätze", "Texto Desordenado", "Rimescolatore di Testi",
+      "Pomieszaj zdania", "Embaralhador de Texto"}},
+    {68, {"OK", "OK", "OK", "Correcto", "OK", "OK", "OK"}},
+    {69, {"Cancel", "Abandon", "Abbrechen", "Cancelar", "Cancella", "Anuluj", "Cancela"}},
+    {72,
+     {"Save file?", "Enregistrer fichier?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
+      "Salva arquivo?"}},
+    {73,
+     {"Save changes to", "Enregistrer les modifications à", "Änderungen zu", "Guardar cambios a",
+      "Salvare I cambiamenti a", "", "Salva modificações para"}},
+    {110, {"Untitled", "Pas de titre", "Unbetitelt", "Sin título", "Senza nome", "Niezapisany", "Sem nome"}},
+    {156,
+     {"File not found!", "Fichier non trouvé!", "Datei nicht gefunden!", "¡No se encuentra el archivo!",
+      "File non trovato!", "Plik nie znaleziony!", "Arquivo não encontrado!"}},
+    {157,
+     {"Path not found!", "Chemin non trouvé!", "Inhaltsverzeichnis nicht gefunden!", "¡No se encuentra el pasadizo!",
+      "Percorso non trovato!", "Sciezka dostepu nie znaleziona!", "Atalho não encontrado!"}},
+    {158,
+     {"File already open!", "Fichier déjà ouvert!", "Datei schon offen!", "¡Archivo abierto!", "File già aperto!",
+      "Plik juz otwarty!", "Arquivo já aberto!"}},
+    {159,
+     {"Bad file name!", "Mauvais nom de fichier!", "Schlechter Dateiname!", "¡Nombre incorrecto para el archivo!",
+      "Nome del file non corretto!", "Zla nazwa pliku!", "Nome de arquivo impróprio!"}},
+    {160,
+     {"Disk not ready!", "Disque non prêt!", "Platte nicht fertig!", "¡Disco no está listo!", "Disco non pronto!",
+      "Dysk nie jest gotowy!", "Disco não preparado!"}},
+    {161,
+     {"Device error!", "Erreur système!", "Gerätfehler!", "¡Error en le dispositivo!", "Errore di dispositivo!",
+      "Blad urzadzenia!", "Erro de dispositivo!"}},
+    {162,
+     {"Cannot read file!", "Fichier non lisible!", "Datei kann nicht gelesen werden!", "¡No puede leer archivo!",
+      "Non riesco a leggere il file!", "Nie moze odczytac pliku!", "Impossível ler arquivo!"}},
+    {164,
+     {"Save As", "Enregistrer sous", "Speichern unter", "Guardar como", "Salva con nome", "Zapisz jako",
+      "Salvar Como"}},
+    {168, {"Files", "Fichiers", "Dateien", "Archivos", "File", "Pliki", "Arquivos"}},
+    {171, {"Open", "Ouvrir", "Öffnen", "Abrir", "Apri", "Otwórz", "Abrir"}},
+    {172,
+     {"All Compatible Files", "Tous fichiers compatibles", "Alle kompatibele Dateien", "Todos los archivos compatibles",
+      "Tutti I file compatibili", "Wszystkie kompatybilne pliki", "Todos Arquivos Compatíveis"}},
+    {175, {"Error!", "Erreur!", "Fehler!", "¡Error!", "Errore!", "Blad!", "Erro!"}},
+    {207,
+     {"Error writing file!", "Erreur d'écriture", "Fehler beim Speichern!", "¡Error al escribir el archivo!",
+      "Errore nella scrittura del file!", "Blad przy zapisywaniu pliku!", "Erro ao gravar arquivo!"}},
+    {213, {"", "", "speichern", "", "", "", ""}},
+    {223, {"Yes", "Oui", "Ja", "Sí", "Sì", "Tak", "Sim"}},
+    {224, {"No", "Non", "Nein", "No", "No", "Nie", "No"}},
+};
+
+struct GivenText {
+    int language;
+    int index;
+    const char* text;
+};
+
+// Two-line captions and other texts fixed outside the all-language rows.
+const GivenText GivenTexts[] = {
+    {1, 92, "place(s)\nen avant"},
+    {4, 92, "spostala(e)\nin avanti"},
+    {1, 138, "Copier la boîte\n de définitions"},
+    {2, 138, "Lösungskästchen\n kopieren"},
+    {3, 138, "Copiar Casilla de\n claves"},
+    {4, 138, "Copia la tabella con\n le definizioni"},
+    {7, 138, "Copiar\n Caixa de Dicas"},
+    {7, 142, "Copiar\n Quebra-cabeça"},
+    {1, 205, "Définitions\n(pas obligatoire)"},
+    {6, 205, "Podpowiedzi\n(opcjonalnie)"},
+    {1, 155, "Introduisez une définition pour chaque mot."},
+    {1, 187, "Essayez une plus grande boîte ou raccourcissez le texte."},
+    {1, 216, "Toutes les Lettres"},
+    {4, 155, "Inserisci una definizione per ciascuna parola."},
+    {4, 187, "Prova un riquadro più grande o accorcia il testo."},
+    {4, 219, "Foglio con le Risposte"},
+    {4, 250, "Colore dello sfondo"},
+    {2, 249, "Hintergrund füllen"},
+    {6, 234, "losowo"},
+};
+
+// Polish entries shown as pictures: empty in the table, or spaces that keep the control's size.
+const int PolishEmpty[] = {40,  41,  50,  53,  55,  56,  57,  65,  72,  73,  92,  102, 103, 112,
+                           120, 121, 122, 125, 126, 145, 154, 155, 174, 177, 183, 185, 186, 187,
+                           188, 189, 190, 191, 192, 193, 194, 195, 196, 201, 202, 204, 213, 254};
+const int PolishSpaceRuns[] = {79,  80,  88,  89,  91,  93,  98,  100, 115, 117, 118, 138, 140, 142,
+                               147, 150, 214, 233, 235, 241, 246, 247, 248, 249, 250, 251, 252};
+
+bool isSpaceRun(const QString& text) {
+    return !text.isEmpty() && text.count(QLatin1Char(' ')) == text.size();
+}
+
+// Characters of Windows-1252 above Latin-1's printable range start.
+bool inWesternCodePage(QChar c) {
+    static const QString extras = QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    const ushort u = c.unicode();
+    if (u == '\n' || (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff)) {
+        return true;
+    }
+    return extras.contains(c);
+}
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyLanguageSetsEveryEntry_data();
+    void everyLanguageSetsEveryEntry();
+    void otherIndicesHaveNoTable();
+    void allLanguageRows_data();
+    void allLanguageRows();
+    void givenTexts_data();
+    void givenTexts();
+    void lineFeedsOnlyWhereGiven();
+    void emptyEntriesStayEmpty();
+    void leadingSpaceEntries();
+    void polishPictureEntries();
+    void polishSingleLetters();
+    void polishStaysInWesternCodePage();
+    void polishPictureTexts();
+    void polishCovers();
+    void noEnglishLeftInTranslations();
+};
+
+void TestCatalogue::everyLanguageSetsEveryEntry_data() {
+    QTest::addColumn<int>("language");
+    for (int i = 0; i < 7; ++i) {
+        QTest::newRow(LanguageNames[i]) << LanguageIndices[i];
+    }
+}
+
+void TestCatalogue::everyLanguageSetsEveryEntry() {
+    QFETCH(int, language);
+    const CatalogueFill* table = CatalogueFillTable(language);
+    QVERIFY(table != nullptr);
+    QCOMPARE(static_cast<int>(table->size()), 261);
+    for (int i = 0; i < CatalogueSize; ++i) {
+        const char* text = (*table)[static_cast<std::size_t>(i)];
+        QVERIFY2(text != nullptr, qPrintable(QStringLiteral("entry %1 not set").arg(i)));
+        // Valid UTF-8 survives a round trip unchanged.
+        QCOMPARE(QString::fromUtf8(text).toUtf8(), QByteArray(text));
+    }
+}
+
+void TestCatalogue::otherIndicesHaveNoTable() {
+    for (int language : {-2, -1, 5, 8, 100}) {
+        QVERIFY2(CatalogueFillTable(language) == nullptr, qPrintable(QString::number(language)));
+    }
+}
+
+void TestCatalogue::allLanguageRows_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expected");
+    for (const AllLanguageRow& row : AllLanguageRows) {
+        for (int i = 0; i < 7; ++i) {
+            QTest::addRow("%d/%s", row.index, LanguageNames[i])
+                << LanguageIndices[i] << row.index << QString::fromUtf8(row.texts[i]);
+        }
+    }
+}
+
+void TestCatalogue::allLanguageRows() {
+    QFETCH(int, language);
+    QFETCH(int, index);
+    QFETCH(QString, expected);
+    QCOMPARE(entry(language, index), expected);
+}
+
+void TestCatalogue::givenTexts_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expected");
+    for (const GivenText& given : GivenTexts) {
+        QTest::addRow("%d/%d", given.index, given.language)
+            << given.language << given.index << QString::fromUtf8(given.text);
+    }
+}
+
+void TestCatalogue::givenTexts() {
+    QFETCH(int, language);
+    QFETCH(int, index);
+    QFETCH(QString, expected);
+    QCOMPARE(entry(language, index), expected);
+}
+
+void TestCatalogue::lineFeedsOnlyWhereGiven() {
+    QSet<QPair<int, int>> allowed;
+    for (const GivenText& given : GivenTexts) {
+        if (std::strchr(given.text, '\n') != nullptr) {
+            allowed.insert({given.language, given.index});
+        }
+    }
+    for (int language : LanguageIndices) {
+        for (int i = 0; i < CatalogueSize; ++i) {
+            if (entry(language, i).contains(QLatin1Char('\n'))) {
+                QVERIFY2(allowed.contains({language, i}),
+                         qPrintable(QStringLiteral("language %1 entry %2 has a line feed").arg(language).arg(i)));
+            }
+        }
+    }
+}
+
+void TestCatalogue::emptyEntriesStayEmpty() {
+    // An entry without English text is empty everywhere, apart from the German end of the save question.
+    for (int i = 0; i < CatalogueSize; ++i) {
+        if (!entry(English, i).isEmpty()) {
+            continue;
+        }
+        for (int language : LanguageIndices) {
+            const QString expected = (language == 2 && i == 213) ? QStringLiteral("speichern") : QString();
+            QVERIFY2(entry(language, i) == expected,
+                     qPrintable(QStringLiteral("language %1 entry %2").arg(language).arg(i)));
+        }
+    }
+    for (int i : {36, 123, 130, 137, 149, 209, 210, 213, 225, 231, 257, 258, 259, 260}) {
+        QVERIFY2(entry(English, i).isEmpty(), qPrintable(QString::number(i)));
+    }
+}
+
+void TestCatalogue::leadingSpaceEntries() {
+    QCOMPARE(entry(English, 237), QStringLiteral(" Standard"));
+    QCOMPARE(entry(English, 256), QStringLiteral(" Don't show this again"));
+    for (int language : LanguageIndices) {
+        for (int i : {237, 256}) {
+            const QString text = entry(language, i);
+            QVERIFY2(text.size() > 1 && text.startsWith(QLatin1Char(' ')) && text.at(1) != QLatin1Char(' '),
+                     qPrintable(QStringLiteral("language %1 entry %2: '%3'").arg(language).arg(i).arg(text)));
+        }
+    }
+}
+
+void TestCatalogue::polishPictureEntries() {
+    for (int i : PolishEmpty) {
+        QVERIFY2(entry(Polish, i).isEmpty(), qPrintable(QString::number(i)));
+    }
+    for (int i : PolishSpaceRuns) {
+        QVERIFY2(isSpaceRun(entry(Polish, i)), qPrintable(QString::number(i)));
+    }
+    // Spaces elsewhere in Polish would leave a blank control with no picture over it.
+    QSet<int> runs(std::begin(PolishSpaceRuns), std::end(PolishSpaceRuns));
+    for (int i = 0; i < CatalogueSize; ++i) {
+        if (!runs.contains(i)) {
+            QVERIFY2(!isSpaceRun(entry(Polish, i)), qPrintable(QString::number(i)));
+        }
+    }
+}
+
+void TestCatalogue::polishSingleLetters() {
+    const QList<QPair<int, QString>> letters = {{75, "w"}, {86, "h"}, {87, "j"}, {96, "e"}, {148, "c"}};
+    for (const auto& [index, letter] : letters) {
+        QCOMPARE(entry(Polish, index), letter);
+    }
+}
+
+void TestCatalogue::polishStaysInWesternCodePage() {
+    const QString missing = QString::fromUtf8("ąćęłńśźżĄĆĘŁŃŚŹŻ");
+    for (int i = 0; i < CatalogueSize; ++i) {
+        const QString text = entry(Polish, i);
+        for (QChar c : text) {
+            QVERIFY2(!missing.contains(c) && inWesternCodePage(c),
+                     qPrintable(QStringLiteral("entry %1: '%2'").arg(i).arg(text)));
+        }
+    }
+}
+
+void TestCatalogue::polishPictureTexts() {
+    for (int i = 0; i < CatalogueSize; ++i) {
+        const QString english = entry(English, i);
+        const QString polish = entry(Polish, i);
+        const bool shownAsPicture = polish.trimmed().isEmpty() || polish.size() == 1;
+        if (english.isEmpty() || !shownAsPicture) {
+            continue;
+        }
+        const char* picture = PolishPictureText(i);
+        QVERIFY2(picture != nullptr && std::strlen(picture) > 1, qPrintable(QStringLiteral("entry %1").arg(i)));
+    }
+    // A single letter is the leftover accelerator of the full caption.
+    for (int i : {75, 86, 87, 96, 148}) {
+        QVERIFY(QString::fromUtf8(PolishPictureText(i)).contains(entry(Polish, i), Qt::CaseInsensitive));
+    }
+    QCOMPARE(QString::fromUtf8(PolishPictureText(72)), QStringLiteral("Zapisać plik?"));
+    QCOMPARE(PolishPictureText(0), nullptr);   // "Plik" is shown as text
+    QCOMPARE(PolishPictureText(257), nullptr); // empty in every language
+    QCOMPARE(PolishPictureText(-1), nullptr);
+}
+
+void TestCatalogue::polishCovers() {
+    QSet<QString> names;
+    for (const PolishCover& cover : PolishCovers()) {
+        const QString name = QString::fromUtf8(cover.name.data(), static_cast<qsizetype>(cover.name.size()));
+        QVERIFY2(!cover.text.empty(), qPrintable(name));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+    }
+    for (const char* name :
+         {"FrontPage.ComOption(20)", "FrontPage.ComOption(21)", "FrontPage.ComOption(24)", "FrontPage.ToolTip(18)",
+          "ToolTip(0)", "ToolTip(1)", "ToolTip(10)", "ToolTip(12)", "ToolTip(14)", "ToolTip(15)", "ToolTip(18)",
+          "ToolTip(19)", "Maze.ToolTip(20)", "Code.ToolTip(20)", "TextScrambler.ToolTip(20)"}) {
+        QVERIFY2(names.contains(QString::fromLatin1(name)), name);
+    }
+}
+
+void TestCatalogue::noEnglishLeftInTranslations() {
+    // Words that are the same in English and in the language using them.
+    const QStringList sameEverywhere = {"OK",   "No",     "File",     "Options",  "Style",
+                                        "Text", "Puzzle", "Alphabet", " Standard"};
+    for (int language : LanguageIndices) {
+        if (language == English) {
+            continue;
+        }
+        QStringList leftovers;
+        for (int i = 0; i < CatalogueSize; ++i) {
+            const QString english = entry(English, i);
+            if (!english.isEmpty() && entry(language, i) == english && !sameEverywhere.contains(english) &&
+                !english.contains(QLatin1String("Lexorin"))) {
+                leftovers << QStringLiteral("%1 \"%2\"").arg(i).arg(english);
+            }
+        }
+        QVERIFY2(leftovers.isEmpty(),
+                 qPrintable(QStringLiteral("language %1: %2").arg(language).arg(leftovers.join(", "))));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCatalogue)
+#include "test_catalogue.moc"
