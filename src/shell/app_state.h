@@ -7,6 +7,7 @@
 
 #include "text/catalogue.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -41,7 +42,7 @@ struct AppState {
     // 1. Language and windows
     std::int16_t LanguageIndex = LanguageNotChosen;
     std::int16_t ActiveTool = ToolMainMenu;
-    Catalogue Catalogue{};
+    std::array<std::string, CatalogueSize> Catalogue{}; // interface texts of the current language
 
     // 2. Folders and files (each folder ends in a separator)
     std::string AppFolder;     ///< the folder of the program; start value of the folders below
