@@ -69,6 +69,23 @@ bool IsScramblerAlwaysSymbol(int code) { return code == 32 || code == 39 || code
 
 } // namespace
 
+static std::vector<int> CodesOf(const std::array<bool, 256>& table) {
+    std::vector<int> codes;
+    for (int c = 0; c < 256; ++c)
+        if (table[c]) codes.push_back(c);
+    return codes;
+}
+
+const std::vector<int>& LetterCodes() {
+    static const std::vector<int> codes = CodesOf(kLetters);
+    return codes;
+}
+
+const std::vector<int>& SymbolCodes() {
+    static const std::vector<int> codes = CodesOf(kSymbols);
+    return codes;
+}
+
 bool IsLetter(int code) { return InRange(code) && kLetters[code]; }
 
 bool IsSymbol(int code) { return InRange(code) && kSymbols[code]; }

@@ -10,6 +10,10 @@
 
 namespace lexorin {
 
+/// The letter set and the symbol set as lists of codes, in rising order.
+const std::vector<int>& LetterCodes();
+const std::vector<int>& SymbolCodes();
+
 /// Letters: 65-90, 97-122, 192-255 and the Central European letters 138, 140-143, 154, 156-159,
 /// 163-165, 170, 175, 179, 185, 186, 188, 190, 191.
 bool IsLetter(int code);

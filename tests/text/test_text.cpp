@@ -59,6 +59,8 @@ void TestText::letterAndSymbolSets() {
     QVERIFY(!IsLetter(34) && !IsSymbol(34));
     QVERIFY(!IsLetter(162) && !IsLetter(139) && !IsSymbol(160));
     QVERIFY(IsLetter(179) && IsLetter(191) && IsSymbol(161));
+    QCOMPARE(LetterCodes().size(), std::size_t(letters));
+    QCOMPARE(SymbolCodes().front(), 32);
     QCOMPARE(FilterLetters(Cp("a-b 3,č", CodePage::Central1250), false), std::string("ab\xE8"));
     QCOMPARE(FilterLetters("a-b 3", true), std::string("a-b 3"));
     QCOMPARE(FilterLetters("a\"b\tc", true), std::string("abc"));
