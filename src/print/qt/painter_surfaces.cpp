@@ -59,18 +59,24 @@ QString FamilyFor(const std::string& name) {
 }
 
 std::string WriteError(const std::string& path, FileError error) {
-    std::string why;
-    switch (error.code) {
-    case FileError::PathNotFound: why = "the folder does not exist"; break;
-    case FileError::PathFileAccess: why = "permission denied"; break;
-    case FileError::DiskFull: why = "the disk is full"; break;
-    case FileError::BadFileName: why = "bad file name"; break;
-    default: why = "input/output error"; break;
-    }
-    return "cannot write " + path + ": " + why;
+    return "cannot write " + path + ": " + FileErrorText(error);
 }
 
 } // namespace
+
+std::string FileErrorText(FileError error) {
+    switch (error.code) {
+    case 0: return "no error";
+    case FileError::FileNotFound: return "file not found";
+    case FileError::PathNotFound: return "the folder does not exist";
+    case FileError::PathFileAccess: return "permission denied";
+    case FileError::DiskFull: return "the disk is full";
+    case FileError::BadFileName:
+    case FileError::BadFileNameOrNumber: return "bad file name";
+    case FileError::TooManyFiles: return "too many open files";
+    default: return "input/output error";
+    }
+}
 
 QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint) {
     QFont f(FamilyFor(font.name));

@@ -29,6 +29,10 @@ class QBuffer;
 
 namespace lexorin {
 
+struct FileError;
+/// A file error in a few words ("file not found", "permission denied"), for one-line messages.
+std::string FileErrorText(FileError error);
+
 /// The Qt font for a surface font at a size given in device units (twips on every surface here).
 QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint);
 
