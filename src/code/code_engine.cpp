@@ -256,6 +256,14 @@ void ToggleGiven(CodeDocument& document, int codeLetter) {
     flag = !flag;
 }
 
+void ToggleOtherShownLetters(CodeDocument& document, int clickedLetter) {
+    // Captions are taken before any flip: giving one letter away must not change what the others show.
+    std::array<bool, 26> shown{};
+    for (int p = 1; p <= 26; ++p) shown[static_cast<std::size_t>(p - 1)] = KeyCaption(document, p) != "-";
+    for (int p = 1; p <= 26; ++p)
+        if (p != clickedLetter && shown[static_cast<std::size_t>(p - 1)]) ToggleGiven(document, p);
+}
+
 std::string KeyCaption(const CodeDocument& document, int codeLetter) {
     if (codeLetter < 1 || codeLetter > 26) return {};
     const auto p = static_cast<std::size_t>(codeLetter - 1);

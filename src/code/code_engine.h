@@ -43,6 +43,9 @@ void MakeCode(CodeDocument& document, CodePage page, RandomSource& random);
 int PlainLetterUnder(const CodeKey& key, int codeLetter);
 /// Flips the given flag of code letter 1-26 (other values are ignored).
 void ToggleGiven(CodeDocument& document, int codeLetter);
+/// The rest of a double-click on the key box (after the click itself toggled `clickedLetter`): every
+/// other code letter whose box does not show "-" is toggled, so the selection of the shown letters inverts.
+void ToggleOtherShownLetters(CodeDocument& document, int clickedLetter);
 /// What the key box shows under code letter 1-26: "-" for a letter that is not coded and not given
 /// away, otherwise the plain letter (upper case).
 std::string KeyCaption(const CodeDocument& document, int codeLetter);

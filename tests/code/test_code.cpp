@@ -262,6 +262,15 @@ void TestCode::givenLettersAndCaptions() {
     QCOMPARE(KeyCaption(doc, 2), std::string("B"));
     ToggleGiven(doc, 2);
     QCOMPARE(KeyCaption(doc, 2), std::string("-"));
+    // A double-click with nothing picked picks every letter shown (the vowels' codes), and only those.
+    const int first = doc.Key[0];
+    ToggleGiven(doc, first);
+    ToggleOtherShownLetters(doc, first);
+    for (int p = 1; p <= 26; ++p) QCOMPARE(doc.Given[static_cast<std::size_t>(p - 1)], IsVowelLetter(p, true));
+    // A second double-click inverts again.
+    ToggleGiven(doc, first);
+    ToggleOtherShownLetters(doc, first);
+    QCOMPARE(doc.Given, GivenLetters{});
     ToggleGiven(doc, 0);
     ToggleGiven(doc, 27);
     QCOMPARE(doc.Given, GivenLetters{});
