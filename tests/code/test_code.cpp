@@ -43,7 +43,7 @@ struct KeyTableText {
     double codeSize = 0;
 };
 
-KeyTableText ReadKeyTable(const RecordingSurface& page, double left, double column, double dx) {
+KeyTableText ReadKeyTable(const RecordingSurface& page, double left, double column) {
     // The table's rows are found from its boxes: the first box is code letter A.
     const auto boxes = page.OpsOfKind(RecordingSurface::Kind::Box);
     KeyTableText table;
@@ -62,7 +62,6 @@ KeyTableText ReadKeyTable(const RecordingSurface& page, double left, double colu
             table.codeFonts[letter] = op.font.name;
             table.codeSize = op.font.size;
         }
-        Q_UNUSED(dx);
     }
     return table;
 }
@@ -400,26 +399,23 @@ void TestCode::uncodedFileKeepsOptionsAndClearsKey() {
 void TestCode::damagedFiles_data() {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("error");
-    QTest::addColumn<bool>("textKept");
-    QTest::newRow("key value 27") << "code/broken/key_out_of_range.txc" << int(FileError::Malformed) << true;
-    QTest::newRow("key not a permutation") << "code/broken/key_not_permutation.txc" << int(FileError::Malformed) << true;
-    QTest::newRow("ends inside the key") << "code/broken/cut_in_key.txc" << int(FileError::InputPastEnd) << true;
-    QTest::newRow("ends inside the fonts") << "code/broken/cut_in_fonts.txc" << int(FileError::InputPastEnd) << true;
-    QTest::newRow("letter case not a number") << "code/broken/letter_case_text.txc" << int(FileError::TypeMismatch)
-                                              << true;
+    QTest::newRow("key value 27") << "code/broken/key_out_of_range.txc" << int(FileError::Malformed);
+    QTest::newRow("key not a permutation") << "code/broken/key_not_permutation.txc" << int(FileError::Malformed);
+    QTest::newRow("ends inside the key") << "code/broken/cut_in_key.txc" << int(FileError::InputPastEnd);
+    QTest::newRow("ends inside the fonts") << "code/broken/cut_in_fonts.txc" << int(FileError::InputPastEnd);
+    QTest::newRow("letter case not a number") << "code/broken/letter_case_text.txc" << int(FileError::TypeMismatch);
 }
 
 void TestCode::damagedFiles() {
     QFETCH(QString, fixture);
     QFETCH(int, error);
-    QFETCH(bool, textKept);
     const std::string bytes = test::ReadFixture(fixture.toStdString());
     QVERIFY(!bytes.empty());
     const CodeReadResult read = ReadCodeDocument(bytes, "txc");
     QCOMPARE(read.error.code, error);
     QCOMPARE(ReadErrorMessageIndex(read.error), 175); // "Error!"
     // What was read before the damage stays, but never a code without a valid key.
-    QCOMPARE(!read.document.CodeText.empty(), textKept);
+    QVERIFY(!read.document.CodeText.empty());
     QVERIFY(!read.document.PuzzleMade);
     QVERIFY(read.document.CodedText.empty());
 
@@ -561,7 +557,7 @@ void TestCode::worksheetKeyTable() {
 
     RecordingSurface page;
     DrawCodeWorksheet(page, doc, CodePage::Western1252, {});
-    const KeyTableText table = ReadKeyTable(page, 800, 750, 260);
+    const KeyTableText table = ReadKeyTable(page, 800, 750);
     QCOMPARE(int(table.codeLetters.size()), 26);
     QCOMPARE(table.codeLetters.at(1), std::string("a")); // lower case with LetterCase 2
     QCOMPARE(table.codeLetters.at(26), std::string("z"));
@@ -602,7 +598,7 @@ void TestCode::answerSheet() {
     QCOMPARE(lines[1].text, std::string("Stars and consonants"));
     QCOMPARE(lines[1].y, 2000.0);
     QVERIFY(page.AllText().find('*') == std::string::npos);
-    const KeyTableText table = ReadKeyTable(page, 800, 750, 260);
+    const KeyTableText table = ReadKeyTable(page, 800, 750);
     for (int p = 1; p <= 26; ++p) {
         QCOMPARE(table.answers.at(p), KeyCaption(doc, p)); // every box filled
         QCOMPARE(table.codeFonts.at(p), std::string(IsVowelLetter(p, true) ? "Arial" : "Verdana"));
@@ -615,11 +611,11 @@ void TestCode::keyTableSizes() {
     doc.HeadingFont.name = "Times New Roman";
     RecordingSurface sheet;
     DrawCodeWorksheet(sheet, doc, CodePage::Western1252, {});
-    QCOMPARE(ReadKeyTable(sheet, 800, 750, 260).codeSize, 14.0);
+    QCOMPARE(ReadKeyTable(sheet, 800, 750).codeSize, 14.0);
 
     RecordingSurface clueBox(ClueBoxWidth, ClueBoxHeight);
     DrawClueBox(clueBox, doc);
-    const KeyTableText clue = ReadKeyTable(clueBox, 15, 660, 150);
+    const KeyTableText clue = ReadKeyTable(clueBox, 15, 660);
     QCOMPARE(clue.codeSize, 12.0);
     QVERIFY(clue.answers.empty()); // nothing given, every letter coded
     QCOMPARE(clueBox.Ops().front().kind, RecordingSurface::Kind::FilledBox);
@@ -627,7 +623,7 @@ void TestCode::keyTableSizes() {
     RecordingSurface solution(SolutionWidth, SolutionHeight);
     doc.LetterCase = 2;
     DrawSolutionBox(solution, doc, CodePage::Western1252);
-    const KeyTableText sol = ReadKeyTable(solution, 15, 660, 150);
+    const KeyTableText sol = ReadKeyTable(solution, 15, 660);
     QCOMPARE(sol.codeSize, 14.0);
     QCOMPARE(sol.codeLetters.at(1), std::string("A")); // always upper case
     QCOMPARE(int(sol.answers.size()), 26);
