@@ -8,8 +8,19 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The program's own messages are one line each on stderr; the toolkit's notes about the session
+// (no runtime folder, no display) are not the user's business. Its critical errors still show.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "lexorin-cli: " << message.toStdString() << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    qInstallMessageHandler(QuietQtMessages);
 
     // Pages and pictures need the font system of a GUI application, but never a screen.
     std::unique_ptr<QGuiApplication> app;

@@ -149,6 +149,8 @@ private slots:
     void renderThatCannotDrawWritesNothing();
     void exportWritesTextAndPictures();
     void infoAndConvert();
+    void programExitCodes_data();
+    void programExitCodes();
 
 private:
     Result Run(QStringList args);
@@ -384,6 +386,39 @@ void TestCli::infoAndConvert() {
     r = Run({"convert", "@/broken.fak", "-o", "@/again.fak"});
     QCOMPARE(r.code, 2);
     QVERIFY(!QFile::exists(Path("again.fak")));
+}
+
+void TestCli::programExitCodes_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::newRow("version") << QStringList{"--version"} << 0;
+    QTest::newRow("no command") << QStringList{} << 2;
+    QTest::newRow("unknown tool") << QStringList{"make", "nosuchtool", "--in", "x", "-o", "y"} << 2;
+    // Whether or not the crossword tool is in this build, a missing document is exit 2.
+    QTest::newRow("render of a missing document") << QStringList{"render", "@/missing.lxx", "-o", "@/m.pdf"} << 2;
+    QTest::newRow("export to a missing folder")
+        << QStringList{"export", "@/missing.lxx", "--what", "puzzle", "-o", "@/no/m.png"} << 2;
+}
+
+void TestCli::programExitCodes() {
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    for (QString& a : args) a.replace("@/", dir_.path() + "/");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM"); // the program needs no display of its own
+    env.remove("DISPLAY");
+    p.setProcessEnvironment(env);
+    p.start(LEXORIN_CLI_PATH, args);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), code);
+    const QByteArray err = p.readAllStandardError();
+    if (code == 0) {
+        QVERIFY(p.readAllStandardOutput().startsWith("lexorin-cli "));
+    } else {
+        QVERIFY2(err.startsWith("lexorin-cli: ") && err.count('\n') == 1, err.constData());
+    }
 }
 
 QTEST_MAIN(TestCli)

@@ -175,6 +175,22 @@ void PainterSurface::DrawCircle(double cx, double cy, double radius, Rgb colour,
 // ---------------------------------------------------------------------------------------------
 // ImageSurface
 
+namespace {
+
+bool IsGreyOnly(const QImage& image) {
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 ImageSurface::ImageSurface(double widthTwips, double heightTwips, double dpi) {
     const double w = std::ceil(std::max(1.0, widthTwips * dpi / TwipsPerInch) - 1e-9);
     const double h = std::ceil(std::max(1.0, heightTwips * dpi / TwipsPerInch) - 1e-9);
@@ -203,7 +219,14 @@ QByteArray ImageSurface::PngBytes() const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image_.isNull()) image_.save(&buffer, "PNG");
+    if (image_.isNull()) return bytes;
+    // Most pages are black on white: stored as grey levels they take a third of the data to
+    // compress. A fast compression level costs a few per cent of size and saves half the time.
+    constexpr int FastCompression = 80;
+    if (IsGreyOnly(image_))
+        image_.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG", FastCompression);
+    else
+        image_.save(&buffer, "PNG", FastCompression);
     return bytes;
 }
 
