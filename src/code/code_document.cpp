@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 namespace lexorin {
 namespace {
@@ -99,6 +100,15 @@ void ReadOwnFormat(FieldReader& in, CodeDocument& doc) {
 }
 
 } // namespace
+
+bool DiffersFromSaved(const CodeDocument& saved, const CodeDocument& now) {
+    auto compared = [](const CodeDocument& d) {
+        return std::tie(d.InstructionsHeading, d.AnswersHeading, d.PuzzleFont, d.HeadingFont, d.PuzzleMade, d.CodeText,
+                        d.CodeWhat, d.ShiftPlaces, d.LetterCase, d.YIsVowel, d.NumberLines, d.DoubleLineSpacing,
+                        d.Given);
+    };
+    return compared(saved) != compared(now);
+}
 
 bool IsPermutation(const CodeKey& key) {
     std::array<bool, 27> seen{};

@@ -43,6 +43,11 @@ struct CodeDocument {
     bool operator==(const CodeDocument&) const = default;
 };
 
+/// True when `now` differs from the document as last opened, saved or created in what the
+/// save-changes question compares: headings, both fonts, PuzzleMade, the text, the options and the
+/// given letters. A new key for the same text and options alone is not a change.
+bool DiffersFromSaved(const CodeDocument& saved, const CodeDocument& now);
+
 /// True when the key is a permutation of 1-26.
 bool IsPermutation(const CodeKey& key);
 

@@ -103,6 +103,7 @@ private slots:
     void imports();
     void txtImportIsCutTo400();
     void doubleQuotesAreStoredAsApostrophes();
+    void savedStateComparison();
 
     void worksheetTextFlow_data();
     void worksheetTextFlow();
@@ -474,6 +475,20 @@ void TestCode::doubleQuotesAreStoredAsApostrophes() {
     QCOMPARE(read.document.InstructionsHeading, std::string("Read 'this'"));
     QCOMPARE(read.document.Key, doc.Key);
     QCOMPARE(DropDoubleQuotes("a\"b\""), std::string("ab"));
+}
+
+void TestCode::savedStateComparison() {
+    const CodeDocument saved = MadeDocument("Some text", CodeAllLetters, 0, 1);
+    CodeDocument now = saved;
+    RandomSource random(99);
+    MakeCode(now, CodePage::Western1252, random); // a new key only
+    QVERIFY(now.Key != saved.Key);
+    QVERIFY(!DiffersFromSaved(saved, now));
+    ToggleGiven(now, 5);
+    QVERIFY(DiffersFromSaved(saved, now));
+    now = saved;
+    now.HeadingFont.colour = 255;
+    QVERIFY(DiffersFromSaved(saved, now));
 }
 
 // ---- sheets ----
