@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,6 +57,7 @@ private slots:
     void pageFileFollowsTheExtension();
     void cancelledDocumentLeavesNoFile();
     void unwritableOutputFails();
+    void printerToPdf();
 
 private:
     QTemporaryDir dir_;
@@ -231,6 +234,35 @@ void TestPrintQt::unwritableOutputFails() {
     QCOMPARE(QString::fromStdString(WritePageFile(dir_.filePath("none/x.png").toStdString(), DrawSample))
                  .contains("does not exist"),
              true);
+}
+
+void TestPrintQt::printerToPdf() {
+    // The printer of the print dialog, sending its job to a PDF file: the page is its printable area.
+    const QString path = dir_.filePath("printer.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    {
+        PrinterSurface page(printer);
+        QVERIFY(page.IsOpen());
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point); // 20 twips a point
+        QVERIFY(std::abs(page.Width() - area.width() * 20) < 2);
+        QVERIFY(std::abs(page.Height() - area.height() * 20) < 2);
+        QCOMPARE(page.PixelTwips(), 1440.0 / printer.resolution());
+        DrawSample(page);
+        QVERIFY(page.EndDoc());
+    }
+    QVERIFY(ReadAll(path).startsWith("%PDF-"));
+
+    const QString cancelled = dir_.filePath("printer-cancelled.pdf");
+    printer.setOutputFileName(cancelled);
+    {
+        PrinterSurface page(printer);
+        DrawSample(page);
+        page.KillDoc();
+    }
+    QVERIFY(!QFile::exists(cancelled));
 }
 
 QTEST_MAIN(TestPrintQt)

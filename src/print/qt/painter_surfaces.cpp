@@ -80,7 +80,9 @@ std::string FileErrorText(FileError error) {
 
 QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint) {
     QFont f(FamilyFor(font.name));
-    f.setPixelSize(std::max(1, int(std::lround(font.size * unitsPerPoint))));
+    // Sizes come from documents: anything unusable becomes the smallest or largest size there is.
+    const double units = font.size * unitsPerPoint;
+    f.setPixelSize(units >= 1 ? int(std::lround(std::min(units, 1000.0 * unitsPerPoint))) : 1);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     // Characters are placed one by one by their own advance: kerning would make a run of them
