@@ -33,8 +33,8 @@ struct FlowOptions {
     bool doubleSpacing = false;
 
     enum class Return {
-        NewLine,           ///< a carriage return always starts a new line
-        NewLineOffMargin,  ///< only when x is not at the start of a line; the extra lines follow anyway
+        NewLine,          ///< a carriage return always starts a new line
+        NewLineOffMargin, ///< only when x is not at the start of a line; the extra lines follow anyway
     };
     Return carriageReturn = Return::NewLine;
 
@@ -64,8 +64,8 @@ struct FlowOptions {
 };
 
 struct FlowResult {
-    int lastNumber = 0;  ///< the paragraph counter at the end (meaningful with numberLines)
-    int lines = 0;       ///< line breaks made (wraps and carriage returns that moved down)
+    int lastNumber = 0; ///< the paragraph counter at the end (meaningful with numberLines)
+    int lines = 0;      ///< line breaks made (wraps and carriage returns that moved down)
 };
 
 /// Sets `utf8Text` on `surface` in its current font from its current position.

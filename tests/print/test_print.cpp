@@ -21,7 +21,8 @@ QStringList Layout(const RecordingSurface& surface) {
     };
     std::vector<std::pair<double, std::vector<Piece>>> lines;
     for (const auto& op : surface.Ops()) {
-        if (op.kind != RecordingSurface::Kind::Text) continue;
+        if (op.kind != RecordingSurface::Kind::Text)
+            continue;
         auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == op.y1; });
         if (it == lines.end()) {
             lines.push_back({op.y1, {}});
@@ -43,13 +44,16 @@ QStringList Layout(const RecordingSurface& surface) {
             }
         }
         QString line = QString::number(y) + ":";
-        for (const Piece& p : merged) line += QStringLiteral(" @%1[%2]").arg(p.x1).arg(QString::fromStdString(p.text));
+        for (const Piece& p : merged)
+            line += QStringLiteral(" @%1[%2]").arg(p.x1).arg(QString::fromStdString(p.text));
         out << line;
     }
     return out;
 }
 
-QString Rep(const char* s, int n) { return QString::fromUtf8(s).repeated(n); }
+QString Rep(const char* s, int n) {
+    return QString::fromUtf8(s).repeated(n);
+}
 
 } // namespace
 
@@ -122,27 +126,22 @@ void TestPrint::flowText_data() {
         << QStringList{"2000: @675[" + Rep("a", 99) + "-]", "2200: @675[" + Rep("a", 21) + "]"};
 
     // The maze answer text: a return at the margin does not move down, double spacing always does.
-    QTest::newRow("maze answer, single spacing")
-        << MazeAnswerFlow(false) << 675.0 << 5000.0 << "ab\r\n\r\ncd"
-        << QStringList{"5000: @675[ab]", "5200: @675[cd]"};
+    QTest::newRow("maze answer, single spacing") << MazeAnswerFlow(false) << 675.0 << 5000.0 << "ab\r\n\r\ncd"
+                                                 << QStringList{"5000: @675[ab]", "5200: @675[cd]"};
     QTest::newRow("maze answer, double spacing")
-        << MazeAnswerFlow(true) << 675.0 << 5000.0 << "ab\r\n\r\ncd"
-        << QStringList{"5000: @675[ab]", "5600: @675[cd]"};
+        << MazeAnswerFlow(true) << 675.0 << 5000.0 << "ab\r\n\r\ncd" << QStringList{"5000: @675[ab]", "5600: @675[cd]"};
     QTest::newRow("maze answer, double spacing on a wrap")
         << MazeAnswerFlow(true) << 675.0 << 5000.0 << Rep("a", 110)
         << QStringList{"5000: @675[" + Rep("a", 99) + "-]", "5400: @675[" + Rep("a", 11) + "]"};
 
     // The Code Breaker: doubled spaces on the worksheet, an extra line after a wrap in shift mode.
-    QTest::newRow("code worksheet doubles spaces")
-        << CodeBreakerFlow(SheetKind::Worksheet, false, false, false) << 800.0 << 2000.0 << "ab cd"
-        << QStringList{"2000: @800[ab  cd]"};
+    QTest::newRow("code worksheet doubles spaces") << CodeBreakerFlow(SheetKind::Worksheet, false, false, false)
+                                                   << 800.0 << 2000.0 << "ab cd" << QStringList{"2000: @800[ab  cd]"};
     QTest::newRow("code worksheet, shift: empty line after a wrap only")
-        << CodeBreakerFlow(SheetKind::Worksheet, false, false, true) << 800.0 << 2000.0
-        << Rep("a", 100) + "\r\nbc"
+        << CodeBreakerFlow(SheetKind::Worksheet, false, false, true) << 800.0 << 2000.0 << Rep("a", 100) + "\r\nbc"
         << QStringList{"2000: @800[" + Rep("a", 98) + "-]", "2400: @800[aa]", "2600: @800[bc]"};
     QTest::newRow("code worksheet, random mix: no extra line")
-        << CodeBreakerFlow(SheetKind::Worksheet, false, false, false) << 800.0 << 2000.0
-        << Rep("a", 100) + "\r\nbc"
+        << CodeBreakerFlow(SheetKind::Worksheet, false, false, false) << 800.0 << 2000.0 << Rep("a", 100) + "\r\nbc"
         << QStringList{"2000: @800[" + Rep("a", 98) + "-]", "2200: @800[aa]", "2400: @800[bc]"};
     QTest::newRow("code answers drop asterisks, shift adds a line at returns")
         << CodeBreakerFlow(SheetKind::Answers, false, false, true) << 800.0 << 2000.0 << "a*b c\r\n\r\n*d"
@@ -194,11 +193,11 @@ void TestPrint::lineNumbers_data() {
         << TextScramblerFlow(SheetKind::Worksheet, true, true) << 675.0 << "ab\r\ncd"
         << QStringList{"2000: @675[   1] @1300[ab]", "2400: @675[   2] @1300[cd]"};
     QTest::newRow("scrambler answers, two-digit numbers")
-        << TextScramblerFlow(SheetKind::Answers, true, false) << 675.0 << Rep("x\r\n", 10) + "y"
-        << [] {
+        << TextScramblerFlow(SheetKind::Answers, true, false) << 675.0 << Rep("x\r\n", 10) + "y" << [] {
                QStringList l;
                for (int i = 1; i <= 10; ++i)
-                   l << QStringLiteral("%1: @675[%2] @1300[x]").arg(2000 + 200 * (i - 1))
+                   l << QStringLiteral("%1: @675[%2] @1300[x]")
+                            .arg(2000 + 200 * (i - 1))
                             .arg(QString::fromStdString(FormatLineNumber(i, true)));
                l << "4000: @675[ 11] @1300[y]";
                return l;
@@ -245,8 +244,10 @@ void TestPrint::flowKeepsEveryCharacter() {
         for (std::size_t i = 0; i < length; ++i) {
             const std::size_t run = next(3) == 0 ? 1 + next(30) : 1; // long words too
             const char32_t c = alphabet[next(std::size(alphabet))];
-            for (std::size_t k = 0; k < run && c != U'\r'; ++k) text += c;
-            if (c == U'\r') text += U"\r\n";
+            for (std::size_t k = 0; k < run && c != U'\r'; ++k)
+                text += c;
+            if (c == U'\r')
+                text += U"\r\n";
         }
         const QString utf8 = QString::fromUcs4(text.data(), qsizetype(text.size()));
         RecordingSurface page;
@@ -286,12 +287,14 @@ void TestPrint::printJob() {
     QFETCH(int, outcome);
     QFETCH(bool, completed);
     RecordingSurface page;
-    if (outcome == 3) page.FailOnEnd();
+    if (outcome == 3)
+        page.FailOnEnd();
     double startY = -1;
     const bool done = RunPrintJob(page, [&](PageSurface& p) -> bool {
         startY = p.CurrentY();
         p.Print("sheet");
-        if (outcome == 2) throw std::runtime_error("printer gone");
+        if (outcome == 2)
+            throw std::runtime_error("printer gone");
         return outcome != 1;
     });
     QCOMPARE(done, completed);
