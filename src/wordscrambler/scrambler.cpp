@@ -71,8 +71,8 @@ std::string LowerForMatching(std::string_view text) { return LowerCased(text); }
 
 void AssignPhraseSlots(ScramblerDocument& document, RandomSource& random) {
     PhraseTable& table = document.Phrase;
-    table.PhraseSlotWord.fill(-1);
-    table.PhraseSlotLetter.fill(-1);
+    std::fill(table.PhraseSlotWord.begin() + 1, table.PhraseSlotWord.end(), std::int16_t(-1));
+    std::fill(table.PhraseSlotLetter.begin() + 1, table.PhraseSlotLetter.end(), std::int16_t(-1));
     for (std::size_t c = 1; c < table.LetterSlot.size(); ++c) table.LetterSlot[c] = 0;
 
     std::array<std::string, ScramblerRowCount> lowered;

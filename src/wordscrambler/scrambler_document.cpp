@@ -42,16 +42,27 @@ void ReadWordPairs(FieldReader& in, ScramblerDocument& document, int pairs) {
     }
 }
 
+// A number the layout requires. The program always writes one, so an empty field (which a word
+// record read out of place gives) means the file is not in this layout.
+std::int32_t RequiredNumber(FieldReader& in) {
+    const std::string text = in.ReadText();
+    if (!in.Ok()) return 0;
+    FieldReader one(text);
+    const auto value = one.ReadNumber();
+    if (!one.Ok() || text.find_first_not_of(' ') == std::string::npos) in.Fail(FileError::TypeMismatch);
+    return value;
+}
+
 // The five instruction lines, the answers heading and the two fonts (name, bold, italic and colour).
 void ReadSettings(FieldReader& in, ScramblerDocument& document, OldLines& old, std::int32_t packed[2]) {
     for (auto& line : old.lines) line = in.ReadText();
     document.AnswersHeading = in.ReadText();
     document.PuzzleFont.name = in.ReadText();
-    document.PuzzleFont.bold = in.ReadNumber() != 0;
-    packed[0] = in.ReadNumber();
+    document.PuzzleFont.bold = RequiredNumber(in) != 0;
+    packed[0] = RequiredNumber(in);
     document.HeadingFont.name = in.ReadText();
-    document.HeadingFont.bold = in.ReadNumber() != 0;
-    packed[1] = in.ReadNumber();
+    document.HeadingFont.bold = RequiredNumber(in) != 0;
+    packed[1] = RequiredNumber(in);
 }
 
 // One field of the optional tail: nothing when it is missing or unreadable, so the value in place stays.
