@@ -201,7 +201,11 @@ template <typename Tail> std::string TextRows(const ScramblerDocument& document,
     std::string out;
     int n = 1;
     for (const auto& row : ShownRows(document)) {
-        if (document.NumberLines) out += (n < 10 ? " " : "") + std::to_string(n) + "    ";
+        if (document.NumberLines) {
+            if (n < 10) out += ' ';
+            out += std::to_string(n);
+            out += "    ";
+        }
         ++n;
         out += PaddedTo30(row.shown);
         out += tail(row.row);
