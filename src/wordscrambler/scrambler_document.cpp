@@ -22,6 +22,16 @@ std::string Quotable(std::string_view text) {
     return out;
 }
 
+// Font names are written plain, so they cannot hold what ends a plain field or starts a quoted one; a
+// name read out of a quoted field keeps what can be written back.
+std::string PlainName(std::string_view name) {
+    std::string out;
+    for (const char c : name)
+        if (c != '\r' && c != '\n' && c != ',' && c != '"') out += c;
+    out.erase(0, out.find_first_not_of(" \t"));
+    return out;
+}
+
 bool SameExtension(std::string_view extension, std::string_view wanted) {
     if (extension.size() != wanted.size()) return false;
     for (std::size_t i = 0; i < wanted.size(); ++i)
@@ -57,10 +67,10 @@ std::int32_t RequiredNumber(FieldReader& in) {
 void ReadSettings(FieldReader& in, ScramblerDocument& document, OldLines& old, std::int32_t packed[2]) {
     for (auto& line : old.lines) line = in.ReadText();
     document.AnswersHeading = in.ReadText();
-    document.PuzzleFont.name = in.ReadText();
+    document.PuzzleFont.name = PlainName(in.ReadText());
     document.PuzzleFont.bold = RequiredNumber(in) != 0;
     packed[0] = RequiredNumber(in);
-    document.HeadingFont.name = in.ReadText();
+    document.HeadingFont.name = PlainName(in.ReadText());
     document.HeadingFont.bold = RequiredNumber(in) != 0;
     packed[1] = RequiredNumber(in);
 }
@@ -83,7 +93,8 @@ struct TailValue {
 TailValue TailNumber(FieldReader& in, std::int32_t min, std::int32_t max) {
     const auto text = TailText(in);
     if (!text) return {};
-    if (text->find_first_not_of(' ') == std::string::npos) return {true, true, 0};
+    // An empty field reads as 0, when 0 is a value the field may hold.
+    if (text->find_first_not_of(' ') == std::string::npos) return {min <= 0 && 0 <= max, true, 0};
     FieldReader one(*text);
     const auto value = one.ReadNumber(min, max);
     if (!one.Ok()) return {};
@@ -236,10 +247,10 @@ std::string WriteScramblerDocument(const ScramblerDocument& d) {
     }
     for (int i = 0; i < OldInstructionLines; ++i) out.EmptyLine();
     out.Quoted(Quotable(d.AnswersHeading));
-    out.Plain(d.PuzzleFont.name);
+    out.Plain(PlainName(d.PuzzleFont.name));
     out.Number(Flag(d.PuzzleFont.bold));
     out.Number(PackFontStyle(d.PuzzleFont.italic, d.PuzzleFont.colour));
-    out.Plain(d.HeadingFont.name);
+    out.Plain(PlainName(d.HeadingFont.name));
     out.Number(Flag(d.HeadingFont.bold));
     out.Number(PackFontStyle(d.HeadingFont.italic, d.HeadingFont.colour));
     out.Number(d.LetterCase);
