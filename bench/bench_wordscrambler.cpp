@@ -11,12 +11,14 @@
 
 int main() {
     using namespace lexorin;
-    const char* words[] = {"elephant", "T-shirt", "U.S.A.", "zzz", "ice cream", "well-known", "mm", "banana",
-                           "crocodile", "a", "Mississippi", "aaaaaaaaaa", "photosynthesis", "x-ray", "e.g.",
-                           "don't", "butterfly", "ooo", "hippopotamus", "giraffe", "kangaroo", "Z", "zebra crossing",
-                           "pp", "strawberry"};
+    const char* words[] = {
+        "elephant", "T-shirt",        "U.S.A.",    "zzz",         "ice cream",    "well-known",     "mm",
+        "banana",   "crocodile",      "a",         "Mississippi", "aaaaaaaaaa",   "photosynthesis", "x-ray",
+        "e.g.",     "don't",          "butterfly", "ooo",         "hippopotamus", "giraffe",        "kangaroo",
+        "Z",        "zebra crossing", "pp",        "strawberry"};
     ScramblerDocument document;
-    for (std::size_t i = 0; i < ScramblerRowCount; ++i) document.ScramblerWords[i] = words[i % std::size(words)];
+    for (std::size_t i = 0; i < ScramblerRowCount; ++i)
+        document.ScramblerWords[i] = words[i % std::size(words)];
     RandomSource random(2026);
     SteadyClock clock;
     const double scramble = bench::MedianMilliseconds("ScrambleAllWords, 50 words incl. unchangeable ones", 2001,
@@ -28,7 +30,8 @@ int main() {
     const std::string bytes = WriteScramblerDocument(document);
     bench::MedianMilliseconds("Write and read a .lxs", 2001, [&](int) {
         const auto result = ReadScramblerDocument(WriteScramblerDocument(document), "lxs");
-        if (!result.ok) std::abort();
+        if (!result.ok)
+            std::abort();
     });
     return scramble < 1.0 ? 0 : 1;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ScramblerReadResult result = ReadScramblerDocument(bytes, extension);
         const std::string written = WriteScramblerDocument(result.document);
         const ScramblerReadResult again = ReadScramblerDocument(written, "lxs");
-        if (!again.ok || WriteScramblerDocument(again.document) != written) std::abort();
+        if (!again.ok || WriteScramblerDocument(again.document) != written)
+            std::abort();
         if (result.ok) {
             RecordingSurface page;
             DrawScramblerWorksheet(page, result.document, CodePage::Central1250);

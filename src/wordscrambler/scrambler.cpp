@@ -8,7 +8,9 @@
 namespace lexorin {
 namespace {
 
-bool IsSeparator(char c) { return c == ' ' || c == '-' || c == '.'; }
+bool IsSeparator(char c) {
+    return c == ' ' || c == '-' || c == '.';
+}
 
 // One draw: characters are taken out of a working copy one at a time, each at a random position
 // of what is left, and appended in the order taken.
@@ -39,7 +41,8 @@ std::string ScrambleSegment(std::string_view segment, RandomSource& random, Cloc
 }
 
 std::string ScrambleWord(std::string_view word, RandomSource& random, Clock& clock) {
-    if (word.size() <= 1) return std::string(word);
+    if (word.size() <= 1)
+        return std::string(word);
     std::string out;
     out.reserve(word.size());
     std::string_view rest = word;
@@ -50,7 +53,8 @@ std::string ScrambleWord(std::string_view word, RandomSource& random, Clock& clo
             continue;
         }
         std::size_t length = 0;
-        while (length < rest.size() && !IsSeparator(rest[length])) ++length;
+        while (length < rest.size() && !IsSeparator(rest[length]))
+            ++length;
         out += ScrambleSegment(rest.substr(0, length), random, clock);
         rest.remove_prefix(length);
     }
@@ -58,25 +62,31 @@ std::string ScrambleWord(std::string_view word, RandomSource& random, Clock& clo
 }
 
 void ScrambleEntry(ScramblerDocument& document, int row, RandomSource& random, Clock& clock) {
-    if (row < 0 || row >= ScramblerRowCount) return;
+    if (row < 0 || row >= ScramblerRowCount)
+        return;
     const auto i = static_cast<std::size_t>(row);
     document.ScrambledWords[i] = ScrambleWord(document.ScramblerWords[i], random, clock);
 }
 
 void ScrambleAllWords(ScramblerDocument& document, RandomSource& random, Clock& clock) {
-    for (int row = 0; row < ScramblerRowCount; ++row) ScrambleEntry(document, row, random, clock);
+    for (int row = 0; row < ScramblerRowCount; ++row)
+        ScrambleEntry(document, row, random, clock);
 }
 
-std::string LowerForMatching(std::string_view text) { return LowerCased(text); }
+std::string LowerForMatching(std::string_view text) {
+    return LowerCased(text);
+}
 
 void AssignPhraseSlots(ScramblerDocument& document, RandomSource& random) {
     PhraseTable& table = document.Phrase;
     std::fill(table.PhraseSlotWord.begin() + 1, table.PhraseSlotWord.end(), std::int16_t(-1));
     std::fill(table.PhraseSlotLetter.begin() + 1, table.PhraseSlotLetter.end(), std::int16_t(-1));
-    for (std::size_t c = 1; c < table.LetterSlot.size(); ++c) table.LetterSlot[c] = 0;
+    for (std::size_t c = 1; c < table.LetterSlot.size(); ++c)
+        table.LetterSlot[c] = 0;
 
     std::array<std::string, ScramblerRowCount> lowered;
-    for (std::size_t w = 0; w < lowered.size(); ++w) lowered[w] = LowerForMatching(document.ScramblerWords[w]);
+    for (std::size_t w = 0; w < lowered.size(); ++w)
+        lowered[w] = LowerForMatching(document.ScramblerWords[w]);
     std::array<bool, ScramblerRowCount> used{};
     std::array<bool, 256> assigned{};
     int next = 1;
@@ -97,9 +107,11 @@ void AssignPhraseSlots(ScramblerDocument& document, RandomSource& random) {
     constexpr int randomWords = ScramblerRowCount - 1;
     for (char ch : LowerForMatching(document.HiddenText)) {
         const auto code = static_cast<unsigned char>(ch);
-        if (!IsLetter(code) || assigned[code]) continue;
+        if (!IsLetter(code) || assigned[code])
+            continue;
         // The table has 60 slots; further distinct letters stay unhidden (printed as themselves).
-        if (next > PhraseSlotCount) break;
+        if (next > PhraseSlotCount)
+            break;
         assigned[code] = true;
 
         bool found = false;
@@ -111,7 +123,8 @@ void AssignPhraseSlots(ScramblerDocument& document, RandomSource& random) {
             } while (tried[static_cast<std::size_t>(w)]);
             tried[static_cast<std::size_t>(w)] = true;
             const auto row = static_cast<std::size_t>(w);
-            if (lowered[row].empty() || used[row]) continue;
+            if (lowered[row].empty() || used[row])
+                continue;
             if (const int position = lastPosition(row, ch); position > 0) {
                 used[row] = true;
                 record(row, position, code);

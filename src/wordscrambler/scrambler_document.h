@@ -87,7 +87,16 @@ ScramblerSavedState TakeSavedState(const ScramblerDocument& document);
 std::string WriteScramblerDocument(const ScramblerDocument& document);
 
 /// What a file turned out to be.
-enum class ScramblerSource { Current, FortyPairs, TwentyFivePairs, Crossword, CrosswordOld, Wordsearch, WordsearchOld, TextList };
+enum class ScramblerSource {
+    Current,
+    FortyPairs,
+    TwentyFivePairs,
+    Crossword,
+    CrosswordOld,
+    Wordsearch,
+    WordsearchOld,
+    TextList
+};
 
 /// The header values a Wordsearch document carries, which the program keeps for its other tools.
 struct WordsearchSettings {

@@ -50,7 +50,9 @@ SurfaceFont ToSurfaceFont(const FontRecord& font, CodePage page) {
     return out;
 }
 
-Rgb ColourOf(const FontRecord& font) { return static_cast<Rgb>(font.colour) & 0xFFFFFF; }
+Rgb ColourOf(const FontRecord& font) {
+    return static_cast<Rgb>(font.colour) & 0xFFFFFF;
+}
 
 struct ShownRow {
     int row;
@@ -62,14 +64,17 @@ std::vector<ShownRow> ShownRows(const ScramblerDocument& document) {
     std::vector<ShownRow> rows;
     for (int i = 0; i < ScramblerRowCount; ++i) {
         const auto& scrambled = document.ScrambledWords[static_cast<std::size_t>(i)];
-        if (!scrambled.empty()) rows.push_back({i, ShownForm(scrambled, document.LetterCase)});
+        if (!scrambled.empty())
+            rows.push_back({i, ShownForm(scrambled, document.LetterCase)});
     }
     return rows;
 }
 
 // The printed number: two spaces before numbers below 10, then the number with its sign space and
 // trailing space.
-std::string PrintedNumber(int n) { return (n < 10 ? "  " : "") + FormatNumber(n); }
+std::string PrintedNumber(int n) {
+    return (n < 10 ? "  " : "") + FormatNumber(n);
+}
 
 // The worksheet heading with the text flow of every worksheet heading; the clipboard picture is
 // narrower than the page, so its lines break earlier.
@@ -98,7 +103,8 @@ void DrawPlainList(PageSurface& surface, const ScramblerDocument& document, Code
     int n = 1;
     for (const auto& row : ShownRows(document)) {
         surface.SetCurrentX(g.margin);
-        if (document.NumberLines) surface.Print(PrintedNumber(n), false);
+        if (document.NumberLines)
+            surface.Print(PrintedNumber(n), false);
         ++n;
         surface.SetCurrentX(g.plainFormX);
         surface.Print(ToUtf8(row.shown, page), false);
@@ -106,7 +112,8 @@ void DrawPlainList(PageSurface& surface, const ScramblerDocument& document, Code
         surface.SetCurrentX(DotsFrom);
         const int dots = dotWidth > 0 ? static_cast<int>(std::floor((DotsTo - DotsFrom) / dotWidth)) + 1 : 0;
         surface.Print(std::string(static_cast<std::size_t>(std::max(dots, 0)), '.'), true);
-        if (document.DoubleLineSpacing) SpacingLine(surface, size);
+        if (document.DoubleLineSpacing)
+            SpacingLine(surface, size);
     }
 }
 
@@ -202,7 +209,8 @@ template <typename Tail> std::string TextRows(const ScramblerDocument& document,
     int n = 1;
     for (const auto& row : ShownRows(document)) {
         if (document.NumberLines) {
-            if (n < 10) out += ' ';
+            if (n < 10)
+                out += ' ';
             out += std::to_string(n);
             out += "    ";
         }
@@ -218,7 +226,8 @@ template <typename Tail> std::string TextRows(const ScramblerDocument& document,
 std::string WithLineFeeds(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
         out += text[i];
     }
     return out;
@@ -228,7 +237,8 @@ std::string WithLineFeeds(std::string_view text) {
 
 int PhraseBoxWidth(double widestWidth, int widestLength, bool numbered) {
     // A list of one-letter words leaves nothing to divide: the boxes take their full width.
-    if (widestLength <= 1) return 450;
+    if (widestLength <= 1)
+        return 450;
     const double room = (numbered ? 7800.0 : 8400.0) - widestWidth;
     const double width = std::nearbyint(room / (widestLength - 1));
     // A form wider than the room would give boxes of no or negative width, drawn back over the word.
@@ -277,13 +287,15 @@ void DrawScramblerAnswers(PageSurface& surface, const ScramblerDocument& documen
     int n = 1;
     for (const auto& row : ShownRows(document)) {
         surface.SetCurrentX(n < 10 ? 1130 : 1000);
-        if (document.NumberLines) surface.Print(FormatNumber(n), false);
+        if (document.NumberLines)
+            surface.Print(FormatNumber(n), false);
         ++n;
         surface.SetCurrentX(2000);
         surface.Print(ToUtf8(row.shown, page), false);
         surface.SetCurrentX(6000);
         surface.Print(ToUtf8(document.ScramblerWords[static_cast<std::size_t>(row.row)], page), true);
-        if (document.DoubleLineSpacing) SpacingLine(surface, size);
+        if (document.DoubleLineSpacing)
+            SpacingLine(surface, size);
     }
     if (document.HasPhrase()) {
         surface.NewLine();
@@ -295,7 +307,8 @@ void DrawScramblerAnswers(PageSurface& surface, const ScramblerDocument& documen
 
 std::string ScramblerPuzzleText(const ScramblerDocument& document) {
     std::string out;
-    if (!document.InstructionsHeading.empty()) out += WithLineFeeds(document.InstructionsHeading) + "\n";
+    if (!document.InstructionsHeading.empty())
+        out += WithLineFeeds(document.InstructionsHeading) + "\n";
     out += TextRows(document, [](int) { return std::string(40, '.'); });
     return out;
 }
@@ -303,7 +316,8 @@ std::string ScramblerPuzzleText(const ScramblerDocument& document) {
 std::string ScramblerSolutionText(const ScramblerDocument& document) {
     std::string out = WithLineFeeds(document.AnswersHeading) + "\n\n";
     out += TextRows(document, [&](int row) { return document.ScramblerWords[static_cast<std::size_t>(row)]; });
-    if (document.HasPhrase()) out += "\n\n" + document.HiddenText;
+    if (document.HasPhrase())
+        out += "\n\n" + document.HiddenText;
     return out;
 }
 

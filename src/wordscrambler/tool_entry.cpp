@@ -36,8 +36,10 @@ public:
             return false;
         }
         ScramblerDocument sheet = document_;
-        if (options.instructionsHeading) sheet.InstructionsHeading = *options.instructionsHeading;
-        if (options.answersHeading) sheet.AnswersHeading = *options.answersHeading;
+        if (options.instructionsHeading)
+            sheet.InstructionsHeading = *options.instructionsHeading;
+        if (options.answersHeading)
+            sheet.AnswersHeading = *options.answersHeading;
         // An answers heading left empty starts as "Solution" in the heading dialog.
         if (sheet.AnswersHeading.empty())
             sheet.AnswersHeading = FromUtf8(EnglishText(SolutionHeading), page_);
@@ -53,13 +55,15 @@ public:
     }
 
     std::optional<ExportItem> Export(std::string_view what) const override {
-        if (!document_.IsMade()) return std::nullopt;
+        if (!document_.IsMade())
+            return std::nullopt;
         ExportItem item;
         if (what == "solution") {
             item.text = ScramblerSolutionText(document_);
             return item;
         }
-        if (what != "puzzle") return std::nullopt;
+        if (what != "puzzle")
+            return std::nullopt;
         if (!document_.HasPhrase()) {
             item.text = ScramblerPuzzleText(document_);
             return item;
@@ -83,7 +87,8 @@ public:
         json += ",\"words\":[";
         bool first = true;
         for (std::size_t i = 0; i < ScramblerRowCount; ++i) {
-            if (d.ScramblerWords[i].empty()) continue;
+            if (d.ScramblerWords[i].empty())
+                continue;
             json += first ? "" : ",";
             first = false;
             json += "{\"row\":" + std::to_string(i) + ",\"word\":" + text(d.ScramblerWords[i]) +
@@ -94,7 +99,8 @@ public:
         for (int n = 1; d.HasPhrase() && n <= PhraseSlotCount; ++n) {
             const int row = d.Phrase.PhraseSlotWord[static_cast<std::size_t>(n)];
             const int letter = d.Phrase.PhraseSlotLetter[static_cast<std::size_t>(n)];
-            if (row < 0 || row >= ScramblerRowCount || letter < 1) continue;
+            if (row < 0 || row >= ScramblerRowCount || letter < 1)
+                continue;
             json += first ? "" : ",";
             first = false;
             json += "{\"slot\":" + std::to_string(n) + ",\"row\":" + std::to_string(row) +
@@ -118,7 +124,8 @@ std::string WordOfLine(std::string_view line) {
     std::string word;
     for (const char ch : line) {
         const int code = static_cast<unsigned char>(ch);
-        if (code >= 32 && FilterTypedKey(EntryBox::ScramblerWord, code, true) == KeyAction::Keep) word += ch;
+        if (code >= 32 && FilterTypedKey(EntryBox::ScramblerWord, code, true) == KeyAction::Keep)
+            word += ch;
     }
     return word;
 }
@@ -131,7 +138,8 @@ MakeOutcome MakeScrambler(MakeRequest& request) {
     args.ExpectEmpty();
 
     ScramblerDocument document;
-    if (letterCase) document.LetterCase = static_cast<std::int16_t>(*letterCase);
+    if (letterCase)
+        document.LetterCase = static_cast<std::int16_t>(*letterCase);
     std::string_view input = request.input;
     std::size_t row = 0;
     bool tooMany = false;
@@ -150,7 +158,8 @@ MakeOutcome MakeScrambler(MakeRequest& request) {
     RandomSource& random = request.random ? *request.random : fallback;
     SteadyClock clock;
     ScrambleAllWords(document, random, clock);
-    if (phrase) SetPhrase(document, FromUtf8(*phrase, request.codePage), random);
+    if (phrase)
+        SetPhrase(document, FromUtf8(*phrase, request.codePage), random);
 
     MakeOutcome outcome;
     const bool made = document.IsMade();
@@ -169,7 +178,8 @@ ReadOutcome ReadScrambler(std::string_view bytes, std::string_view fileExtension
     ScramblerReadResult result = ReadScramblerDocument(bytes, fileExtension);
     ReadOutcome outcome;
     outcome.ok = result.ok;
-    if (!result.ok) outcome.message = std::string(EnglishText(result.messageIndex));
+    if (!result.ok)
+        outcome.message = std::string(EnglishText(result.messageIndex));
     outcome.document = std::make_unique<ScramblerToolDocument>(std::move(result.document), page);
     return outcome;
 }

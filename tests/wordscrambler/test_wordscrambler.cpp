@@ -2,6 +2,7 @@
 // .lxs file byte for byte against fixtures, the imports, the sheets on the recording surface and the
 // registry entry the command-line tool calls.
 
+#include "cli/cli.h"
 #include "print/recording_surface.h"
 #include "test_support.h"
 #include "text/charset.h"
@@ -15,10 +16,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 using namespace lexorin;
 
@@ -36,20 +40,24 @@ private:
     double now_ = 0;
 };
 
-bool IsSeparator(char c) { return c == ' ' || c == '-' || c == '.'; }
+bool IsSeparator(char c) {
+    return c == ' ' || c == '-' || c == '.';
+}
 
 std::vector<std::string> Segments(const std::string& word) {
     std::vector<std::string> out;
     std::string current;
     for (char c : word) {
         if (IsSeparator(c)) {
-            if (!current.empty()) out.push_back(current);
+            if (!current.empty())
+                out.push_back(current);
             current.clear();
         } else {
             current += c;
         }
     }
-    if (!current.empty()) out.push_back(current);
+    if (!current.empty())
+        out.push_back(current);
     return out;
 }
 
@@ -58,12 +66,17 @@ std::string Sorted(std::string s) {
     return s;
 }
 
-std::string Cp1250(const char* utf8) { return FromUtf8(utf8, CodePage::Central1250); }
-std::string Cp1252(const char* utf8) { return FromUtf8(utf8, CodePage::Western1252); }
+std::string Cp1250(const char* utf8) {
+    return FromUtf8(utf8, CodePage::Central1250);
+}
+std::string Cp1252(const char* utf8) {
+    return FromUtf8(utf8, CodePage::Western1252);
+}
 
 ScramblerDocument WordsDocument(const std::vector<std::string>& words) {
     ScramblerDocument d;
-    for (std::size_t i = 0; i < words.size(); ++i) d.ScramblerWords[i] = words[i];
+    for (std::size_t i = 0; i < words.size(); ++i)
+        d.ScramblerWords[i] = words[i];
     return d;
 }
 
@@ -118,6 +131,7 @@ private slots:
     void makeThroughDescriptor();
     void makeRefusesEmptyListAndBadOptions();
     void readThroughDescriptorAndExports();
+    void commandLineEndToEnd();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -148,16 +162,19 @@ void TestWordScrambler::scrambleKeepsSeparatorsAndShufflesSegments() {
         RandomSource random(seed);
         const std::string s = ScrambleWord(w, random, clock);
         QCOMPARE(s.size(), w.size());
-        for (std::size_t i = 0; i < w.size(); ++i) QCOMPARE(IsSeparator(s[i]), IsSeparator(w[i]));
         for (std::size_t i = 0; i < w.size(); ++i)
-            if (IsSeparator(w[i])) QCOMPARE(s[i], w[i]);
+            QCOMPARE(IsSeparator(s[i]), IsSeparator(w[i]));
+        for (std::size_t i = 0; i < w.size(); ++i)
+            if (IsSeparator(w[i]))
+                QCOMPARE(s[i], w[i]);
         const auto before = Segments(w);
         const auto after = Segments(s);
         QCOMPARE(after.size(), before.size());
         for (std::size_t k = 0; k < before.size(); ++k) {
             QCOMPARE(Sorted(after[k]), Sorted(before[k]));
             const bool canDiffer = std::set<char>(before[k].begin(), before[k].end()).size() > 1;
-            if (canDiffer) QVERIFY2(after[k] != before[k], (w + " -> " + s).c_str());
+            if (canDiffer)
+                QVERIFY2(after[k] != before[k], (w + " -> " + s).c_str());
         }
     }
 }
@@ -176,7 +193,8 @@ void TestWordScrambler::unchangeableSegmentsReturnAtOnce() {
     // to change would take a second per segment.
     SteppingClock clock(0.1);
     RandomSource random(7);
-    for (const char* word : {"U.S.A.", "zzz", "a-a-a", "T", "mm mmm"}) QCOMPARE(ScrambleWord(word, random, clock), std::string(word));
+    for (const char* word : {"U.S.A.", "zzz", "a-a-a", "T", "mm mmm"})
+        QCOMPARE(ScrambleWord(word, random, clock), std::string(word));
     QCOMPARE(ScrambleWord("T-shirt", random, clock).substr(0, 2), std::string("T-"));
     QVERIFY2(clock.Now() < 1.0, std::to_string(clock.Now()).c_str());
 }
@@ -219,7 +237,8 @@ void TestWordScrambler::phraseSlotsPointAtTheirLetters() {
     QFETCH(QByteArray, phrase);
     QFETCH(bool, polish);
     std::vector<std::string> words = {"hello", "world", "teapot", "cake", "water", "dollar", "harbour", "lake"};
-    if (polish) words = {Cp1250("żółw"), Cp1250("łąka"), Cp1250("źdźbło"), Cp1250("Kraków"), Cp1250("Łódź")};
+    if (polish)
+        words = {Cp1250("żółw"), Cp1250("łąka"), Cp1250("źdźbło"), Cp1250("Kraków"), Cp1250("Łódź")};
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
         ScramblerDocument d = WordsDocument(words);
         RandomSource random(seed);
@@ -230,7 +249,8 @@ void TestWordScrambler::phraseSlotsPointAtTheirLetters() {
         std::vector<unsigned char> letters;
         for (char ch : LowerCased(phrase.toStdString())) {
             const auto c = static_cast<unsigned char>(ch);
-            if (IsLetter(c) && std::find(letters.begin(), letters.end(), c) == letters.end()) letters.push_back(c);
+            if (IsLetter(c) && std::find(letters.begin(), letters.end(), c) == letters.end())
+                letters.push_back(c);
         }
         int expectedSlot = 1;
         for (unsigned char c : letters) {
@@ -269,13 +289,15 @@ void TestWordScrambler::phraseTableHasSixtySlotsAtMost() {
     // Seventy distinct lower-case letters exist in the letter model; only sixty slots do.
     std::string all;
     for (int c = 1; c < 256; ++c)
-        if (IsLetter(c)) all += static_cast<char>(c);
+        if (IsLetter(c))
+            all += static_cast<char>(c);
     ScramblerDocument d = WordsDocument({all, all, all});
     RandomSource random(9);
     SetPhrase(d, all, random);
     std::set<int> given;
     for (int c = 1; c < 256; ++c)
-        if (const int s = d.Phrase.SlotOfLetter(static_cast<unsigned char>(c)); s > 0) given.insert(s);
+        if (const int s = d.Phrase.SlotOfLetter(static_cast<unsigned char>(c)); s > 0)
+            given.insert(s);
     QCOMPARE(static_cast<int>(given.size()), PhraseSlotCount);
     QCOMPARE(*given.rbegin(), PhraseSlotCount);
     const ScramblerReadResult back = ReadScramblerDocument(WriteScramblerDocument(d), "lxs");
@@ -455,7 +477,8 @@ void TestWordScrambler::imports_data() {
     QTest::newRow("older wordsearch") << "wordscrambler/good/old.lxw" << int(ScramblerSource::WordsearchOld)
                                       << QStringList{"0:north", "1:south", "2:east", "3:west"};
     QStringList list{"0:one", "1:two", "2:three", "3:four, five"};
-    for (int i = 0; i < 45; ++i) list << QString("%1:w%2").arg(i + 5).arg(i);
+    for (int i = 0; i < 45; ++i)
+        list << QString("%1:w%2").arg(i + 5).arg(i);
     QTest::newRow("text list") << "wordscrambler/good/list.txt" << int(ScramblerSource::TextList) << list;
 }
 
@@ -470,7 +493,8 @@ void TestWordScrambler::imports() {
     QStringList got;
     for (int i = 0; i < ScramblerRowCount; ++i) {
         const auto& w = r.document.ScramblerWords[static_cast<std::size_t>(i)];
-        if (!w.empty()) got << QString("%1:%2").arg(i).arg(QString::fromStdString(w));
+        if (!w.empty())
+            got << QString("%1:%2").arg(i).arg(QString::fromStdString(w));
         QVERIFY(r.document.ScrambledWords[static_cast<std::size_t>(i)].empty());
     }
     QCOMPARE(got, words);
@@ -539,7 +563,8 @@ ScramblerDocument PhraseFixture() {
     d.HiddenText = "Cat! x";
     d.Phrase.PhraseSlotWord.fill(-1);
     d.Phrase.PhraseSlotLetter.fill(-1);
-    for (auto& s : d.Phrase.LetterSlot) s = 0;
+    for (auto& s : d.Phrase.LetterSlot)
+        s = 0;
     d.Phrase.PhraseSlotWord[1] = 2;
     d.Phrase.PhraseSlotLetter[1] = 1;
     d.Phrase.LetterSlot['c'] = 1;
@@ -552,13 +577,15 @@ ScramblerDocument PhraseFixture() {
 std::vector<RecordingSurface::Op> BoxesAt(const RecordingSurface& s, double y) {
     std::vector<RecordingSurface::Op> out;
     for (const auto& op : s.OpsOfKind(RecordingSurface::Kind::Box))
-        if (op.y1 == y) out.push_back(op);
+        if (op.y1 == y)
+            out.push_back(op);
     return out;
 }
 
 const RecordingSurface::Op* TextOp(const RecordingSurface& s, const std::string& text, double size) {
     for (const auto& op : s.Ops())
-        if (op.kind == RecordingSurface::Kind::Text && op.text == text && op.font.size == size) return &op;
+        if (op.kind == RecordingSurface::Kind::Text && op.text == text && op.font.size == size)
+            return &op;
     return nullptr;
 }
 
@@ -671,8 +698,8 @@ void TestWordScrambler::textExports() {
     d.NumberLines = true;
     const std::string pad27(27, ' ');
     const std::string pad22(22, ' ');
-    QCOMPARE(ScramblerPuzzleText(d), "Sort\nthem\n 1    tca" + pad27 + std::string(40, '.') + "\n 2    tnahpele" + pad22 +
-                                         std::string(40, '.') + "\n");
+    QCOMPARE(ScramblerPuzzleText(d), "Sort\nthem\n 1    tca" + pad27 + std::string(40, '.') + "\n 2    tnahpele" +
+                                         pad22 + std::string(40, '.') + "\n");
     d.NumberLines = false;
     d.DoubleLineSpacing = true;
     d.ScramblerExtraWord = true;
@@ -711,7 +738,8 @@ void TestWordScrambler::makeThroughDescriptor() {
     QCOMPARE(d->ScramblerWords[3], std::string("lion 3"));
     QCOMPARE(d->HiddenText, std::string("Zoo 'time'"));
 
-    const QJsonObject info = QJsonDocument::fromJson(QByteArray::fromStdString(made.document->InfoJson(CodePage::Western1252))).object();
+    const QJsonObject info =
+        QJsonDocument::fromJson(QByteArray::fromStdString(made.document->InfoJson(CodePage::Western1252))).object();
     QCOMPARE(info["tool"].toString(), QString("wordscrambler"));
     QVERIFY(info["made"].toBool());
     QCOMPARE(info["case"].toString(), QString("upper"));
@@ -755,7 +783,8 @@ void TestWordScrambler::makeRefusesEmptyListAndBadOptions() {
     QCOMPARE(none.message, std::string("Enter the words you wish to be scrambled."));
 
     std::string many;
-    for (int i = 0; i < 51; ++i) many += "word" + std::string(1, char('a' + i % 26)) + "\r\n";
+    for (int i = 0; i < 51; ++i)
+        many += "word" + std::string(1, char('a' + i % 26)) + "\r\n";
     MakeRequest tooMany;
     tooMany.input = many;
     tooMany.random = &random;
@@ -785,7 +814,8 @@ void TestWordScrambler::readThroughDescriptorAndExports() {
     QVERIFY(solution->text.find("TNAHPELE") != std::string::npos);
     QVERIFY(!r.document->Export("clues"));
 
-    const ReadOutcome broken = tool.read(test::ReadFixture("wordscrambler/broken/bad_bold.lxs"), "lxs", CodePage::Western1252);
+    const ReadOutcome broken =
+        tool.read(test::ReadFixture("wordscrambler/broken/bad_bold.lxs"), "lxs", CodePage::Western1252);
     QVERIFY(!broken.ok);
     QCOMPARE(broken.message, std::string("Cannot read file!"));
 
@@ -798,5 +828,60 @@ void TestWordScrambler::readThroughDescriptorAndExports() {
     QVERIFY(!message.empty());
 }
 
-QTEST_APPLESS_MAIN(TestWordScrambler)
+void TestWordScrambler::commandLineEndToEnd() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string folder = dir.path().toStdString() + "/";
+    auto run = [&](const std::vector<std::string>& args, std::string* out = nullptr) {
+        cli::Environment env;
+        env.findByName = [](std::string_view name) { return FindToolByName(name); };
+        env.findByExtension = [](std::string_view ext) { return FindToolByExtension(ext); };
+        env.tools = AllTools();
+        env.clockSeed = [] { return std::uint64_t(1); };
+        std::ostringstream o;
+        std::ostringstream e;
+        const int status = cli::Run(args, env, o, e);
+        if (out)
+            *out = o.str();
+        return status;
+    };
+    auto slurp = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    std::ofstream(folder + "words.txt") << "żółw\nłąka\nkrólik\nźdźbło\n";
+    const std::string doc = folder + "zoo.lxs";
+    QCOMPARE(run({"make", "wordscrambler", "--in", folder + "words.txt", "-o", doc, "--seed", "5", "--charset",
+                  "cp1250", "--case", "upper", "--phrase", "Żółw"}),
+             0);
+    std::string info;
+    QCOMPARE(run({"info", doc, "--charset", "cp1250"}, &info), 0);
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(info)).object();
+    QCOMPARE(json["phrase"].toString(), QString::fromUtf8("Żółw"));
+    QCOMPARE(json["case"].toString(), QString("upper"));
+    // Every letter of the phrase is hidden: ż, ó, ł and w all have a slot.
+    QCOMPARE(json["slots"].toArray().size(), 4);
+    QCOMPARE(json["words"].toArray()[0].toObject()["word"].toString(), QString::fromUtf8("żółw"));
+
+    QCOMPARE(run({"render", doc, "-o", folder + "sheet.pdf", "--charset", "cp1250"}), 0);
+    QVERIFY(slurp(folder + "sheet.pdf").rfind("%PDF", 0) == 0);
+    QCOMPARE(run({"render", doc, "-o", folder + "answers.png", "--sheet", "answers", "--preview"}), 0);
+    QVERIFY(!slurp(folder + "answers.png").empty());
+    QCOMPARE(run({"export", doc, "--what", "puzzle", "-o", folder + "puzzle.png"}), 0);
+    QVERIFY(!slurp(folder + "puzzle.png").empty());
+    QCOMPARE(run({"export", doc, "--what", "solution", "-o", folder + "solution.txt", "--charset", "cp1250"}), 0);
+    QVERIFY(slurp(folder + "solution.txt").find("żółw") != std::string::npos);
+    QCOMPARE(run({"export", doc, "--what", "clues", "-o", folder + "clues.txt"}), 2);
+
+    // convert imports a crossword's words; the result is a word list without scrambled forms.
+    const std::string converted = folder + "from.lxs";
+    QCOMPARE(run({"convert", test::FixturesFolder() + "wordscrambler/good/words.lxx", "-o", converted}), 0);
+    QCOMPARE(run({"info", converted}, &info), 0);
+    QVERIFY(info.find("\"made\":false") != std::string::npos);
+    QVERIFY(info.find("\"word\":\"zebra\"") != std::string::npos);
+}
+
+QTEST_MAIN(TestWordScrambler)
 #include "test_wordscrambler.moc"
