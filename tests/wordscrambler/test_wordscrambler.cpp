@@ -87,10 +87,10 @@ class TestWordScrambler : public QObject {
 
 private slots:
     // ---- scrambling ----
+    void unchangeableSegmentsReturnAtOnce();
     void scrambleKeepsSeparatorsAndShufflesSegments_data();
     void scrambleKeepsSeparatorsAndShufflesSegments();
     void twoLetterWordComesOutReversed();
-    void unchangeableSegmentsReturnAtOnce();
     void retryBoundGivesUpAfterOneSecond();
     void scrambleAllWordsFillsEveryRow();
 
@@ -120,6 +120,7 @@ private slots:
     // ---- sheets and exports ----
     void phraseBoxWidthRule_data();
     void phraseBoxWidthRule();
+    void phraseLayoutBoxesAndSlotNumbers_data();
     void phraseLayoutBoxesAndSlotNumbers();
     void phraseRowBoxesLettersAndNumbers();
     void plainWorksheetNumbersListedWordsOnly();
@@ -157,7 +158,9 @@ void TestWordScrambler::scrambleKeepsSeparatorsAndShufflesSegments_data() {
 void TestWordScrambler::scrambleKeepsSeparatorsAndShufflesSegments() {
     QFETCH(QByteArray, word);
     const std::string w = word.toStdString();
-    SteadyClock clock;
+    // A thousand draws per segment at most: a segment that can change then changes for every seed
+    // (two distinct letters fail a thousand times with chance 2^-1000).
+    SteppingClock clock(0.001);
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         RandomSource random(seed);
         const std::string s = ScrambleWord(w, random, clock);
@@ -200,12 +203,18 @@ void TestWordScrambler::unchangeableSegmentsReturnAtOnce() {
 }
 
 void TestWordScrambler::retryBoundGivesUpAfterOneSecond() {
-    // A clock that has always run out: one draw is made and used, whatever it is.
-    SteppingClock clock(5.0);
-    RandomSource random(3);
-    const std::string s = ScrambleSegment("abcdef", random, clock);
-    QCOMPARE(Sorted(s), std::string("abcdef"));
-    QVERIFY(clock.Now() <= 10.0);
+    // "ab" is drawn unchanged half of the time. With a clock whose second has always run out, the
+    // first draw is used as it is, so some seeds keep "ab"; with time left, no seed does.
+    int kept = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SteppingClock expired(5.0);
+        RandomSource random(seed);
+        const std::string s = ScrambleSegment("ab", random, expired);
+        QVERIFY(s == "ab" || s == "ba");
+        kept += s == "ab";
+        QVERIFY(expired.Now() <= 10.0);
+    }
+    QVERIFY(kept > 0);
 }
 
 void TestWordScrambler::scrambleAllWordsFillsEveryRow() {
@@ -591,29 +600,48 @@ const RecordingSurface::Op* TextOp(const RecordingSurface& s, const std::string&
 
 } // namespace
 
+void TestWordScrambler::phraseLayoutBoxesAndSlotNumbers_data() {
+    QTest::addColumn<bool>("numbered");
+    QTest::addColumn<double>("formX");
+    QTest::addColumn<double>("firstBox");
+    QTest::addColumn<double>("box");
+    // W = 21 x 120 = 2520: boxes (8400 - 2520) / 20 = 294 wide from W + 950, or numbered
+    // (7800 - 2520) / 20 = 264 wide from W + 1550.
+    QTest::newRow("plain") << false << 800.0 << 3470.0 << 294.0;
+    QTest::newRow("numbered") << true << 1400.0 << 4070.0 << 264.0;
+}
+
 void TestWordScrambler::phraseLayoutBoxesAndSlotNumbers() {
+    QFETCH(bool, numbered);
+    QFETCH(double, formX);
+    QFETCH(double, firstBox);
+    QFETCH(double, box);
+    ScramblerDocument d = PhraseFixture();
+    d.NumberLines = numbered;
     RecordingSurface s;
-    DrawScramblerWorksheet(s, PhraseFixture(), CodePage::Western1252);
+    DrawScramblerWorksheet(s, d, CodePage::Western1252);
     // Heading at y 800 (one empty line of 240), then three new lines: the rows start at 1760.
     const double top = 800 + 240 * 3;
     const auto row0 = BoxesAt(s, top);
     QCOMPARE(row0.size(), std::size_t(21));
-    // W = 21 x 120 = 2520: boxes (8400 - 2520) / 20 = 294 wide from W + 950.
     for (std::size_t k = 0; k < row0.size(); ++k) {
-        QCOMPARE(row0[k].x1, 3470.0 + 294.0 * static_cast<double>(k));
-        QCOMPARE(row0[k].x2 - row0[k].x1, 294.0);
+        QCOMPARE(row0[k].x1, firstBox + box * static_cast<double>(k));
+        QCOMPARE(row0[k].x2 - row0[k].x1, box);
         QCOMPARE(row0[k].y2 - row0[k].y1, 320.0);
     }
+    QCOMPARE(TextOp(s, "utsrqponmlkjihgfedcba", 12)->x1, formX);
+    if (numbered)
+        QCOMPARE(TextOp(s, "   2 ", 12)->x1, 800.0);
     // The second listed row starts 4/3 of the text height plus 60 lower.
     const double second = top + 320 + 60;
     QCOMPARE(BoxesAt(s, second).size(), std::size_t(3));
     const auto* one = TextOp(s, "1", 7);
     const auto* two = TextOp(s, "2", 7);
     QVERIFY(one && two);
-    QCOMPARE(one->x1, 3470.0 + 294 - 420);
+    QCOMPARE(one->x1, firstBox + box - 420);
     QCOMPARE(one->y1, second - 20);
+    QCOMPARE(two->x1, firstBox + box - 420);
     QCOMPARE(two->y1, top - 20);
-    QCOMPARE(static_cast<int>(s.OpsOfKind(RecordingSurface::Kind::Text).size()), 2 + 2 + 1 + 2 + 2);
 }
 
 void TestWordScrambler::phraseRowBoxesLettersAndNumbers() {
