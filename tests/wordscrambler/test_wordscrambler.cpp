@@ -601,17 +601,20 @@ const RecordingSurface::Op* TextOp(const RecordingSurface& s, const std::string&
 } // namespace
 
 void TestWordScrambler::phraseLayoutBoxesAndSlotNumbers_data() {
+    QTest::addColumn<bool>("preview");
     QTest::addColumn<bool>("numbered");
     QTest::addColumn<double>("formX");
     QTest::addColumn<double>("firstBox");
     QTest::addColumn<double>("box");
-    // W = 21 x 120 = 2520: boxes (8400 - 2520) / 20 = 294 wide from W + 950, or numbered
-    // (7800 - 2520) / 20 = 264 wide from W + 1550.
-    QTest::newRow("plain") << false << 800.0 << 3470.0 << 294.0;
-    QTest::newRow("numbered") << true << 1400.0 << 4070.0 << 264.0;
+    // W = 21 x 120 = 2520: boxes (8400 - 2520) / 20 = 294 wide, or numbered (7800 - 2520) / 20 = 264.
+    QTest::newRow("printed") << false << false << 800.0 << 2520.0 + 950 << 294.0;
+    QTest::newRow("printed, numbered") << false << true << 1400.0 << 2520.0 + 1550 << 264.0;
+    QTest::newRow("preview") << true << false << 700.0 << 2520.0 + 1100 << 294.0;
+    QTest::newRow("preview, numbered") << true << true << 1500.0 << 2520.0 + 1500 << 264.0;
 }
 
 void TestWordScrambler::phraseLayoutBoxesAndSlotNumbers() {
+    QFETCH(bool, preview);
     QFETCH(bool, numbered);
     QFETCH(double, formX);
     QFETCH(double, firstBox);
@@ -619,7 +622,7 @@ void TestWordScrambler::phraseLayoutBoxesAndSlotNumbers() {
     ScramblerDocument d = PhraseFixture();
     d.NumberLines = numbered;
     RecordingSurface s;
-    DrawScramblerWorksheet(s, d, CodePage::Western1252);
+    DrawScramblerWorksheet(s, d, CodePage::Western1252, preview ? ScramblerLayout::Preview : ScramblerLayout::Printed);
     // Heading at y 800 (one empty line of 240), then three new lines: the rows start at 1760.
     const double top = 800 + 240 * 3;
     const auto row0 = BoxesAt(s, top);
@@ -631,7 +634,7 @@ void TestWordScrambler::phraseLayoutBoxesAndSlotNumbers() {
     }
     QCOMPARE(TextOp(s, "utsrqponmlkjihgfedcba", 12)->x1, formX);
     if (numbered)
-        QCOMPARE(TextOp(s, "   2 ", 12)->x1, 800.0);
+        QCOMPARE(TextOp(s, "   2 ", 12)->x1, preview ? 700.0 : 800.0);
     // The second listed row starts 4/3 of the text height plus 60 lower.
     const double second = top + 320 + 60;
     QCOMPARE(BoxesAt(s, second).size(), std::size_t(3));
