@@ -18,8 +18,16 @@ std::string WithoutDoubleQuotes(std::string_view text) {
     return out;
 }
 
+// A font name is a plain field: it cannot hold a line break, a comma or a double quote.
+std::string PlainFontName(std::string_view name) {
+    std::string out;
+    for (char c : name)
+        if (c != '\r' && c != '\n' && c != ',' && c != '"') out += c;
+    return out;
+}
+
 void WriteFont(FieldWriter& w, const FontRecord& font) {
-    w.Plain(font.name).Number(font.size).Number(font.bold ? -1 : 0).Number(PackFontStyle(font.italic, font.colour));
+    w.Plain(PlainFontName(font.name)).Number(font.size).Number(font.bold ? -1 : 0).Number(PackFontStyle(font.italic, font.colour));
 }
 
 void ReadFont(FieldReader& r, FontRecord& font) {
@@ -27,7 +35,7 @@ void ReadFont(FieldReader& r, FontRecord& font) {
     constexpr auto kMax = std::numeric_limits<std::int16_t>::max();
     std::string name = r.ReadText();
     if (!r.Ok()) return;
-    font.name = std::move(name);
+    font.name = PlainFontName(name);
     const auto size = r.ReadNumber(kMin, kMax);
     if (!r.Ok()) return;
     font.size = static_cast<std::int16_t>(size);
@@ -36,7 +44,15 @@ void ReadFont(FieldReader& r, FontRecord& font) {
     font.bold = bold != 0;
     const auto packed = r.ReadNumber();
     if (!r.Ok()) return;
-    UnpackFontStyle(packed, font.italic, font.colour);
+    bool italic = false;
+    std::int32_t colour = 0;
+    UnpackFontStyle(packed, italic, colour);
+    if (colour < 0 || colour > 0xFFFFFF) {
+        r.Fail(FileError::Malformed); // no colour packs to this number
+        return;
+    }
+    font.italic = italic;
+    font.colour = colour;
 }
 
 bool ExtensionIs(std::string_view ext, std::string_view wanted) {
@@ -184,10 +200,10 @@ FileError ReadScramblerDocument(std::string_view bytes, std::string_view fileExt
     doc.PuzzleMade = made == -1;
     std::string heading = r.ReadText();
     if (!r.Ok()) return r.Error();
-    doc.InstructionsHeading = std::move(heading);
+    doc.InstructionsHeading = WithoutDoubleQuotes(heading);
     heading = r.ReadText();
     if (!r.Ok()) return r.Error();
-    doc.AnswersHeading = std::move(heading);
+    doc.AnswersHeading = WithoutDoubleQuotes(heading);
     const auto style = r.ReadNumber(ScrambleLetters, ScrambleLines);
     if (!r.Ok()) return r.Error();
     doc.ScrambleStyle = static_cast<std::int16_t>(style);

@@ -527,6 +527,7 @@ void TestTextScrambler::brokenFiles_data() {
         << "broken/truncated.txs" << FileError::InputPastEnd << QString::fromLatin1("Le caf\xe9 est chaud.* Il pleut.\r\nThe dog barks");
     QTest::newRow("style out of range") << "broken/bad_style.txs" << FileError::Malformed
                                         << QString::fromLatin1("Le caf\xe9 est chaud.* Il pleut.\r\nThe dog barks");
+    QTest::newRow("colour beyond 24 bits") << "broken/bad_colour.txs" << FileError::Malformed << "Some text";
     QTest::newRow("font size not a number") << "broken/bad_size.txs" << FileError::TypeMismatch << "Some text";
     QTest::newRow("made but no scramble") << "broken/missing_scramble.txs" << FileError::InputPastEnd
                                           << QString::fromLatin1("Le caf\xe9 est chaud.* Il pleut.\r\nThe dog barks");
