@@ -252,4 +252,23 @@ std::string ScramblerExportText(const TextScramblerDocument& doc, std::string_vi
     return out;
 }
 
+bool SameSavedState(const TextScramblerDocument& a, const TextScramblerDocument& b) {
+    return a.InstructionsHeading == b.InstructionsHeading && a.AnswersHeading == b.AnswersHeading &&
+           a.PuzzleFont == b.PuzzleFont && a.HeadingFont == b.HeadingFont && a.PuzzleMade == b.PuzzleMade &&
+           a.ScrambleStyle == b.ScrambleStyle && a.ScramblerText == b.ScramblerText && a.LetterCase == b.LetterCase &&
+           a.NumberLines == b.NumberLines && a.DoubleLineSpacing == b.DoubleLineSpacing;
+}
+
+int PuzzleViewFontSize(int puzzleFontSize) { return puzzleFontSize - puzzleFontSize / 10; }
+
+std::string DefaultAnswersHeading(std::string_view solution, std::string_view documentName) {
+    std::string heading(solution);
+    if (!documentName.empty()) heading += " - " + std::string(documentName);
+    return heading;
+}
+
+std::string ScrambleRefusalMessage(const Catalogue& catalogue, int messageIndex) {
+    return CatalogueText(catalogue, messageIndex) + "\n" + CatalogueText(catalogue, messageIndex + 1);
+}
+
 } // namespace lexorin

@@ -3,6 +3,7 @@
 // file and the imports of the other text tools' files and of plain text; the direct text export.
 
 #include "shell/app_state.h"
+#include "text/catalogue.h"
 #include "text/codepage.h"
 #include "text/fields.h"
 #include "text/random_source.h"
@@ -61,7 +62,23 @@ std::string ApplyLetterCase(std::string_view text, int letterCase, CodePage page
 /// text without its asterisks, numbered with NumberLines. Code-page bytes.
 std::string ScramblerExportText(const TextScramblerDocument& doc, std::string_view solutionLabel, CodePage page);
 
-/// `text` without its asterisks (the answer sheet, the export and the hand-over to the other tools).
+/// True when the fields the save-changes check compares are equal: both headings, both fonts, the
+/// scramble flag, the style, the text, the case and the two print settings.
+bool SameSavedState(const TextScramblerDocument& a, const TextScramblerDocument& b);
+
+/// The point size of the puzzle view: the puzzle font's size less a tenth of it, rounded down.
+int PuzzleViewFontSize(int puzzleFontSize);
+
+/// What the answer-heading dialog offers when the document has no answers heading: `solution`
+/// (catalogue entry 163), followed by " - " and the document's name when it has one.
+std::string DefaultAnswersHeading(std::string_view solution, std::string_view documentName);
+
+/// A refusal of MakeScramble in the catalogue's language: the entry `messageIndex` and the next one,
+/// joined by a line feed (UTF-8).
+std::string ScrambleRefusalMessage(const Catalogue& catalogue, int messageIndex);
+
+/// `text` without its asterisks (the answer sheet, the export and the hand-over to the other text tools;
+/// the Text Maze takes the first 400 characters of it).
 std::string WithoutAsterisks(std::string_view text);
 
 } // namespace lexorin

@@ -38,7 +38,8 @@ public:
         const auto target = options.preview ? ScramblerSheetTarget::Preview : ScramblerSheetTarget::Printer;
         if (options.answers) {
             // The answer-heading dialog offers "Solution" when the document has no heading of its own.
-            if (sheet.AnswersHeading.empty()) sheet.AnswersHeading = FromUtf8(EnglishText(163), page_);
+            if (sheet.AnswersHeading.empty())
+                sheet.AnswersHeading = DefaultAnswersHeading(FromUtf8(EnglishText(163), page_), {});
             DrawScramblerAnswerSheet(page, sheet, page_, target);
             return true;
         }

@@ -125,6 +125,7 @@ private slots:
     void brokenFiles();
     void exportText_data();
     void exportText();
+    void windowHelpers();
     // ---- sheets ----
     void worksheetBreaksLongLines_data();
     void worksheetBreaksLongLines();
@@ -590,6 +591,29 @@ void TestTextScrambler::exportText() {
     const std::string out = ScramblerExportText(doc, "Solution", CodePage::Western1252);
     QVERIFY(out.rfind("\n\n  1     line 1\r\n\n  2     line 2", 0) == 0);
     QVERIFY(out.find("\r\n\n10     line 10\n\n\nKey\n\n  1     a\r\n\r\n  2     b") != std::string::npos);
+}
+
+void TestTextScrambler::windowHelpers() {
+    // The puzzle view shows the text a tenth smaller, rounded down.
+    for (auto [size, shown] : std::map<int, int>{{12, 11}, {10, 9}, {9, 9}, {20, 18}})
+        QCOMPARE(PuzzleViewFontSize(size), shown);
+    QCOMPARE(Q(DefaultAnswersHeading("Solution", "Test")), QString("Solution - Test"));
+    QCOMPARE(Q(DefaultAnswersHeading("Solution", "")), QString("Solution"));
+
+    Catalogue german;
+    QVERIFY(LoadCatalogue(LanguageGerman, german));
+    QCOMPARE(QString::fromStdString(ScrambleRefusalMessage(german, 199)),
+             QString::fromStdString(german[199] + "\n" + german[200]));
+
+    // The save-changes check looks at what the file keeps of the document, not at the scramble's text.
+    TextScramblerDocument a;
+    a.ScramblerText = "x y";
+    TextScramblerDocument b = a;
+    b.ScrambledText = "y x";
+    b.TextHasLineBreaks = true;
+    QVERIFY(SameSavedState(a, b));
+    b.HeadingFont.colour = 255;
+    QVERIFY(!SameSavedState(a, b));
 }
 
 // ---------------------------------------------------------------------------------------------
