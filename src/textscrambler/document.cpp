@@ -27,7 +27,8 @@ std::string PlainFontName(std::string_view name) {
 }
 
 void WriteFont(FieldWriter& w, const FontRecord& font) {
-    w.Plain(PlainFontName(font.name)).Number(font.size).Number(font.bold ? -1 : 0).Number(PackFontStyle(font.italic, font.colour));
+    w.Plain(PlainFontName(font.name)).Number(font.size).Number(font.bold ? -1 : 0);
+    w.Number(PackFontStyle(font.italic, font.colour));
 }
 
 void ReadFont(FieldReader& r, FontRecord& font) {

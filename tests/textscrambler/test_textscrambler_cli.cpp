@@ -58,7 +58,8 @@ void TestTextScramblerCli::makeRenderExportInfo() {
     auto r = Cli({"make", "textscrambler", "--in", Path("in.txt"), "-o", Path("doc.txs"), "--seed", "4", "--style",
                   "words", "--case", "upper"});
     QCOMPARE(r.code, 0);
-    QVERIFY(ReadAll(Path("doc.txs")).startsWith("\"Le caf\xe9 est tr\xe8s chaud.\r\nIl pleut * sur la ville.\r\n\"\r\n"));
+    QVERIFY(ReadAll(Path("doc.txs"))
+                .startsWith("\"Le caf\xe9 est tr\xe8s chaud.\r\nIl pleut * sur la ville.\r\n\"\r\n"));
 
     r = Cli({"info", Path("doc.txs")});
     QCOMPARE(r.code, 0);
@@ -116,7 +117,8 @@ void TestTextScramblerCli::convertImportsAnotherToolsFile() {
     auto r = Cli({"convert", Path("maze.txm"), "-o", Path("from_maze.txs")});
     QCOMPARE(r.code, 0);
     QCOMPARE(ReadAll(Path("from_maze.txs")),
-             QByteArray("\"A text, from the maze\"\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n"
+             QByteArray("\"A text, from the maze\"\r\n"
+                        "Verdana\r\n 11 \r\n 0 \r\n 0 \r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n"
                         " 0 \r\n\"\"\r\n\"\"\r\n 2 \r\n 0 \r\n"));
     r = Cli({"info", Path("from_maze.txs")});
     QCOMPARE(QJsonDocument::fromJson(r.out).object()["made"].toBool(), false);
