@@ -650,6 +650,12 @@ void TestTextScrambler::worksheetBreaksLongLines_data() {
                                                   << QStringList{a91 + "-", "a.xx yy"};
     QTest::newRow("no hyphen before a comma") << a91 + "a,xx yy" << QStringList{a91 + "a,xx", "yy"}
                                               << QStringList{a91 + "-", "a,xx yy"};
+    QTest::newRow("space past 10000 before a long word breaks")
+        << QString(78, 'a') + " bbbbbbbb" << QStringList{QString(78, 'a'), "bbbbbbbb"}
+        << QStringList{QString(78, 'a'), "bbbbbbbb"};
+    QTest::newRow("space before 10000 does not") << QString(77, 'a') + " bbbbbbbb"
+                                                 << QStringList{QString(77, 'a') + " bbbbbbbb"}
+                                                 << QStringList{QString(77, 'a') + " bbbbbbbb"};
     QTest::newRow("space past 10700 breaks") << QString(85, 'a') + " bb" << QStringList{QString(85, 'a'), "bb"}
                                              << QStringList{QString(85, 'a'), "bb"};
 }
@@ -738,6 +744,15 @@ void TestTextScrambler::answerSheetNumbersLinesWithoutAsterisks() {
     for (const auto& op : page.OpsOfKind(RecordingSurface::Kind::Text))
         if (op.y1 >= 2000) QCOMPARE(op.colour, RgbBlack);
     QVERIFY(page.AllText().find('*') == std::string::npos);
+
+    // The answer text breaks by the narrower thresholds: a hyphen once past 10500 twips.
+    doc.ScramblerText = std::string(90, 'a');
+    doc.NumberLines = false;
+    RecordingSurface longLine;
+    DrawScramblerAnswerSheet(longLine, doc, CodePage::Western1252);
+    QCOMPARE(TextOf(longLine).size(), std::size_t(3));
+    QCOMPARE(Q(TextOf(longLine)[1]), QString(82, 'a') + "-");
+    QCOMPARE(Q(TextOf(longLine)[2]), QString(8, 'a'));
 }
 
 void TestTextScrambler::previewHeadingIsLargerAndHigher() {
