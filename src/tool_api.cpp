@@ -59,6 +59,15 @@ void ToolArgs::ExpectEmpty() const {
     if (!args_.empty()) throw UsageError("unknown option \"" + args_.front() + "\"");
 }
 
+std::string DefaultAnswersHeading(std::string_view solution, std::string_view documentName) {
+    std::string heading(solution);
+    if (!documentName.empty()) {
+        heading += " - ";
+        heading += documentName;
+    }
+    return heading;
+}
+
 std::string JsonString(std::string_view utf8) {
     std::string out = "\"";
     for (char ch : utf8) {

@@ -109,6 +109,10 @@ struct ToolDescriptor {
     std::function<ReadOutcome(std::string_view bytes, std::string_view fileExtension, CodePage page)> read;
 };
 
+/// The answer-sheet heading put in when the document has none: the "Solution" text, followed by
+/// " - " and the document's name when it has one.
+std::string DefaultAnswersHeading(std::string_view solution, std::string_view documentName);
+
 /// JSON helpers for InfoJson.
 std::string JsonString(std::string_view utf8);
 

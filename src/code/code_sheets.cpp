@@ -230,13 +230,4 @@ void DrawSolutionBox(PageSurface& page, const CodeDocument& doc, CodePage codePa
     DrawKeyTable(page, layout, cells, "Arial", codePage);
 }
 
-std::string DefaultAnswersHeading(std::string_view solutionText, std::string_view documentName) {
-    std::string heading(solutionText);
-    if (!documentName.empty()) {
-        heading += " - ";
-        heading += documentName;
-    }
-    return heading;
-}
-
 } // namespace lexorin

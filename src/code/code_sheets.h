@@ -47,8 +47,5 @@ inline constexpr double SolutionWidth = 9600;
 inline constexpr double SolutionHeight = 9600;
 void DrawSolutionBox(PageSurface& page, const CodeDocument& document, CodePage codePage);
 
-/// The answers heading a print dialog offers when the document has none: "Solution", then " - " and
-/// the document name when there is one.
-std::string DefaultAnswersHeading(std::string_view solutionText, std::string_view documentName);
 
 } // namespace lexorin

@@ -262,12 +262,6 @@ bool SameSavedState(const TextScramblerDocument& a, const TextScramblerDocument&
 
 int PuzzleViewFontSize(int puzzleFontSize) { return puzzleFontSize - puzzleFontSize / 10; }
 
-std::string DefaultAnswersHeading(std::string_view solution, std::string_view documentName) {
-    std::string heading(solution);
-    if (!documentName.empty()) heading += " - " + std::string(documentName);
-    return heading;
-}
-
 std::string ScrambleRefusalMessage(const Catalogue& catalogue, int messageIndex) {
     return CatalogueText(catalogue, messageIndex) + "\n" + CatalogueText(catalogue, messageIndex + 1);
 }

@@ -69,9 +69,6 @@ bool SameSavedState(const TextScramblerDocument& a, const TextScramblerDocument&
 /// The point size of the puzzle view: the puzzle font's size less a tenth of it, rounded down.
 int PuzzleViewFontSize(int puzzleFontSize);
 
-/// What the answer-heading dialog offers when the document has no answers heading: `solution`
-/// (catalogue entry 163), followed by " - " and the document's name when it has one.
-std::string DefaultAnswersHeading(std::string_view solution, std::string_view documentName);
 
 /// A refusal of MakeScramble in the catalogue's language: the entry `messageIndex` and the next one,
 /// joined by a line feed (UTF-8).

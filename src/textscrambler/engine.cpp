@@ -91,7 +91,7 @@ ScrambleOutcome ScramblePhrases(const std::string& work, int style, RandomSource
         if (style == ScrambleLetters) {
             for (std::size_t k = 0; k < units.size(); ++k) {
                 if (k > 0) out += ' ';
-                out += ScrambleWord(units[k], random, clock);
+                out += textscrambler::ScrambleWord(units[k], random, clock);
             }
         } else {
             DerangeUnits(units, ScrambleWords, out, random);
@@ -168,7 +168,7 @@ void AppendShuffledSegment(std::string_view segment, RandomSource& random, Clock
 
 } // namespace
 
-std::string ScrambleWord(std::string_view word, RandomSource& random, Clock& clock) {
+std::string textscrambler::ScrambleWord(std::string_view word, RandomSource& random, Clock& clock) {
     if (word.size() <= 1) return std::string(word);
     std::string out;
     out.reserve(word.size());

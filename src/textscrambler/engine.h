@@ -41,7 +41,10 @@ ScrambleOutcome MakeScramble(std::string_view text, int style, RandomSource& ran
 /// The letters of `word` shuffled. Spaces, hyphens and full stops stay in place and cut the word into
 /// segments shuffled separately; a segment is drawn again until it differs from itself, for at most
 /// one second of `clock`, and a segment whose letters are all equal is returned at once.
+/// (In its own namespace: the Word Scrambler has a ScrambleWord of its own.)
+namespace textscrambler {
 std::string ScrambleWord(std::string_view word, RandomSource& random, Clock& clock);
+} // namespace textscrambler
 
 /// A derangement of 0 to n-1: for n of 2 or more, no index stays in its place. With n = 1, {0}.
 std::vector<int> DerangedOrder(int n, RandomSource& random);

@@ -256,7 +256,7 @@ void TestTextScrambler::lettersShuffledWithinSegments() {
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
         RandomSource random(seed);
         StillClock clock;
-        const std::string w = ScrambleWord("well-known", random, clock);
+        const std::string w = textscrambler::ScrambleWord("well-known", random, clock);
         QCOMPARE(w.size(), std::size_t(10));
         QCOMPARE(w[4], '-');
         auto sorted = [](std::string s) {
@@ -266,8 +266,8 @@ void TestTextScrambler::lettersShuffledWithinSegments() {
         QCOMPARE(sorted(w.substr(0, 4)), sorted("well"));
         QCOMPARE(sorted(w.substr(5)), sorted("known"));
         QVERIFY(w.substr(0, 4) != "well" && w.substr(5) != "known"); // a segment comes back changed
-        QCOMPARE(ScrambleWord("U.S.", random, clock), std::string("U.S."));
-        QCOMPARE(ScrambleWord("I", random, clock), std::string("I"));
+        QCOMPARE(textscrambler::ScrambleWord("U.S.", random, clock), std::string("U.S."));
+        QCOMPARE(textscrambler::ScrambleWord("I", random, clock), std::string("I"));
 
         const auto outcome = Scramble(text, ScrambleLetters, seed);
         const auto words = Split(outcome.scrambledText, " ");
@@ -284,9 +284,9 @@ void TestTextScrambler::lettersShuffledWithinSegments() {
 void TestTextScrambler::segmentOfEqualLettersReturnsAtOnce() {
     RandomSource random(1);
     StillClock clock; // a clock that never moves: a retry loop bound by it would never end
-    QCOMPARE(ScrambleWord("aaa-bb-c", random, clock), std::string("aaa-bb-c"));
+    QCOMPARE(textscrambler::ScrambleWord("aaa-bb-c", random, clock), std::string("aaa-bb-c"));
     QCOMPARE(clock.reads, 0);
-    QCOMPARE(ScrambleWord("zz", random, clock), std::string("zz"));
+    QCOMPARE(textscrambler::ScrambleWord("zz", random, clock), std::string("zz"));
     QCOMPARE(clock.reads, 0);
 }
 
