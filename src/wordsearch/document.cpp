@@ -133,7 +133,8 @@ bool ReadCurrent(FieldReader& reader, WordsearchDocument& doc, Reading& reading)
 
 enum class Older { A, B, C };
 
-bool ReadOlder(FieldReader& reader, WordsearchDocument& doc, Reading& reading, Older format) {
+bool ReadOlder(std::string_view bytes, WordsearchDocument& doc, Reading& reading, Older format) {
+    FieldReader reader(bytes);
     const int records = format == Older::A ? 50 : format == Older::B ? 40 : 25;
     doc.DirectionCode = reader.ReadNumber();
     doc.LetterCase = reader.ReadNumber(-32768, 32767);
@@ -141,6 +142,9 @@ bool ReadOlder(FieldReader& reader, WordsearchDocument& doc, Reading& reading, O
     doc.WordCount = reader.ReadNumber(0, records);
     doc.ClueMode = reader.ReadNumber(0, 2);
     if (!reader.Ok()) return false;
+    // The older files hold exactly five numbers on their first line: a current file whose reading
+    // failed (a sixth number follows) is damaged, not older.
+    if (reader.Position() < bytes.size() && bytes[reader.Position() - 1] != '\n') return false;
     doc.GridColumns = doc.GridRows = doc.LegacyGridSize = size;
     for (int i = 1; i <= records; ++i) ReadWordRecord(reader, doc, i);
     if (!reader.Ok()) return false;
@@ -218,7 +222,8 @@ bool ImportScrambler(std::string_view bytes, WordsearchDocument& doc, int record
 
 bool ImportCrossword(std::string_view bytes, WordsearchDocument& doc, int records) {
     FieldReader reader(bytes);
-    reader.Skip(2);
+    reader.ReadNumber(); // FittedCount and ClueMode
+    reader.ReadNumber();
     for (int i = 1; i <= records; ++i) {
         doc.EntryWords[i] = reader.ReadText();
         doc.EntryClues[i] = reader.ReadText();
@@ -337,9 +342,8 @@ WordsearchReadResult ReadWordsearchDocument(std::string_view bytes, std::string_
     }
     for (const Older format : {Older::A, Older::B, Older::C}) {
         doc = start;
-        FieldReader reader(bytes);
         Reading reading;
-        if (ReadOlder(reader, doc, reading, format)) {
+        if (ReadOlder(bytes, doc, reading, format)) {
             FinishReading(doc, reading, format == Older::A);
             return {};
         }
