@@ -152,6 +152,20 @@ FlowResult FlowText(PageSurface& surface, std::string_view utf8Text, const FlowO
     // The character at position s, counted from 1; nothing past either end.
     auto at = [&](std::size_t s) -> char32_t { return s >= 1 && s <= n ? text[s - 1] : 0; };
 
+    // Punctuation stays with its word, but only a few marks ("word.", "word...", "word.,"): a long
+    // row of them, such as a dotted line to write on, breaks like a word instead of running off the page.
+    constexpr std::size_t MaxKeptMarks = 3;
+    std::vector<std::size_t> markRun(n + 2, 0); // by position: length of the row of marks it is in
+    if (options.keepPunctuation) {
+        for (std::size_t s = 1; s <= n;) {
+            std::size_t end = s;
+            while (end <= n && IsStopOrComma(at(end))) ++end;
+            for (std::size_t k = s; k < end; ++k) markRun[k] = end - s;
+            s = end == s ? s + 1 : end;
+        }
+    }
+    auto keptMark = [&](std::size_t s) { return s <= n && markRun[s] > 0 && markRun[s] <= MaxKeptMarks; };
+
     Flow flow(surface, options);
     int counter = options.firstNumber;
     if (options.numberLines && options.numberFirstLine) flow.PrintNumber(counter);
@@ -163,12 +177,10 @@ FlowResult FlowText(PageSurface& surface, std::string_view utf8Text, const FlowO
         // A line feed never prints, wherever it stands: the carriage return before it made the break.
         if (c == kLineFeed) continue;
 
-        const bool punctuationKept = options.keepPunctuation && IsStopOrComma(c);
-        if (s + 1 < n && x > options.hyphenAt && c != kReturn && !punctuationKept) {
+        if (s + 1 < n && x > options.hyphenAt && c != kReturn && !keptMark(s)) {
             if (c == kSpace) {
                 flow.Break(true);
-            } else if (at(s + 1) == kSpace || at(s + 2) == kSpace ||
-                       (options.keepPunctuation && IsStopOrComma(at(s + 1)))) {
+            } else if (at(s + 1) == kSpace || at(s + 2) == kSpace || keptMark(s + 1)) {
                 flow.PrintChar(c);
             } else {
                 flow.PrintChar(U'-');

@@ -57,8 +57,9 @@ struct FlowOptions {
     bool doubleSpaces = false;
     /// Asterisks are left out of the text before it is set.
     bool dropAsterisks = false;
-    /// A comma or full stop is never split off: rule 1 does not apply to one, and a character
-    /// followed by one is printed without a hyphen.
+    /// A comma or full stop is never split off its word: rule 1 does not apply to one, and a
+    /// character followed by one is printed without a hyphen. This holds for up to three marks in a
+    /// row ("word...", "word.,"); a longer row, such as a dotted line, breaks like a word.
     bool keepPunctuation = false;
 };
 

@@ -2,6 +2,7 @@
 // line, so every position below can be worked out by hand.
 
 #include "print/flow_text.h"
+#include "print/print_frame.h"
 #include "print/recording_surface.h"
 
 #include <QtTest>
@@ -60,6 +61,10 @@ private slots:
     void flowLeavesPositionBehindText();
     void lineNumbers_data();
     void lineNumbers();
+    void flowKeepsEveryCharacter_data();
+    void flowKeepsEveryCharacter();
+    void printJob_data();
+    void printJob();
 };
 
 void TestPrint::flowText_data() {
@@ -106,6 +111,12 @@ void TestPrint::flowText_data() {
     QTest::newRow("scrambler heading splits before a comma")
         << TextScramblerHeadingFlow() << 675.0 << 900.0 << punctuated
         << QStringList{"900: @675[" + Rep("a", 109) + "-]", "1100: @675[a,bb bb]"};
+    QTest::newRow("scrambler body keeps an ellipsis with its word")
+        << TextScramblerFlow(SheetKind::Worksheet, false, false) << 675.0 << 900.0 << Rep("a", 110) + "... bb"
+        << QStringList{"900: @675[" + Rep("a", 110) + "...]", "1100: @675[bb]"};
+    QTest::newRow("scrambler body breaks a dotted line like a word")
+        << TextScramblerFlow(SheetKind::Worksheet, false, false) << 675.0 << 900.0 << "Name: " + Rep(".", 120)
+        << QStringList{"900: @675[Name: " + Rep(".", 103) + "-]", "1100: @675[" + Rep(".", 17) + "]"};
     QTest::newRow("scrambler answers use the narrower thresholds")
         << TextScramblerFlow(SheetKind::Answers, false, false) << 675.0 << 2000.0 << Rep("a", 120)
         << QStringList{"2000: @675[" + Rep("a", 99) + "-]", "2200: @675[" + Rep("a", 21) + "]"};
@@ -205,6 +216,91 @@ void TestPrint::lineNumbers() {
     page.SetPosition(startX, 2000);
     FlowText(page, text.toStdString(), options);
     QCOMPARE(Layout(page), expected);
+}
+
+void TestPrint::flowKeepsEveryCharacter_data() {
+    QTest::addColumn<FlowOptions>("options");
+    QTest::newRow("heading") << HeadingFlow();
+    QTest::newRow("maze answers, double spacing") << MazeAnswerFlow(true);
+    QTest::newRow("code worksheet, shift") << CodeBreakerFlow(SheetKind::Worksheet, false, false, true);
+    QTest::newRow("code answers") << CodeBreakerFlow(SheetKind::Answers, false, true, false);
+    QTest::newRow("scrambler heading") << TextScramblerHeadingFlow();
+    QTest::newRow("scrambler body") << TextScramblerFlow(SheetKind::Worksheet, false, false);
+    QTest::newRow("scrambler answers") << TextScramblerFlow(SheetKind::Answers, false, true);
+}
+
+void TestPrint::flowKeepsEveryCharacter() {
+    // Whatever the text, every character other than spaces and line breaks is printed, in order,
+    // lines go down the page, no line starts with a space and none runs far past the hyphen threshold.
+    QFETCH(FlowOptions, options);
+    const char32_t alphabet[] = {U'a', U'b', U'é', U'ł', U' ', U' ', U',', U'.', U'\r'};
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    auto next = [&](std::uint64_t n) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        return state % n;
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::u32string text;
+        const std::size_t length = next(600);
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::size_t run = next(3) == 0 ? 1 + next(30) : 1; // long words too
+            const char32_t c = alphabet[next(std::size(alphabet))];
+            for (std::size_t k = 0; k < run && c != U'\r'; ++k) text += c;
+            if (c == U'\r') text += U"\r\n";
+        }
+        const QString utf8 = QString::fromUcs4(text.data(), qsizetype(text.size()));
+        RecordingSurface page;
+        page.SetFontSize(10);
+        page.SetPosition(options.margin, 900);
+        FlowText(page, utf8.toStdString(), options);
+
+        QString expected = utf8;
+        expected.remove(' ').remove('\r').remove('\n');
+        QString printed = QString::fromStdString(page.AllText());
+        QVERIFY(!printed.contains('\r') && !printed.contains('\n'));
+        printed.remove(' ').remove('-');
+        QCOMPARE(printed, expected);
+
+        double lastY = -1;
+        for (const auto& line : page.TextLines()) {
+            QVERIFY(line.y > lastY);
+            lastY = line.y;
+            QVERIFY2(line.text.front() != ' ', line.text.c_str());
+            QVERIFY(line.x >= options.margin - 0.5);
+        }
+        for (const auto& op : page.OpsOfKind(RecordingSurface::Kind::Text))
+            QVERIFY(op.x2 <= options.hyphenAt + 4 * 100 + 0.5);
+    }
+}
+
+void TestPrint::printJob_data() {
+    QTest::addColumn<int>("outcome"); // 0 drawn, 1 the sheet fails, 2 the sheet throws, 3 the printer fails at the end
+    QTest::addColumn<bool>("completed");
+    QTest::newRow("drawn and ended") << 0 << true;
+    QTest::newRow("sheet reports a failure") << 1 << false;
+    QTest::newRow("sheet throws") << 2 << false;
+    QTest::newRow("printer fails at the end") << 3 << false;
+}
+
+void TestPrint::printJob() {
+    QFETCH(int, outcome);
+    QFETCH(bool, completed);
+    RecordingSurface page;
+    if (outcome == 3) page.FailOnEnd();
+    double startY = -1;
+    const bool done = RunPrintJob(page, [&](PageSurface& p) -> bool {
+        startY = p.CurrentY();
+        p.Print("sheet");
+        if (outcome == 2) throw std::runtime_error("printer gone");
+        return outcome != 1;
+    });
+    QCOMPARE(done, completed);
+    QCOMPARE(startY, page.TextHeight()); // the empty line that opens the document
+    QVERIFY(page.Ended());
+    QCOMPARE(page.Aborted(), outcome == 1 || outcome == 2);
+    QCOMPARE(page.Finished(), completed);
+    // A finished document cannot be started again.
+    QVERIFY(!RunPrintJob(page, [](PageSurface&) { return true; }));
 }
 
 QTEST_APPLESS_MAIN(TestPrint)
