@@ -79,13 +79,14 @@ ShapeMask Diamond(int n) {
 ShapeMask Circle(int n) {
     // In twips of the printed worksheet: a letter's centre lies about 80 right of its cell's left
     // edge and 130 below its top, and the border circle has the radius 200n. The cut is centred on
-    // the middle letter so that the shape is symmetric; the border circle lies within 150 twips of it.
+    // the middle letter so that the shape is symmetric; the border circle lies within 150 twips of it, and no
+    // letter comes nearer to it than 240 twips.
     const double cx = 440.0 * (n - 1) / 2 + 80, cy = 400.0 * (n - 1) / 2 + 130, radius = 200.0 * n;
     ShapeMask mask;
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const double d = std::hypot(440.0 * c + 80 - cx, 400.0 * r + 130 - cy);
-            if (d >= radius - 200) mask.cutAway.push_back(r * n + c);
+            if (d >= radius - 240) mask.cutAway.push_back(r * n + c);
         }
     }
     return mask;

@@ -82,6 +82,11 @@ std::string FindShapesFolder() {
             if (fs::is_directory(candidate / "Shapes", ec)) return WithSeparator((candidate / "Shapes").string());
         }
     }
+#ifdef LEXORIN_DATA_SOURCE_DIR
+    // A build run from its own tree finds the data of its sources.
+    if (fs::is_directory(fs::path(LEXORIN_DATA_SOURCE_DIR) / "Shapes", ec))
+        return WithSeparator(LEXORIN_DATA_SOURCE_DIR) + "Shapes/";
+#endif
     return "data/Shapes/";
 }
 

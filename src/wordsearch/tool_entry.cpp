@@ -197,6 +197,17 @@ MakeOutcome Make(MakeRequest& request) {
     }
     if (doc.GridColumns * doc.GridRows < 36) throw UsageError(English(194));
 
+    if (doc.WordsearchShape != ShapeRectangle) {
+        // The window falls back to a rectangle without a word; asked for a shape by name, the
+        // command says that its file is missing instead.
+        WordsearchDocument probe = doc;
+        if (!ApplyShapeMask(probe, Shapes())) {
+            const std::string file = doc.WordsearchShape == ShapeOwn
+                                         ? doc.OwnShapePath
+                                         : Shapes().shapesFolder + BuiltInShapeFileName(doc.WordsearchShape, doc.GridColumns);
+            throw UsageError(English(251) + " (" + file + ")");
+        }
+    }
     TakeWordList(request.input, doc);
     for (int s = 1; s <= WordsearchSlots; ++s) {
         if (!doc.EntryClues[static_cast<std::size_t>(s)].empty()) doc.ClueMode = 2;
