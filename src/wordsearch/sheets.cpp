@@ -212,14 +212,16 @@ private:
     }();
 };
 
-void WorksheetList(PageSurface& s, const WordsearchDocument& doc, double y0, bool preview, CodePage page) {
+void WorksheetList(PageSurface& s, const WordsearchDocument& doc, double y0, bool preview, CodePage page,
+                   const Catalogue* catalogue) {
     if (doc.ClueMode == 0) return;
     SurfaceFont font = ToSurfaceFont(doc.HeadingFont, preview ? 1 : 0);
     s.SetFont(font);
     s.SetForeColor(RgbBlack);
     s.SetPosition(0, y0 + 400.0 * doc.GridRows + 500);
     s.TabTo(10);
-    s.Print(std::string(EnglishText(doc.ClueMode == 1 ? 143 : 144)) + ":");
+    const int title = doc.ClueMode == 1 ? 143 : 144;
+    s.Print((catalogue ? CatalogueText(*catalogue, title) : std::string(EnglishText(title))) + ":");
     s.SetCurrentY(s.CurrentY() + 500);
     const int stepColumns = preview ? 15 : 16;
     int column = 10;
@@ -254,7 +256,7 @@ double WordsearchPictureWidth(const WordsearchDocument& doc) { return 450.0 * do
 double WordsearchPictureHeight(const WordsearchDocument& doc) { return 390.0 * doc.GridRows + 420; }
 
 bool DrawWordsearch(PageSurface& surface, const WordsearchDocument& original, WordsearchDrawing drawing,
-                    const ShapeFiles& shapes, CodePage page) {
+                    const ShapeFiles& shapes, CodePage page, const Catalogue* catalogue) {
     WordsearchDocument doc = original;
     if (!ApplyShapeMask(doc, shapes)) return false;
     const Layout layout = LayoutOf(drawing);
@@ -289,7 +291,7 @@ bool DrawWordsearch(PageSurface& surface, const WordsearchDocument& original, Wo
         draw.Grid(x0, y0);
         surface.SetForeColor(RgbBlack);
         draw.Border(drawing);
-        WorksheetList(surface, doc, y0, layout.preview, page);
+        WorksheetList(surface, doc, y0, layout.preview, page, catalogue);
         return true;
     }
 

@@ -5,6 +5,7 @@
 // Copy Clues text. Every drawing is a function of the document on a PageSurface, in twips.
 
 #include "print/page_surface.h"
+#include "text/catalogue.h"
 #include "text/codepage.h"
 #include "wordsearch/document.h"
 #include "wordsearch/shapes.h"
@@ -27,9 +28,10 @@ SurfaceFont WordsearchWindowFont();
 
 /// Draws one of the drawings of `doc` (no EndDoc). Every drawing applies the shape again, to find
 /// the cut-away cells and the outline corners; false, with nothing drawn, when the shape's file
-/// cannot be read. Texts are converted from `page` to UTF-8 as they are printed.
+/// cannot be read. Texts are converted from `page` to UTF-8 as they are printed; the list's title
+/// comes from `catalogue` (English without one).
 bool DrawWordsearch(PageSurface& surface, const WordsearchDocument& doc, WordsearchDrawing drawing,
-                    const ShapeFiles& shapes, CodePage page);
+                    const ShapeFiles& shapes, CodePage page, const Catalogue* catalogue = nullptr);
 
 /// Size in twips of the Copy Puzzle and Copy Solution pictures.
 double WordsearchPictureWidth(const WordsearchDocument& doc);

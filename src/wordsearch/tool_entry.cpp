@@ -7,6 +7,7 @@
 #include "wordsearch/sheets.h"
 #include "wordsearch/shapes.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace lexorin {
@@ -36,6 +37,10 @@ public:
         if (options.instructionsHeading) doc.InstructionsHeading = *options.instructionsHeading;
         if (options.answersHeading) doc.AnswersHeading = *options.answersHeading;
         if (options.clueMode) doc.ClueMode = std::clamp(*options.clueMode, 0, 2);
+        // "Print own clues" is offered only when some word has a clue.
+        if (doc.ClueMode == 2 && std::all_of(doc.EntryClues.begin(), doc.EntryClues.end(),
+                                             [](const std::string& clue) { return clue.empty(); }))
+            doc.ClueMode = 1;
         // The answer-sheet dialog offers "Solution" when the document has no answers heading.
         if (options.answers && doc.AnswersHeading.empty()) doc.AnswersHeading = FromUtf8(EnglishText(163), page_);
         const WordsearchDrawing drawing =

@@ -130,6 +130,7 @@ private slots:
     void oneLetterWordsGetNoLastCell();
     void cancelStopsTheMake();
     void noWordsGiveAFilledGrid();
+    void refillKeepsTheWords();
 
     // ---- shapes ----
     void builtInShapeFiles();
@@ -590,6 +591,32 @@ void TestWordsearch::noWordsGiveAFilledGrid() {
     QCOMPARE(doc.WordCount, 0);
     QCOMPARE(doc.FreeCellCount, 63);
     for (int cell = 0; cell < 63; ++cell) QVERIFY(doc.LetterGrid[static_cast<std::size_t>(cell)] >= 'A');
+}
+
+void TestWordsearch::refillKeepsTheWords() {
+    WordsearchDocument doc;
+    doc.WordsearchDistracters = true;
+    SetWords(doc, Animals);
+    Make(doc, 8);
+    const WordsearchDocument before = doc;
+    RandomSource random(99);
+    WordsearchGenerator generator(doc, random, TestShapes());
+    doc.Alphabet = 8;
+    doc.WordsearchDistracters = false;
+    doc.HiddenText = "stale";
+    generator.RefillFreeCells();
+    QVERIFY(doc.HiddenText.empty());
+    QCOMPARE(doc.FreeCellCount, before.FreeCellCount);
+    generator.ApplyFill();
+    const auto& welsh = AlphabetLetters(8);
+    for (int cell = 0; cell < doc.CellCount(); ++cell) {
+        const std::size_t c = static_cast<std::size_t>(cell);
+        if (doc.CellWordMarks[c] > 0) {
+            QCOMPARE(doc.LetterGrid[c], before.LetterGrid[c]);
+        } else {
+            QVERIFY(std::count(welsh.begin(), welsh.end(), PlacingCase(doc.LetterGrid[c], true)) == 1);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1096,6 +1123,13 @@ void TestWordsearch::worksheetList() {
     RecordingSurface clues;
     DrawWordsearch(clues, doc, WordsearchDrawing::Worksheet, TestShapes(), CodePage::Western1252);
     QVERIFY(clues.AllText().find("Clues:barks") != std::string::npos);
+
+    // The window's catalogue gives the title in its language.
+    Catalogue french;
+    QVERIFY(LoadCatalogue(LanguageFrench, french));
+    RecordingSurface localised;
+    DrawWordsearch(localised, doc, WordsearchDrawing::Worksheet, TestShapes(), CodePage::Western1252, &french);
+    QVERIFY(localised.AllText().find(CatalogueText(french, 144) + ":") != std::string::npos);
 
     doc.ClueMode = 0;
     RecordingSurface none;
