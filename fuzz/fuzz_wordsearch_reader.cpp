@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lexorin;
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     // The first byte chooses the reader, as the file name's extension does.
     static constexpr std::string_view kinds[] = {"lxw", "lxx", "lxs", "txt"};
     const std::string_view kind = kinds[data[0] % 4];
@@ -18,10 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WordsearchDocument doc;
     ClearForOpen(doc);
     ReadWordsearchDocument(bytes, kind, doc);
-    if (doc.GridColumns < 1 || doc.GridColumns > 20 || doc.GridRows < 1 || doc.GridRows > 20) std::abort();
+    if (doc.GridColumns < 1 || doc.GridColumns > 20 || doc.GridRows < 1 || doc.GridRows > 20)
+        std::abort();
     for (int cell = 0; cell < doc.CellCount(); ++cell) {
         const int code = doc.LetterGrid[static_cast<std::size_t>(cell)];
-        if (code < -1 || code > 255) std::abort();
+        if (code < -1 || code > 255)
+            std::abort();
     }
     (void)WriteWordsearchDocument(doc);
     if (doc.HasPuzzle()) {

@@ -49,10 +49,12 @@ ShapeMask PolygonMask(int n, const std::vector<Corner>& corners) {
                 const double towardsCentre = side(cx, cy) > 0 ? 1 : -1;
                 inside = side(c, r) * towardsCentre >= 0.5;
             }
-            if (!inside) mask.cutAway.push_back(r * n + c);
+            if (!inside)
+                mask.cutAway.push_back(r * n + c);
         }
     }
-    for (const Corner& c : corners) mask.corners.push_back(c.row * n + c.column);
+    for (const Corner& c : corners)
+        mask.corners.push_back(c.row * n + c.column);
     return mask;
 }
 
@@ -86,7 +88,8 @@ ShapeMask Circle(int n) {
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             const double d = std::hypot(440.0 * c + 80 - cx, 400.0 * r + 130 - cy);
-            if (d >= radius - 240) mask.cutAway.push_back(r * n + c);
+            if (d >= radius - 240)
+                mask.cutAway.push_back(r * n + c);
         }
     }
     return mask;
@@ -94,10 +97,12 @@ ShapeMask Circle(int n) {
 
 void Show(const ShapeMask& mask, int n) {
     std::vector<char> cells(static_cast<std::size_t>(n * n), 'o');
-    for (int cell : mask.cutAway) cells[static_cast<std::size_t>(cell)] = '.';
+    for (int cell : mask.cutAway)
+        cells[static_cast<std::size_t>(cell)] = '.';
     for (std::size_t i = 0; i < mask.corners.size(); ++i)
         cells[static_cast<std::size_t>(mask.corners[i])] = static_cast<char>('1' + i);
-    for (int r = 0; r < n; ++r) std::printf("%.*s\n", n, &cells[static_cast<std::size_t>(r * n)]);
+    for (int r = 0; r < n; ++r)
+        std::printf("%.*s\n", n, &cells[static_cast<std::size_t>(r * n)]);
     std::printf("\n");
 }
 
@@ -109,13 +114,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string folder = argv[1];
-    if (folder.back() != '/') folder += '/';
+    if (folder.back() != '/')
+        folder += '/';
     const bool show = argc > 2 && std::string(argv[2]) == "--show";
     int failures = 0;
     for (int shape = lexorin::ShapeOctagon; shape <= lexorin::ShapeDiamond; ++shape) {
         for (int n = 10; n <= 20; ++n) {
-            if (shape == lexorin::ShapeDiamond && n % 2 == 0) continue;
-            const ShapeMask mask = shape == lexorin::ShapeOctagon ? Octagon(n)
+            if (shape == lexorin::ShapeDiamond && n % 2 == 0)
+                continue;
+            const ShapeMask mask = shape == lexorin::ShapeOctagon   ? Octagon(n)
                                    : shape == lexorin::ShapeHexagon ? Hexagon(n)
                                    : shape == lexorin::ShapeCircle  ? Circle(n)
                                                                     : Diamond(n);

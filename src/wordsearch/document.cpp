@@ -11,7 +11,9 @@ namespace {
 
 constexpr int FormatMark = 55;
 
-std::int64_t Flag(bool value) { return value ? -1 : 0; }
+std::int64_t Flag(bool value) {
+    return value ? -1 : 0;
+}
 
 // The items of a font as the file stores them; the italic-and-colour value is unpacked once the
 // whole file has been read, by the rule of the format it came from.
@@ -61,23 +63,28 @@ class OptionalRows {
 public:
     explicit OptionalRows(FieldReader& reader) : reader_(reader) {}
     bool Number(int& target, std::int32_t min, std::int32_t max) {
-        if (!Usable()) return false;
+        if (!Usable())
+            return false;
         const std::int32_t value = reader_.ReadNumber(min, max);
-        if (!reader_.Ok()) return stopped_ = true, false;
+        if (!reader_.Ok())
+            return stopped_ = true, false;
         target = value;
         return true;
     }
     bool Text(std::string& target) {
-        if (!Usable()) return false;
+        if (!Usable())
+            return false;
         std::string value = reader_.ReadText();
-        if (!reader_.Ok()) return stopped_ = true, false;
+        if (!reader_.Ok())
+            return stopped_ = true, false;
         target = std::move(value);
         return true;
     }
 
 private:
     bool Usable() {
-        if (stopped_ || !reader_.Ok() || reader_.AtEnd()) stopped_ = true;
+        if (stopped_ || !reader_.Ok() || reader_.AtEnd())
+            stopped_ = true;
         return !stopped_;
     }
     FieldReader& reader_;
@@ -93,7 +100,8 @@ void ReadSizesAndInstructions(OptionalRows& rows, WordsearchDocument& doc) {
 void ReadFillAndEnds(OptionalRows& rows, WordsearchDocument& doc, bool withShape) {
     doc.FillMode = -1;
     int fill = -1;
-    if (rows.Number(fill, -1, 0)) doc.FillMode = fill;
+    if (rows.Number(fill, -1, 0))
+        doc.FillMode = fill;
     rows.Text(doc.HiddenText);
     rows.Number(doc.FreeCellCount, 0, WordsearchCells);
     const int lastCell = std::max(doc.CellCount() - 1, 0);
@@ -101,30 +109,40 @@ void ReadFillAndEnds(OptionalRows& rows, WordsearchDocument& doc, bool withShape
         rows.Number(doc.WordFirstCell[k], 0, lastCell);
         rows.Number(doc.WordLastCell[k], 0, lastCell);
     }
-    if (!withShape) return;
+    if (!withShape)
+        return;
     int shape = doc.WordsearchShape;
-    if (rows.Number(shape, 0, 6) && shape != 5) doc.WordsearchShape = shape;
+    if (rows.Number(shape, 0, 6) && shape != 5)
+        doc.WordsearchShape = shape;
     int border = 0;
-    if (rows.Number(border, -32768, 32767)) doc.WordsearchBorder = border != 0;
+    if (rows.Number(border, -32768, 32767))
+        doc.WordsearchBorder = border != 0;
     rows.Text(doc.OwnShapePath);
 }
 
 bool ReadCurrent(FieldReader& reader, WordsearchDocument& doc, Reading& reading) {
-    if (reader.ReadNumber() != FormatMark || !reader.Ok()) return false;
+    if (reader.ReadNumber() != FormatMark || !reader.Ok())
+        return false;
     doc.DirectionCode = reader.ReadNumber();
     doc.LetterCase = reader.ReadNumber(-32768, 32767);
     doc.GridColumns = reader.ReadNumber(1, WordsearchMaxSide);
     doc.WordCount = reader.ReadNumber(0, WordsearchSlots);
     doc.ClueMode = reader.ReadNumber(0, 2);
-    for (int i = 1; i <= WordsearchSlots; ++i) ReadWordRecord(reader, doc, i);
-    if (!reader.Ok()) return false;
-    if (doc.WordCount == 0) return true;
+    for (int i = 1; i <= WordsearchSlots; ++i)
+        ReadWordRecord(reader, doc, i);
+    if (!reader.Ok())
+        return false;
+    if (doc.WordCount == 0)
+        return true;
     doc.GridRows = reader.ReadNumber(1, WordsearchMaxSide);
-    if (!reader.Ok()) return false;
+    if (!reader.Ok())
+        return false;
     ReadCells(reader, doc);
-    for (auto& line : doc.LegacyInstructionLines) line = reader.ReadText();
+    for (auto& line : doc.LegacyInstructionLines)
+        line = reader.ReadText();
     ReadHeadingAndFonts(reader, doc, reading);
-    if (!reader.Ok()) return false;
+    if (!reader.Ok())
+        return false;
     OptionalRows rows(reader);
     ReadSizesAndInstructions(rows, doc);
     ReadFillAndEnds(rows, doc, true);
@@ -141,39 +159,51 @@ bool ReadOlder(std::string_view bytes, WordsearchDocument& doc, Reading& reading
     const int size = reader.ReadNumber(1, WordsearchMaxSide);
     doc.WordCount = reader.ReadNumber(0, records);
     doc.ClueMode = reader.ReadNumber(0, 2);
-    if (!reader.Ok()) return false;
+    if (!reader.Ok())
+        return false;
     // The older files hold exactly five numbers on their first line: a current file whose reading
     // failed (a sixth number follows) is damaged, not older.
-    if (reader.Position() < bytes.size() && bytes[reader.Position() - 1] != '\n') return false;
+    if (reader.Position() < bytes.size() && bytes[reader.Position() - 1] != '\n')
+        return false;
     doc.GridColumns = doc.GridRows = doc.LegacyGridSize = size;
-    for (int i = 1; i <= records; ++i) ReadWordRecord(reader, doc, i);
-    if (!reader.Ok()) return false;
+    for (int i = 1; i <= records; ++i)
+        ReadWordRecord(reader, doc, i);
+    if (!reader.Ok())
+        return false;
     if (format == Older::B) {
-        for (int i = doc.WordCount + 1; i <= records; ++i) doc.EntryToSorted[i] = 0;
+        for (int i = doc.WordCount + 1; i <= records; ++i)
+            doc.EntryToSorted[i] = 0;
     }
-    if (format != Older::A) doc.FillMode = -1;
+    if (format != Older::A)
+        doc.FillMode = -1;
     if (format == Older::A) {
         doc.WordsearchShape = 0;
         doc.WordsearchBorder = true;
     }
-    if (doc.WordCount == 0) return true;
+    if (doc.WordCount == 0)
+        return true;
     ReadCells(reader, doc);
-    for (auto& line : doc.LegacyInstructionLines) line = reader.ReadText();
+    for (auto& line : doc.LegacyInstructionLines)
+        line = reader.ReadText();
     if (format == Older::B) {
         for (const auto& line : doc.LegacyInstructionLines) {
-            if (line.empty() || static_cast<unsigned char>(line.front()) <= 64) return false;
+            if (line.empty() || static_cast<unsigned char>(line.front()) <= 64)
+                return false;
         }
     }
     ReadHeadingAndFonts(reader, doc, reading);
-    if (!reader.Ok()) return false;
+    if (!reader.Ok())
+        return false;
     OptionalRows rows(reader);
     ReadSizesAndInstructions(rows, doc);
-    if (format == Older::A) ReadFillAndEnds(rows, doc, false);
+    if (format == Older::A)
+        ReadFillAndEnds(rows, doc, false);
     return true;
 }
 
 void ApplyFonts(WordsearchDocument& doc, const Reading& reading, bool packed) {
-    if (!reading.fontsRead) return;
+    if (!reading.fontsRead)
+        return;
     const auto apply = [packed](WordsearchFont& font, const StoredFont& stored) {
         font.name = stored.name;
         font.bold = stored.bold;
@@ -188,14 +218,17 @@ void ApplyFonts(WordsearchDocument& doc, const Reading& reading, bool packed) {
 }
 
 void FinishReading(WordsearchDocument& doc, const Reading& reading, bool packed) {
-    if (doc.GridRows == 0) doc.GridRows = doc.LegacyGridSize;
+    if (doc.GridRows == 0)
+        doc.GridRows = doc.LegacyGridSize;
     ApplyFonts(doc, reading, packed);
     if (doc.InstructionsHeading.empty()) {
         for (const auto& line : doc.LegacyInstructionLines) {
-            if (!line.empty()) doc.InstructionsHeading += line + "\r\n";
+            if (!line.empty())
+                doc.InstructionsHeading += line + "\r\n";
         }
     }
-    for (auto& line : doc.LegacyInstructionLines) line.clear();
+    for (auto& line : doc.LegacyInstructionLines)
+        line.clear();
 }
 
 bool IsOlderScramblerLetter(unsigned char code) {
@@ -205,7 +238,8 @@ bool IsOlderScramblerLetter(unsigned char code) {
 std::string KeepOlderScramblerLetters(std::string_view word) {
     std::string out;
     for (char ch : word) {
-        if (IsOlderScramblerLetter(static_cast<unsigned char>(ch))) out += ch;
+        if (IsOlderScramblerLetter(static_cast<unsigned char>(ch)))
+            out += ch;
     }
     return out;
 }
@@ -235,12 +269,14 @@ bool ImportCrossword(std::string_view bytes, WordsearchDocument& doc, int record
 void ImportTextList(std::string_view bytes, WordsearchDocument& doc, bool keepSymbols) {
     FieldReader reader(bytes);
     const int items = std::min(reader.CountRemainingFields(), WordsearchSlots);
-    for (int i = 1; i <= items; ++i) doc.EntryWords[i] = FilterLetters(reader.ReadText(), keepSymbols);
+    for (int i = 1; i <= items; ++i)
+        doc.EntryWords[i] = FilterLetters(reader.ReadText(), keepSymbols);
 }
 
 std::string LowerExtension(std::string_view extension) {
     std::string out(extension);
-    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : out)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -254,13 +290,16 @@ std::string WriteWordsearchDocument(const WordsearchDocument& doc) {
         out.Plain(doc.SortedWords[i]).Quoted(doc.SortedClues[i]);
         out.Number(doc.EntryToSorted[i]).Number(Flag(doc.WordPlaced[i]));
     }
-    if (doc.WordCount == 0) return out.Take();
+    if (doc.WordCount == 0)
+        return out.Take();
     out.Number(doc.GridRows);
     const int cells = std::clamp(doc.CellCount(), 0, WordsearchCells);
     for (int cell = 0; cell < cells; ++cell) {
-        out.Numbers({doc.LetterGrid[static_cast<std::size_t>(cell)], doc.CellWordMarks[static_cast<std::size_t>(cell)]});
+        out.Numbers(
+            {doc.LetterGrid[static_cast<std::size_t>(cell)], doc.CellWordMarks[static_cast<std::size_t>(cell)]});
     }
-    for (const auto& line : doc.LegacyInstructionLines) out.Plain(line);
+    for (const auto& line : doc.LegacyInstructionLines)
+        out.Plain(line);
     out.Quoted(doc.AnswersHeading);
     out.Plain(doc.PuzzleFont.name).Number(Flag(doc.PuzzleFont.bold));
     out.Number(PackFontStyle(doc.PuzzleFont.italic, doc.PuzzleFont.colour));
@@ -269,7 +308,8 @@ std::string WriteWordsearchDocument(const WordsearchDocument& doc) {
     out.Number(doc.PuzzleFont.size).Number(doc.HeadingFont.size);
     out.Quoted(doc.InstructionsHeading);
     out.Bare(doc.FillMode).Quoted(doc.HiddenText).Bare(doc.FreeCellCount);
-    for (int k = 1; k <= WordsearchSlots; ++k) out.Number(doc.WordFirstCell[k]).Number(doc.WordLastCell[k]);
+    for (int k = 1; k <= WordsearchSlots; ++k)
+        out.Number(doc.WordFirstCell[k]).Number(doc.WordLastCell[k]);
     out.Bare(doc.WordsearchShape).Bare(Flag(doc.WordsearchBorder)).Quoted(doc.OwnShapePath);
     return out.Take();
 }
@@ -292,8 +332,8 @@ void ClearForOpen(WordsearchDocument& doc) {
     doc.ClueMode = 1;
 }
 
-WordsearchReadResult ReadWordsearchDocument(std::string_view bytes, std::string_view extension,
-                                            WordsearchDocument& doc, const WordsearchReadOptions& options) {
+WordsearchReadResult ReadWordsearchDocument(std::string_view bytes, std::string_view extension, WordsearchDocument& doc,
+                                            const WordsearchReadOptions& options) {
     doc.WordFirstCell.fill(0);
     doc.WordLastCell.fill(0);
     doc.GridRows = 0;
@@ -323,7 +363,8 @@ WordsearchReadResult ReadWordsearchDocument(std::string_view bytes, std::string_
             ImportTextList(bytes, doc, options.keepSymbols);
         }
         doc.WordCount = 0;
-        if (doc.GridRows == 0) doc.GridRows = doc.LegacyGridSize;
+        if (doc.GridRows == 0)
+            doc.GridRows = doc.LegacyGridSize;
         if (!ok) {
             doc = start;
             doc.GridRows = doc.LegacyGridSize;

@@ -16,8 +16,8 @@
 
 namespace lexorin {
 
-inline constexpr int WordsearchSlots = 50;     ///< word boxes in the window
-inline constexpr int WordsearchMaxSide = 20;   ///< the largest grid is 20 x 20
+inline constexpr int WordsearchSlots = 50;   ///< word boxes in the window
+inline constexpr int WordsearchMaxSide = 20; ///< the largest grid is 20 x 20
 inline constexpr int WordsearchMinSide = 6;
 inline constexpr int WordsearchCells = 400;
 inline constexpr int WordsearchMaxWordLength = 20;
@@ -40,14 +40,14 @@ struct WordsearchDocument {
 
     // ---- options ----
     std::int32_t DirectionCode = AllDirections;
-    int LetterCase = 2;  ///< 1 lower case; anything else upper case
+    int LetterCase = 2; ///< 1 lower case; anything else upper case
     int GridColumns = 20;
     int GridRows = 20;
     int WordsearchShape = 0; ///< 0 rectangle, 1 octagon, 2 hexagon, 3 circle, 4 diamond, 6 own shape
     std::string OwnShapePath;
     bool WordsearchBorder = true;
-    int FillMode = -1; ///< -1 random letters, 0 the hidden text
-    int Alphabet = 0;  ///< 0 to 8, the alphabet of the random letters (not stored in the file)
+    int FillMode = -1;                  ///< -1 random letters, 0 the hidden text
+    int Alphabet = 0;                   ///< 0 to 8, the alphabet of the random letters (not stored in the file)
     bool WordsearchDistracters = false; ///< not stored in the file
     std::string HiddenText;
     int ClueMode = 1; ///< 0 no clues printed, 1 the hidden words, 2 the own clues
@@ -98,8 +98,8 @@ struct WordsearchReadOptions {
 /// Reads `bytes` into `doc`, which the caller has cleared as Open does (ClearForOpen). `extension`
 /// is the last three characters of the file name: "lxs", "lxx" and "txt" import another tool's file
 /// or a word list; anything else is read as a Wordsearch document of any format.
-WordsearchReadResult ReadWordsearchDocument(std::string_view bytes, std::string_view extension,
-                                            WordsearchDocument& doc, const WordsearchReadOptions& options = {});
+WordsearchReadResult ReadWordsearchDocument(std::string_view bytes, std::string_view extension, WordsearchDocument& doc,
+                                            const WordsearchReadOptions& options = {});
 
 /// What Open clears before it reads a file.
 void ClearForOpen(WordsearchDocument& doc);

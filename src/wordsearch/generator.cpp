@@ -6,7 +6,15 @@
 namespace lexorin {
 
 const std::array<WordsearchDirection, 9> WordsearchDirections{{
-    {0, 0}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1},
+    {0, 0},
+    {0, 1},
+    {0, -1},
+    {1, 0},
+    {-1, 0},
+    {1, 1},
+    {1, -1},
+    {-1, 1},
+    {-1, -1},
 }};
 
 std::array<bool, 8> DecodeDirections(std::int32_t directionCode) {
@@ -15,26 +23,36 @@ std::array<bool, 8> DecodeDirections(std::int32_t directionCode) {
     std::int64_t p = 10000000;
     for (int k = 7; k >= 0; --k) {
         allowed[static_cast<std::size_t>(k)] = n >= p;
-        if (n >= p) n -= p;
+        if (n >= p)
+            n -= p;
         p /= 10;
     }
     // With no direction allowed the direction draw would never end.
-    if (std::none_of(allowed.begin(), allowed.end(), [](bool a) { return a; })) allowed.fill(true);
+    if (std::none_of(allowed.begin(), allowed.end(), [](bool a) { return a; }))
+        allowed.fill(true);
     return allowed;
 }
 
 int PlacingCase(int code, bool lower) {
     if (lower) {
-        if ((code >= 65 && code <= 90) || (code >= 192 && code <= 222)) return code + 32;
-        if ((code >= 138 && code <= 143) || code == 163 || code == 170 || code == 175) return code + 16;
-        if (code == 165) return 185;
-        if (code == 188) return 190;
+        if ((code >= 65 && code <= 90) || (code >= 192 && code <= 222))
+            return code + 32;
+        if ((code >= 138 && code <= 143) || code == 163 || code == 170 || code == 175)
+            return code + 16;
+        if (code == 165)
+            return 185;
+        if (code == 188)
+            return 190;
         return code;
     }
-    if ((code >= 97 && code <= 122) || (code >= 224 && code <= 255)) return code - 32;
-    if ((code >= 154 && code <= 159) || code == 179 || code == 186 || code == 191) return code - 16;
-    if (code == 185) return 165;
-    if (code == 190) return 188;
+    if ((code >= 97 && code <= 122) || (code >= 224 && code <= 255))
+        return code - 32;
+    if ((code >= 154 && code <= 159) || code == 179 || code == 186 || code == 191)
+        return code - 16;
+    if (code == 185)
+        return 165;
+    if (code == 190)
+        return 188;
     return code;
 }
 
@@ -44,29 +62,42 @@ void ConvertGridCase(WordsearchDocument& doc, bool toUpper) {
         int& code = doc.LetterGrid[static_cast<std::size_t>(i)];
         if (toUpper) {
             // 255 stays: its capital has no code in the page.
-            if ((code >= 97 && code <= 122) || (code >= 224 && code <= 253)) code -= 32;
-            else if ((code >= 154 && code <= 159) || code == 179 || code == 186 || code == 191) code -= 16;
-            else if (code == 185) code = 165;
-            else if (code == 190) code = 188;
+            if ((code >= 97 && code <= 122) || (code >= 224 && code <= 253))
+                code -= 32;
+            else if ((code >= 154 && code <= 159) || code == 179 || code == 186 || code == 191)
+                code -= 16;
+            else if (code == 185)
+                code = 165;
+            else if (code == 190)
+                code = 188;
         } else {
-            if ((code >= 65 && code <= 90) || (code >= 192 && code <= 222)) code += 32;
-            else if ((code >= 138 && code <= 143) || code == 163 || code == 170 || code == 175) code += 16;
-            else if (code == 165) code = 185;
-            else if (code == 188) code = 190;
+            if ((code >= 65 && code <= 90) || (code >= 192 && code <= 222))
+                code += 32;
+            else if ((code >= 138 && code <= 143) || code == 163 || code == 170 || code == 175)
+                code += 16;
+            else if (code == 165)
+                code = 185;
+            else if (code == 188)
+                code = 190;
         }
     }
 }
 
 namespace {
 
-bool InRange(int code, char from, char to) { return code >= from && code <= to; }
+bool InRange(int code, char from, char to) {
+    return code >= from && code <= to;
+}
 
-bool IsCandidate(int code) { return (code >= 97 && code <= 122) || (code >= 224 && code <= 252 && code != 247); }
+bool IsCandidate(int code) {
+    return (code >= 97 && code <= 122) || (code >= 224 && code <= 252 && code != 247);
+}
 
 } // namespace
 
 bool AlphabetAccepts(int alphabet, int code) {
-    if (!IsCandidate(code) && !(alphabet == 6 && (code == 185 || code == 179 || code == 156 || code == 159 || code == 191)))
+    if (!IsCandidate(code) &&
+        !(alphabet == 6 && (code == 185 || code == 179 || code == 156 || code == 159 || code == 191)))
         return false;
     const auto among = [code](std::initializer_list<int> codes) {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -103,7 +134,8 @@ const std::vector<int>& AlphabetLetters(int alphabet) {
         std::array<std::vector<int>, 10> t;
         for (int a = 0; a < 10; ++a) {
             for (int code = 0; code < 256; ++code) {
-                if (AlphabetAccepts(a == 9 ? -1 : a, code)) t[static_cast<std::size_t>(a)].push_back(code);
+                if (AlphabetAccepts(a == 9 ? -1 : a, code))
+                    t[static_cast<std::size_t>(a)].push_back(code);
             }
         }
         return t;
@@ -114,24 +146,29 @@ const std::vector<int>& AlphabetLetters(int alphabet) {
 std::string PrepareHiddenText(std::string_view text, int freeCells, int letterCase) {
     std::string out;
     for (char ch : text) {
-        if (static_cast<int>(out.size()) >= freeCells) break;
+        if (static_cast<int>(out.size()) >= freeCells)
+            break;
         int code = static_cast<unsigned char>(ch);
-        if (!(InRange(code, 'A', 'Z') || InRange(code, 'a', 'z') || code >= 192)) continue;
+        if (!(InRange(code, 'A', 'Z') || InRange(code, 'a', 'z') || code >= 192))
+            continue;
         if (letterCase == 1) {
-            if (InRange(code, 'A', 'Z') || (code >= 192 && code <= 222)) code += 32;
+            if (InRange(code, 'A', 'Z') || (code >= 192 && code <= 222))
+                code += 32;
         } else if (InRange(code, 'a', 'z') || code > 223) {
             code -= 32;
         }
         out += static_cast<char>(code);
     }
-    if (out.empty()) return out;
+    if (out.empty())
+        return out;
     out.resize(static_cast<std::size_t>(std::max(freeCells, 0)), letterCase == 1 ? 'x' : 'X');
     return out;
 }
 
 std::string ShortfallMessage(int fitted, int columns, int rows, const std::function<std::string(int)>& entry) {
     std::string text = entry(150) + " " + std::to_string(fitted) + " " + entry(151);
-    if (columns < WordsearchMaxSide && rows < WordsearchMaxSide) text += " " + entry(206);
+    if (columns < WordsearchMaxSide && rows < WordsearchMaxSide)
+        text += " " + entry(206);
     return text;
 }
 
@@ -145,7 +182,8 @@ int WordsearchGenerator::DrawBetween(int low, int high) {
 int WordsearchGenerator::DrawDirection() {
     for (;;) {
         const int d = static_cast<int>(std::floor(8 * random_.Next())) + 1;
-        if (directionAllowed_[static_cast<std::size_t>(d - 1)]) return d;
+        if (directionAllowed_[static_cast<std::size_t>(d - 1)])
+            return d;
     }
 }
 
@@ -154,16 +192,20 @@ void WordsearchGenerator::StartMaking() {
     // 1. Count.
     d.WordCount = 0;
     for (int s = 1; s <= WordsearchSlots; ++s) {
-        if (!d.EntryWords[s].empty()) ++d.WordCount;
+        if (!d.EntryWords[s].empty())
+            ++d.WordCount;
     }
     // 2. Sort by length, longest first; equal lengths keep their slot order. A word longer than the
     // grid can ever be (only an imported list holds one) is left out and counted as not fitted.
-    for (int i = 1; i <= 2 * WordsearchSlots; ++i) d.SortedWords[i].clear();
-    for (int i = 1; i <= WordsearchSlots; ++i) d.SortedClues[i].clear();
+    for (int i = 1; i <= 2 * WordsearchSlots; ++i)
+        d.SortedWords[i].clear();
+    for (int i = 1; i <= WordsearchSlots; ++i)
+        d.SortedClues[i].clear();
     int next = 1;
     for (int length = WordsearchMaxWordLength; length >= 1; --length) {
         for (int s = 1; s <= WordsearchSlots; ++s) {
-            if (static_cast<int>(d.EntryWords[s].size()) != length) continue;
+            if (static_cast<int>(d.EntryWords[s].size()) != length)
+                continue;
             d.SortedWords[next] = d.EntryWords[s];
             d.SortedClues[next] = d.EntryClues[s];
             d.EntryToSorted[s] = next;
@@ -171,7 +213,8 @@ void WordsearchGenerator::StartMaking() {
         }
     }
     for (int s = 1; s <= WordsearchSlots; ++s) {
-        if (static_cast<int>(d.EntryWords[s].size()) > WordsearchMaxWordLength) d.EntryToSorted[s] = 0;
+        if (static_cast<int>(d.EntryWords[s].size()) > WordsearchMaxWordLength)
+            d.EntryToSorted[s] = 0;
     }
     // A remake must not keep an earlier make's words placed.
     d.WordPlaced.fill(false);
@@ -186,11 +229,13 @@ void WordsearchGenerator::StartMaking() {
     d.GridRows = std::clamp(d.GridRows, 1, WordsearchMaxSide);
     std::fill_n(d.LetterGrid.begin(), d.CellCount(), 0);
     std::fill_n(d.CellWordMarks.begin(), d.CellCount(), 0);
-    for (int i = 51; i <= 60; ++i) d.WordFirstCell[i] = 0;
+    for (int i = 51; i <= 60; ++i)
+        d.WordFirstCell[i] = 0;
     shapeFellBack_ = false;
     if (d.WordsearchShape > 0 && !ApplyShapeMask(d, shapes_)) {
         std::fill_n(d.LetterGrid.begin(), d.CellCount(), 0);
-        for (int i = 51; i <= 60; ++i) d.WordFirstCell[i] = 0;
+        for (int i = 51; i <= 60; ++i)
+            d.WordFirstCell[i] = 0;
         d.WordsearchShape = 0;
         d.OwnShapePath.clear();
         shapeFellBack_ = true;
@@ -208,15 +253,18 @@ void WordsearchGenerator::StartMaking() {
 }
 
 WordsearchGenerator::Step WordsearchGenerator::StartWord() {
-    if (cancelRequested_) return Step::Cancelled;
-    if (w_ >= doc_.WordCount) return Step::Finished;
+    if (cancelRequested_)
+        return Step::Cancelled;
+    if (w_ >= doc_.WordCount)
+        return Step::Finished;
     ++w_;
     batchCount_ = 0;
     return Step::Ready;
 }
 
 WordsearchGenerator::Step WordsearchGenerator::RunBatch() {
-    if (cancelRequested_) return Step::Cancelled;
+    if (cancelRequested_)
+        return Step::Cancelled;
     tryCount_ = 0;
     ++batchCount_;
     // A word left out of the sort (too long) is given up at once rather than "fitting" as an empty word.
@@ -229,9 +277,11 @@ WordsearchGenerator::Step WordsearchGenerator::RunBatch() {
                 placed = true;
                 break;
             }
-            if (tryCount_ > 25) break;
+            if (tryCount_ > 25)
+                break;
         }
-        if (!placed) return Step::AnotherBatch;
+        if (!placed)
+            return Step::AnotherBatch;
         doc_.WordPlaced[w_] = true;
         ++fittedCount_;
     }
@@ -253,11 +303,14 @@ bool WordsearchGenerator::TryWord(int w, int d) {
     const int W = doc.GridColumns;
     const int H = doc.GridRows;
     const WordsearchDirection dir = WordsearchDirections[static_cast<std::size_t>(d)];
-    if (length < 1) return false;
-    if ((dir.dColumn != 0 && length > W) || (dir.dRow != 0 && length > H)) return false;
+    if (length < 1)
+        return false;
+    if ((dir.dColumn != 0 && length > W) || (dir.dRow != 0 && length > H))
+        return false;
 
-    const int row = dir.dRow > 0 ? DrawBetween(0, H - length) : dir.dRow < 0 ? DrawBetween(length - 1, H - 1)
-                                                                              : DrawBetween(0, H - 1);
+    const int row = dir.dRow > 0   ? DrawBetween(0, H - length)
+                    : dir.dRow < 0 ? DrawBetween(length - 1, H - 1)
+                                   : DrawBetween(0, H - 1);
     const int column = dir.dColumn > 0   ? DrawBetween(0, W - length)
                        : dir.dColumn < 0 ? DrawBetween(length - 1, W - 1)
                                          : DrawBetween(0, W - 1);
@@ -269,7 +322,8 @@ bool WordsearchGenerator::TryWord(int w, int d) {
     // case: comparing raw codes 32 apart would let l overwrite Ś or j overwrite Š.
     for (int p = 0; p < length; ++p) {
         const int held = doc.LetterGrid[static_cast<std::size_t>(start + p * step)];
-        if (held == -1) return false;
+        if (held == -1)
+            return false;
         if (held > 0 && held != PlacingCase(static_cast<unsigned char>(word[static_cast<std::size_t>(p)]), lower))
             return false;
     }
@@ -278,18 +332,23 @@ bool WordsearchGenerator::TryWord(int w, int d) {
         const int cell = start + p * step;
         const std::size_t c = static_cast<std::size_t>(cell);
         if (w <= doc.WordCount) {
-            if (p == 0) doc.WordFirstCell[static_cast<std::size_t>(w)] = cell;
-            if (p == length - 1 && length > 1) doc.WordLastCell[static_cast<std::size_t>(w)] = cell;
+            if (p == 0)
+                doc.WordFirstCell[static_cast<std::size_t>(w)] = cell;
+            if (p == length - 1 && length > 1)
+                doc.WordLastCell[static_cast<std::size_t>(w)] = cell;
         }
-        if (doc.LetterGrid[c] == 0) newCells_.push_back(cell);
+        if (doc.LetterGrid[c] == 0)
+            newCells_.push_back(cell);
         doc.LetterGrid[c] = PlacingCase(static_cast<unsigned char>(word[static_cast<std::size_t>(p)]), lower);
-        if (w <= WordsearchSlots) doc.CellWordMarks[c] = w + (p == 0 ? 10 : 0);
+        if (w <= WordsearchSlots)
+            doc.CellWordMarks[c] = w + (p == 0 ? 10 : 0);
     }
     // A distracter must not spell a listed word a second time.
     if (guardCopies_ && w > WordsearchSlots) {
         for (int cell : newCells_) {
             if (CompletesCopy(cell)) {
-                for (int undo : newCells_) doc.LetterGrid[static_cast<std::size_t>(undo)] = 0;
+                for (int undo : newCells_)
+                    doc.LetterGrid[static_cast<std::size_t>(undo)] = 0;
                 return false;
             }
         }
@@ -299,12 +358,15 @@ bool WordsearchGenerator::TryWord(int w, int d) {
 
 void WordsearchGenerator::IndexPlacedWords() {
     placedWords_.clear();
-    for (auto& list : uses_) list.clear();
+    for (auto& list : uses_)
+        list.clear();
     const bool lower = doc_.LetterCase == 1;
     for (int w = 1; w <= std::min(doc_.WordCount, WordsearchSlots); ++w) {
-        if (!doc_.WordPlaced[w]) continue;
+        if (!doc_.WordPlaced[w])
+            continue;
         std::string mapped;
-        for (char ch : doc_.SortedWords[w]) mapped += static_cast<char>(PlacingCase(static_cast<unsigned char>(ch), lower));
+        for (char ch : doc_.SortedWords[w])
+            mapped += static_cast<char>(PlacingCase(static_cast<unsigned char>(ch), lower));
         const int index = static_cast<int>(placedWords_.size());
         for (int p = 0; p < static_cast<int>(mapped.size()); ++p) {
             uses_[static_cast<unsigned char>(mapped[static_cast<std::size_t>(p)])].push_back({index, p});
@@ -317,7 +379,8 @@ bool WordsearchGenerator::CompletesCopy(int cell) const {
     const int W = doc_.GridColumns;
     const int H = doc_.GridRows;
     const int code = doc_.LetterGrid[static_cast<std::size_t>(cell)];
-    if (code <= 0 || code > 255) return false;
+    if (code <= 0 || code > 255)
+        return false;
     const int row = cell / W;
     const int column = cell % W;
     for (const LetterUse& use : uses_[static_cast<std::size_t>(code)]) {
@@ -334,9 +397,11 @@ bool WordsearchGenerator::CompletesCopy(int cell) const {
             bool same = true;
             for (int p = 0; p < length && same; ++p) {
                 const int at = (r0 + p * dir.dRow) * W + c0 + p * dir.dColumn;
-                same = doc_.LetterGrid[static_cast<std::size_t>(at)] == static_cast<unsigned char>(word[static_cast<std::size_t>(p)]);
+                same = doc_.LetterGrid[static_cast<std::size_t>(at)] ==
+                       static_cast<unsigned char>(word[static_cast<std::size_t>(p)]);
             }
-            if (same) return true;
+            if (same)
+                return true;
         }
     }
     return false;
@@ -366,13 +431,16 @@ void WordsearchGenerator::PlaceDistracters() {
     for (int pass = 1; pass <= 5; ++pass) {
         for (int i = 1; i <= count; ++i) {
             std::string& fragment = d.SortedWords[50 + i];
-            if (fragment.empty()) continue;
+            if (fragment.empty())
+                continue;
             for (int t = 0; t < 100; ++t) {
-                if (TryWord(50 + i, DrawDirection())) break;
+                if (TryWord(50 + i, DrawDirection()))
+                    break;
             }
             if (pass >= 4) {
                 fragment.pop_back();
-                if (fragment.size() < 3) fragment.clear();
+                if (fragment.size() < 3)
+                    fragment.clear();
             }
         }
     }
@@ -387,7 +455,8 @@ void WordsearchGenerator::FillRandom() {
     std::vector<bool> refused(256);
     for (int cell = 0; cell < cells; ++cell) {
         int& slot = doc_.LetterGrid[static_cast<std::size_t>(cell)];
-        if (slot != 0) continue;
+        if (slot != 0)
+            continue;
         std::fill(refused.begin(), refused.end(), false);
         std::size_t refusedCount = 0;
         for (;;) {
@@ -395,10 +464,13 @@ void WordsearchGenerator::FillRandom() {
             slot = lower ? drawn : PlacingCase(drawn, false);
             // A letter that would spell a listed word a second time is drawn again, unless every
             // letter of the alphabet would (a list of one-letter words can leave no choice).
-            if (refused[static_cast<std::size_t>(drawn)]) continue;
-            if (!CompletesCopy(cell)) break;
+            if (refused[static_cast<std::size_t>(drawn)])
+                continue;
+            if (!CompletesCopy(cell))
+                break;
             refused[static_cast<std::size_t>(drawn)] = true;
-            if (++refusedCount == letters.size()) break;
+            if (++refusedCount == letters.size())
+                break;
         }
     }
 }
@@ -409,7 +481,8 @@ void WordsearchGenerator::FillHidden() {
     const char pad = doc_.LetterCase == 1 ? 'x' : 'X';
     for (int cell = 0; cell < cells; ++cell) {
         const std::size_t c = static_cast<std::size_t>(cell);
-        if (doc_.CellWordMarks[c] != 0 || doc_.LetterGrid[c] == -1) continue;
+        if (doc_.CellWordMarks[c] != 0 || doc_.LetterGrid[c] == -1)
+            continue;
         // A text shorter than the free cells is padded as the text dialog pads it.
         doc_.LetterGrid[c] = k < doc_.HiddenText.size() ? static_cast<unsigned char>(doc_.HiddenText[k]) : pad;
         ++k;
@@ -417,9 +490,12 @@ void WordsearchGenerator::FillHidden() {
 }
 
 void WordsearchGenerator::ApplyFill() {
-    if (doc_.FillMode != 0 && doc_.WordsearchDistracters) PlaceDistracters();
-    if (doc_.FillMode != 0) FillRandom();
-    else FillHidden();
+    if (doc_.FillMode != 0 && doc_.WordsearchDistracters)
+        PlaceDistracters();
+    if (doc_.FillMode != 0)
+        FillRandom();
+    else
+        FillHidden();
 }
 
 void WordsearchGenerator::RefillFreeCells() {
@@ -432,8 +508,10 @@ void WordsearchGenerator::RefillFreeCells() {
             ++doc_.FreeCellCount;
         }
     }
-    if (doc_.FillMode != 0 && doc_.WordsearchDistracters) PlaceDistracters();
-    if (doc_.FillMode != 0) doc_.HiddenText.clear();
+    if (doc_.FillMode != 0 && doc_.WordsearchDistracters)
+        PlaceDistracters();
+    if (doc_.FillMode != 0)
+        doc_.HiddenText.clear();
 }
 
 } // namespace lexorin

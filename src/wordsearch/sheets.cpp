@@ -18,13 +18,13 @@ struct Point {
 
 // The layout of one drawing (positions in twips).
 struct Layout {
-    bool printed = false;  // a printer job rather than a preview or a picture
+    bool printed = false; // a printer job rather than a preview or a picture
     bool preview = false;
-    bool answers = false;  // solution lines
-    bool picture = false;  // Copy Puzzle / Copy Solution
+    bool answers = false; // solution lines
+    bool picture = false; // Copy Puzzle / Copy Solution
     double pitchX = 440, pitchY = 400, cellBox = 160;
-    Point corner;          // offset of an outline corner point in its cell
-    Point solution;        // offset of a solution line point in its cell
+    Point corner;   // offset of an outline corner point in its cell
+    Point solution; // offset of a solution line point in its cell
     int drawWidth = 4;
 };
 
@@ -75,7 +75,9 @@ SurfaceFont ToSurfaceFont(const WordsearchFont& font, double extraPoints = 0) {
     return f;
 }
 
-Rgb ToRgb(std::int32_t colour) { return colour < 0 ? RgbBlack : static_cast<Rgb>(colour) & 0xFFFFFF; }
+Rgb ToRgb(std::int32_t colour) {
+    return colour < 0 ? RgbBlack : static_cast<Rgb>(colour) & 0xFFFFFF;
+}
 
 class Drawing {
 public:
@@ -102,7 +104,8 @@ public:
                 if (doc_.WordFirstCell[51 + static_cast<std::size_t>(j)] == cell)
                     outline_[static_cast<std::size_t>(j)] = {x + l_.corner.x, y + l_.corner.y};
             }
-            if (l_.answers && doc_.CellWordMarks[static_cast<std::size_t>(cell)] > 0) NoteSolution(cell, x, y);
+            if (l_.answers && doc_.CellWordMarks[static_cast<std::size_t>(cell)] > 0)
+                NoteSolution(cell, x, y);
         }
     }
 
@@ -110,15 +113,18 @@ public:
         for (int k = 1; k <= WordsearchSlots; ++k) {
             const auto& a = start_[static_cast<std::size_t>(k)];
             const auto& b = end_[static_cast<std::size_t>(k)];
-            if (a && b) s_.Line(a->x, a->y, b->x, b->y, RgbBlack);
+            if (a && b)
+                s_.Line(a->x, a->y, b->x, b->y, RgbBlack);
         }
     }
 
     void Border(WordsearchDrawing drawing) {
-        if (!doc_.WordsearchBorder) return;
+        if (!doc_.WordsearchBorder)
+            return;
         const int W = doc_.GridColumns;
         const int H = doc_.GridRows;
-        const bool answersSheet = drawing == WordsearchDrawing::AnswerSheet || drawing == WordsearchDrawing::AnswerPreview;
+        const bool answersSheet =
+            drawing == WordsearchDrawing::AnswerSheet || drawing == WordsearchDrawing::AnswerPreview;
         switch (doc_.WordsearchShape) {
         case ShapeRectangle:
             if (l_.picture) {
@@ -133,9 +139,12 @@ public:
             Polygon(0, 0, 0);
             break;
         case ShapeHexagon:
-            if (l_.picture) Polygon(180, -120, 60);
-            else if (l_.printed) Polygon(180, -180, 60);
-            else Polygon(120, -180, 60);
+            if (l_.picture)
+                Polygon(180, -120, 60);
+            else if (l_.printed)
+                Polygon(180, -180, 60);
+            else
+                Polygon(120, -180, 60);
             break;
         case ShapeCircle:
             if (l_.picture) {
@@ -169,10 +178,13 @@ private:
         for (int k = 1; k <= WordsearchSlots; ++k) {
             // A word left out, and a one-letter word, have no line: their unset last cell (0)
             // would otherwise draw a line to the grid's first cell.
-            if (!doc_.WordPlaced[static_cast<std::size_t>(k)] || doc_.SortedWords[static_cast<std::size_t>(k)].size() < 2)
+            if (!doc_.WordPlaced[static_cast<std::size_t>(k)] ||
+                doc_.SortedWords[static_cast<std::size_t>(k)].size() < 2)
                 continue;
-            if (cell == doc_.WordFirstCell[static_cast<std::size_t>(k)]) start_[static_cast<std::size_t>(k)] = p;
-            else if (cell == doc_.WordLastCell[static_cast<std::size_t>(k)]) end_[static_cast<std::size_t>(k)] = p;
+            if (cell == doc_.WordFirstCell[static_cast<std::size_t>(k)])
+                start_[static_cast<std::size_t>(k)] = p;
+            else if (cell == doc_.WordLastCell[static_cast<std::size_t>(k)])
+                end_[static_cast<std::size_t>(k)] = p;
         }
     }
 
@@ -182,12 +194,14 @@ private:
         const int n = ShapeCornerCount(doc_.WordsearchShape);
         std::array<Point, 8> p{};
         for (int j = 0; j < n; ++j) {
-            if (!outline_[static_cast<std::size_t>(j)]) return; // corners outside the grid: no outline
+            if (!outline_[static_cast<std::size_t>(j)])
+                return; // corners outside the grid: no outline
             p[static_cast<std::size_t>(j)] = *outline_[static_cast<std::size_t>(j)];
             if (doc_.WordsearchShape == ShapeHexagon) {
                 const int corner = j + 1;
                 p[static_cast<std::size_t>(j)].x += (corner >= 2 && corner <= 4) ? rightNudge : leftNudge;
-                if (corner >= 3) p[static_cast<std::size_t>(j)].y += downNudge;
+                if (corner >= 3)
+                    p[static_cast<std::size_t>(j)].y += downNudge;
             }
         }
         for (int j = 0; j < n; ++j) {
@@ -214,7 +228,8 @@ private:
 
 void WorksheetList(PageSurface& s, const WordsearchDocument& doc, double y0, bool preview, CodePage page,
                    const Catalogue* catalogue) {
-    if (doc.ClueMode == 0) return;
+    if (doc.ClueMode == 0)
+        return;
     SurfaceFont font = ToSurfaceFont(doc.HeadingFont, preview ? 1 : 0);
     s.SetFont(font);
     s.SetForeColor(RgbBlack);
@@ -226,7 +241,8 @@ void WorksheetList(PageSurface& s, const WordsearchDocument& doc, double y0, boo
     const int stepColumns = preview ? 15 : 16;
     int column = 10;
     for (int k = 1; k <= std::min(doc.WordCount, WordsearchSlots); ++k) {
-        if (!doc.WordPlaced[static_cast<std::size_t>(k)]) continue;
+        if (!doc.WordPlaced[static_cast<std::size_t>(k)])
+            continue;
         s.TabTo(column);
         const std::string& item = doc.ClueMode == 1 ? doc.SortedWords[static_cast<std::size_t>(k)]
                                                     : doc.SortedClues[static_cast<std::size_t>(k)];
@@ -252,13 +268,18 @@ SurfaceFont WordsearchWindowFont() {
     return font;
 }
 
-double WordsearchPictureWidth(const WordsearchDocument& doc) { return 450.0 * doc.GridColumns + 90; }
-double WordsearchPictureHeight(const WordsearchDocument& doc) { return 390.0 * doc.GridRows + 420; }
+double WordsearchPictureWidth(const WordsearchDocument& doc) {
+    return 450.0 * doc.GridColumns + 90;
+}
+double WordsearchPictureHeight(const WordsearchDocument& doc) {
+    return 390.0 * doc.GridRows + 420;
+}
 
 bool DrawWordsearch(PageSurface& surface, const WordsearchDocument& original, WordsearchDrawing drawing,
                     const ShapeFiles& shapes, CodePage page, const Catalogue* catalogue) {
     WordsearchDocument doc = original;
-    if (!ApplyShapeMask(doc, shapes)) return false;
+    if (!ApplyShapeMask(doc, shapes))
+        return false;
     const Layout layout = LayoutOf(drawing);
     Drawing draw(surface, doc, layout, page);
     const int W = doc.GridColumns;
@@ -269,7 +290,8 @@ bool DrawWordsearch(PageSurface& surface, const WordsearchDocument& original, Wo
         surface.SetForeColor(RgbBlack);
         surface.SetDrawWidth(1);
         draw.Grid(0, 240);
-        if (layout.answers) draw.SolutionLines();
+        if (layout.answers)
+            draw.SolutionLines();
         draw.Border(drawing);
         return true;
     }
@@ -278,7 +300,8 @@ bool DrawWordsearch(PageSurface& surface, const WordsearchDocument& original, Wo
     surface.SetFont(ToSurfaceFont(doc.HeadingFont, extra));
     surface.SetForeColor(ToRgb(doc.HeadingFont.colour));
     if (!layout.answers) {
-        if (layout.printed) surface.NewLine();
+        if (layout.printed)
+            surface.NewLine();
         surface.SetPosition(800, 800);
         FlowText(surface, ToUtf8(doc.InstructionsHeading, page), HeadingFlow());
         surface.NewLine();
@@ -313,12 +336,14 @@ bool DrawWordsearch(PageSurface& surface, const WordsearchDocument& original, Wo
 }
 
 std::string WordsearchCluesText(const WordsearchDocument& doc, std::string_view wordsTitle) {
-    if (doc.ClueMode == 0) return {};
+    if (doc.ClueMode == 0)
+        return {};
     std::string text(wordsTitle);
     text += ":\n\n";
     std::size_t lineLength = 0;
     for (int k = 1; k <= std::min(doc.WordCount, WordsearchSlots); ++k) {
-        if (!doc.WordPlaced[static_cast<std::size_t>(k)]) continue;
+        if (!doc.WordPlaced[static_cast<std::size_t>(k)])
+            continue;
         const std::string& item = doc.ClueMode == 1 ? doc.SortedWords[static_cast<std::size_t>(k)]
                                                     : doc.SortedClues[static_cast<std::size_t>(k)];
         text += item + "      ";

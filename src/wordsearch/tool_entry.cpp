@@ -4,8 +4,8 @@
 #include "text/charset.h"
 #include "wordsearch/document.h"
 #include "wordsearch/generator.h"
-#include "wordsearch/sheets.h"
 #include "wordsearch/shapes.h"
+#include "wordsearch/sheets.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,7 +19,9 @@ const ShapeFiles& Shapes() {
     return files;
 }
 
-std::string English(int index) { return std::string(EnglishText(index)); }
+std::string English(int index) {
+    return std::string(EnglishText(index));
+}
 
 class WordsearchToolDocument final : public ToolDocument {
 public:
@@ -34,15 +36,19 @@ public:
             return false;
         }
         WordsearchDocument doc = doc_;
-        if (options.instructionsHeading) doc.InstructionsHeading = *options.instructionsHeading;
-        if (options.answersHeading) doc.AnswersHeading = *options.answersHeading;
-        if (options.clueMode) doc.ClueMode = std::clamp(*options.clueMode, 0, 2);
+        if (options.instructionsHeading)
+            doc.InstructionsHeading = *options.instructionsHeading;
+        if (options.answersHeading)
+            doc.AnswersHeading = *options.answersHeading;
+        if (options.clueMode)
+            doc.ClueMode = std::clamp(*options.clueMode, 0, 2);
         // "Print own clues" is offered only when some word has a clue.
         if (doc.ClueMode == 2 && std::all_of(doc.EntryClues.begin(), doc.EntryClues.end(),
                                              [](const std::string& clue) { return clue.empty(); }))
             doc.ClueMode = 1;
         // The answer-sheet dialog offers "Solution" when the document has no answers heading.
-        if (options.answers && doc.AnswersHeading.empty()) doc.AnswersHeading = FromUtf8(EnglishText(163), page_);
+        if (options.answers && doc.AnswersHeading.empty())
+            doc.AnswersHeading = FromUtf8(EnglishText(163), page_);
         const WordsearchDrawing drawing =
             options.answers ? (options.preview ? WordsearchDrawing::AnswerPreview : WordsearchDrawing::AnswerSheet)
                             : (options.preview ? WordsearchDrawing::WorksheetPreview : WordsearchDrawing::Worksheet);
@@ -54,17 +60,21 @@ public:
     }
 
     std::optional<ExportItem> Export(std::string_view what) const override {
-        if (!doc_.HasPuzzle()) return std::nullopt;
+        if (!doc_.HasPuzzle())
+            return std::nullopt;
         if (what == "clues") {
             std::string text = WordsearchCluesText(doc_, FromUtf8(EnglishText(143), page_));
-            if (text.empty()) return std::nullopt;
+            if (text.empty())
+                return std::nullopt;
             ExportItem item;
             item.text = std::move(text);
             return item;
         }
-        if (what != "puzzle" && what != "solution") return std::nullopt;
+        if (what != "puzzle" && what != "solution")
+            return std::nullopt;
         WordsearchDocument probe = doc_;
-        if (!ApplyShapeMask(probe, Shapes())) return std::nullopt;
+        if (!ApplyShapeMask(probe, Shapes()))
+            return std::nullopt;
         ExportItem item;
         item.isPicture = true;
         item.widthTwips = WordsearchPictureWidth(probe);
@@ -102,7 +112,8 @@ public:
         json += "],\"words\":[";
         bool first = true;
         for (int k = 1; k <= std::min(d.WordCount, WordsearchSlots); ++k) {
-            if (d.SortedWords[static_cast<std::size_t>(k)].empty()) continue;
+            if (d.SortedWords[static_cast<std::size_t>(k)].empty())
+                continue;
             json += first ? "{" : ",{";
             first = false;
             json += "\"sorted\":" + std::to_string(k);
@@ -129,7 +140,8 @@ std::int32_t DirectionsOption(const std::string& text) {
     if (text.empty() || text.size() > 8 || text.find_first_not_of("01") != std::string::npos)
         throw UsageError("option --directions takes up to eight digits 0 or 1, not \"" + text + "\"");
     const std::int32_t code = std::stoi(text);
-    if (code == 0) throw UsageError(English(208));
+    if (code == 0)
+        throw UsageError(English(208));
     return code;
 }
 
@@ -140,17 +152,21 @@ void TakeWordList(std::string_view input, WordsearchDocument& doc) {
     std::size_t pos = 0;
     while (pos < input.size() && slot < WordsearchSlots) {
         std::size_t end = input.find('\n', pos);
-        if (end == std::string_view::npos) end = input.size();
+        if (end == std::string_view::npos)
+            end = input.size();
         std::string_view line = input.substr(pos, end - pos);
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         const std::size_t tab = line.find('\t');
         std::string word = FilterLetters(line.substr(0, tab), false);
-        if (word.empty()) continue;
+        if (word.empty())
+            continue;
         std::string clue;
         if (tab != std::string_view::npos) {
             for (char ch : line.substr(tab + 1))
-                if (ch != '"') clue += ch;
+                if (ch != '"')
+                    clue += ch;
         }
         ++slot;
         doc.EntryWords[static_cast<std::size_t>(slot)] = std::move(word);
@@ -163,14 +179,20 @@ MakeOutcome Make(MakeRequest& request) {
     ToolArgs& args = *request.args;
     const auto columns = args.TakeInt("columns", WordsearchMinSide, WordsearchMaxSide);
     const auto rows = args.TakeInt("rows", WordsearchMinSide, WordsearchMaxSide);
-    if (columns) doc.GridColumns = static_cast<int>(*columns);
-    if (rows) doc.GridRows = static_cast<int>(*rows);
-    if (auto directions = args.Take("directions")) doc.DirectionCode = DirectionsOption(*directions);
-    if (auto letterCase = args.TakeChoice("case", {"upper", "lower"})) doc.LetterCase = *letterCase == 0 ? 2 : 1;
+    if (columns)
+        doc.GridColumns = static_cast<int>(*columns);
+    if (rows)
+        doc.GridRows = static_cast<int>(*rows);
+    if (auto directions = args.Take("directions"))
+        doc.DirectionCode = DirectionsOption(*directions);
+    if (auto letterCase = args.TakeChoice("case", {"upper", "lower"}))
+        doc.LetterCase = *letterCase == 0 ? 2 : 1;
     const auto shape = args.TakeChoice("shape", {"0", "1", "2", "3", "4", "6"});
-    if (shape) doc.WordsearchShape = *shape == 5 ? ShapeOwn : *shape;
+    if (shape)
+        doc.WordsearchShape = *shape == 5 ? ShapeOwn : *shape;
     if (auto shapeFile = args.Take("shape-file")) {
-        if (shape && *shape != 5) throw UsageError("option --shape-file goes with --shape 6");
+        if (shape && *shape != 5)
+            throw UsageError("option --shape-file goes with --shape 6");
         std::string bytes;
         if (ReadFileBytes(*shapeFile, bytes) || !ReadOwnShape(bytes))
             throw UsageError("cannot read the shape file \"" + *shapeFile + "\"");
@@ -181,10 +203,14 @@ MakeOutcome Make(MakeRequest& request) {
     } else if (doc.WordsearchShape == ShapeOwn) {
         throw UsageError("option --shape 6 needs --shape-file F.shp");
     }
-    if (args.TakeFlag("no-border")) doc.WordsearchBorder = false;
-    if (args.TakeFlag("border")) doc.WordsearchBorder = true;
-    if (auto fill = args.TakeChoice("fill", {"random", "hidden"})) doc.FillMode = *fill == 0 ? -1 : 0;
-    if (auto alphabet = args.TakeInt("alphabet", 0, 8)) doc.Alphabet = static_cast<int>(*alphabet);
+    if (args.TakeFlag("no-border"))
+        doc.WordsearchBorder = false;
+    if (args.TakeFlag("border"))
+        doc.WordsearchBorder = true;
+    if (auto fill = args.TakeChoice("fill", {"random", "hidden"}))
+        doc.FillMode = *fill == 0 ? -1 : 0;
+    if (auto alphabet = args.TakeInt("alphabet", 0, 8))
+        doc.Alphabet = static_cast<int>(*alphabet);
     doc.WordsearchDistracters = args.TakeFlag("distracters");
     const auto hiddenText = args.Take("hidden-text");
     args.ExpectEmpty();
@@ -195,27 +221,33 @@ MakeOutcome Make(MakeRequest& request) {
     // least 10 wide, the diamond odd; an own shape makes it 20 x 20.
     if (doc.WordsearchShape >= ShapeOctagon && doc.WordsearchShape <= ShapeDiamond) {
         int side = std::max({doc.GridColumns, doc.GridRows, 10});
-        if (columns && !rows) side = std::max(static_cast<int>(*columns), 10);
-        if (rows && !columns) side = std::max(static_cast<int>(*rows), 10);
-        if (doc.WordsearchShape == ShapeDiamond) side = side == 10 ? 11 : side - (side % 2 == 0 ? 1 : 0);
+        if (columns && !rows)
+            side = std::max(static_cast<int>(*columns), 10);
+        if (rows && !columns)
+            side = std::max(static_cast<int>(*rows), 10);
+        if (doc.WordsearchShape == ShapeDiamond)
+            side = side == 10 ? 11 : side - (side % 2 == 0 ? 1 : 0);
         doc.GridColumns = doc.GridRows = side;
     }
-    if (doc.GridColumns * doc.GridRows < 36) throw UsageError(English(194));
+    if (doc.GridColumns * doc.GridRows < 36)
+        throw UsageError(English(194));
 
     if (doc.WordsearchShape != ShapeRectangle) {
         // The window falls back to a rectangle without a word; asked for a shape by name, the
         // command says that its file is missing instead.
         WordsearchDocument probe = doc;
         if (!ApplyShapeMask(probe, Shapes())) {
-            const std::string file = doc.WordsearchShape == ShapeOwn
-                                         ? doc.OwnShapePath
-                                         : Shapes().shapesFolder + BuiltInShapeFileName(doc.WordsearchShape, doc.GridColumns);
+            const std::string file =
+                doc.WordsearchShape == ShapeOwn
+                    ? doc.OwnShapePath
+                    : Shapes().shapesFolder + BuiltInShapeFileName(doc.WordsearchShape, doc.GridColumns);
             throw UsageError(English(251) + " (" + file + ")");
         }
     }
     TakeWordList(request.input, doc);
     for (int s = 1; s <= WordsearchSlots; ++s) {
-        if (!doc.EntryClues[static_cast<std::size_t>(s)].empty()) doc.ClueMode = 2;
+        if (!doc.EntryClues[static_cast<std::size_t>(s)].empty())
+            doc.ClueMode = 2;
     }
 
     RandomSource fallback;
@@ -232,7 +264,8 @@ MakeOutcome Make(MakeRequest& request) {
     if (doc.FillMode == 0) {
         doc.HiddenText = PrepareHiddenText(hiddenText ? FromUtf8(*hiddenText, request.codePage) : std::string(),
                                            doc.FreeCellCount, doc.LetterCase);
-        if (doc.HiddenText.empty()) doc.FillMode = -1;
+        if (doc.HiddenText.empty())
+            doc.FillMode = -1;
     }
     generator.ApplyFill();
     outcome.document = std::make_unique<WordsearchToolDocument>(std::move(doc), request.codePage);
@@ -245,7 +278,8 @@ ReadOutcome Read(std::string_view bytes, std::string_view extension, CodePage pa
     const WordsearchReadResult result = ReadWordsearchDocument(bytes, extension, doc);
     ReadOutcome outcome;
     outcome.ok = result.ok;
-    if (!result.ok) outcome.message = English(result.messageIndex);
+    if (!result.ok)
+        outcome.message = English(result.messageIndex);
     outcome.document = std::make_unique<WordsearchToolDocument>(std::move(doc), page);
     return outcome;
 }

@@ -5,8 +5,8 @@
 #include "tools.h"
 #include "wordsearch/document.h"
 #include "wordsearch/generator.h"
-#include "wordsearch/sheets.h"
 #include "wordsearch/shapes.h"
+#include "wordsearch/sheets.h"
 #include "wordsearch/tool_entry.h"
 
 #include <QtTest>
@@ -21,7 +21,8 @@ namespace {
 using Kind = RecordingSurface::Kind;
 
 void SetWords(WordsearchDocument& doc, const QStringList& words) {
-    for (int i = 0; i < words.size(); ++i) doc.EntryWords[static_cast<std::size_t>(i + 1)] = words[i].toStdString();
+    for (int i = 0; i < words.size(); ++i)
+        doc.EntryWords[static_cast<std::size_t>(i + 1)] = words[i].toStdString();
 }
 
 ShapeFiles TestShapes() {
@@ -41,7 +42,9 @@ WordsearchGenerator::Step Make(WordsearchDocument& doc, std::uint64_t seed, cons
     return step;
 }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 // The direction number (1-8) of a placed word from its first and last cell, or 0 when the two cells
 // do not lie on one line at the word's length.
@@ -59,7 +62,8 @@ int DirectionOf(const WordsearchDocument& doc, int first, int last, int length) 
 
 std::string InGridCase(const std::string& word, int letterCase) {
     std::string out;
-    for (char ch : word) out += static_cast<char>(PlacingCase(static_cast<unsigned char>(ch), letterCase == 1));
+    for (char ch : word)
+        out += static_cast<char>(PlacingCase(static_cast<unsigned char>(ch), letterCase == 1));
     return out;
 }
 
@@ -73,12 +77,15 @@ std::vector<std::vector<int>> Occurrences(const WordsearchDocument& doc, const s
             std::vector<int> run;
             for (int p = 0; p < L; ++p) {
                 const int r = cell / W + p * dir.dRow, c = cell % W + p * dir.dColumn;
-                if (r < 0 || r >= H || c < 0 || c >= W) break;
-                if (doc.LetterGrid[static_cast<std::size_t>(r * W + c)] != static_cast<unsigned char>(word[static_cast<std::size_t>(p)]))
+                if (r < 0 || r >= H || c < 0 || c >= W)
+                    break;
+                if (doc.LetterGrid[static_cast<std::size_t>(r * W + c)] !=
+                    static_cast<unsigned char>(word[static_cast<std::size_t>(p)]))
                     break;
                 run.push_back(r * W + c);
             }
-            if (static_cast<int>(run.size()) == L) found.push_back(run);
+            if (static_cast<int>(run.size()) == L)
+                found.push_back(run);
         }
     }
     return found;
@@ -89,7 +96,8 @@ std::set<int> CutCells(WordsearchDocument doc, const ShapeFiles& shapes) {
     ApplyShapeMask(doc, shapes);
     std::set<int> cut;
     for (int i = 0; i < doc.CellCount(); ++i)
-        if (doc.LetterGrid[static_cast<std::size_t>(i)] == -1) cut.insert(i);
+        if (doc.LetterGrid[static_cast<std::size_t>(i)] == -1)
+            cut.insert(i);
     return cut;
 }
 
@@ -97,8 +105,8 @@ std::string LetterAt(const WordsearchDocument& doc, int cell) {
     return std::string(1, static_cast<char>(doc.LetterGrid[static_cast<std::size_t>(cell)]));
 }
 
-const QStringList Animals = {"ELEPHANT", "GIRAFFE", "TIGER", "LION", "ZEBRA", "MONKEY", "PANTHER", "CAT",
-                             "CATERPILLAR", "BEE", "BEETLE", "OWL", "FOX", "HORSE", "DONKEY", "RABBIT"};
+const QStringList Animals = {"ELEPHANT",    "GIRAFFE", "TIGER",  "LION", "ZEBRA", "MONKEY", "PANTHER", "CAT",
+                             "CATERPILLAR", "BEE",     "BEETLE", "OWL",  "FOX",   "HORSE",  "DONKEY",  "RABBIT"};
 
 } // namespace
 
@@ -185,16 +193,17 @@ void TestWordsearch::everyPuzzleKeepsTheRules_data() {
     QTest::addColumn<QStringList>("words");
 
     QTest::newRow("20x20 all directions, distracters") << 20 << 20 << 0 << 11111111 << 2 << 0 << true << Animals;
-    QTest::newRow("8x12 across only") << 8 << 12 << 0 << 1 << 2 << 0 << false << QStringList{"CAT", "DOG", "BIRD", "FISH", "EWE"};
-    QTest::newRow("7x7 diagonals lower case") << 7 << 7 << 0 << 11110000 << 1 << 3 << true
-                                             << QStringList{"GATO", "PERRO", "OSO", "LOBO", "PATO", "RANA"};
+    QTest::newRow("8x12 across only") << 8 << 12 << 0 << 1 << 2 << 0 << false
+                                      << QStringList{"CAT", "DOG", "BIRD", "FISH", "EWE"};
+    QTest::newRow("7x7 diagonals lower case")
+        << 7 << 7 << 0 << 11110000 << 1 << 3 << true << QStringList{"GATO", "PERRO", "OSO", "LOBO", "PATO", "RANA"};
     QTest::newRow("octagon 12") << 12 << 12 << 1 << 11111111 << 2 << 1 << true << Animals.mid(0, 10);
     QTest::newRow("hexagon 20") << 20 << 20 << 2 << 10101010 << 2 << 2 << true << Animals;
     QTest::newRow("circle 10") << 10 << 10 << 3 << 11111111 << 1 << 8 << false << Animals.mid(2, 8);
     QTest::newRow("diamond 15") << 15 << 15 << 4 << 11111111 << 2 << 4 << true << Animals.mid(0, 12);
     QTest::newRow("own shape") << 8 << 12 << 6 << 1111 << 2 << 0 << true << Animals;
-    QTest::newRow("small words in a tiny grid, Welsh") << 6 << 6 << 0 << 11111111 << 2 << 8 << true
-                                                       << QStringList{"A", "AB", "ABC", "CAB", "BA", "DD"};
+    QTest::newRow("small words in a tiny grid, Welsh")
+        << 6 << 6 << 0 << 11111111 << 2 << 8 << true << QStringList{"A", "AB", "ABC", "CAB", "BA", "DD"};
 }
 
 void TestWordsearch::everyPuzzleKeepsTheRules() {
@@ -231,13 +240,15 @@ void TestWordsearch::everyPuzzleKeepsTheRules() {
         SetWords(doc, words);
         QCOMPARE(Make(doc, seed, shapes), WordsearchGenerator::Step::Finished);
         QCOMPARE(doc.WordsearchShape, shape); // every shape file was found
-        if (shape == ShapeOwn) QCOMPARE(doc.CellCount(), 400);
+        if (shape == ShapeOwn)
+            QCOMPARE(doc.CellCount(), 400);
 
         const std::set<int> cut = CutCells(doc, shapes);
         const auto allowed = DecodeDirections(directions);
         std::set<int> wordCells;
         for (int k = 1; k <= doc.WordCount; ++k) {
-            if (!doc.WordPlaced[static_cast<std::size_t>(k)]) continue;
+            if (!doc.WordPlaced[static_cast<std::size_t>(k)])
+                continue;
             const std::string word = InGridCase(doc.SortedWords[static_cast<std::size_t>(k)], letterCase);
             const int first = doc.WordFirstCell[static_cast<std::size_t>(k)];
             const int last = doc.WordLastCell[static_cast<std::size_t>(k)];
@@ -248,7 +259,8 @@ void TestWordsearch::everyPuzzleKeepsTheRules() {
             const auto dir = WordsearchDirections[static_cast<std::size_t>(d)];
             for (int p = 0; p < length; ++p) {
                 const int cell = first + p * (dir.dRow * doc.GridColumns + dir.dColumn) * (length > 1);
-                QCOMPARE(doc.LetterGrid[static_cast<std::size_t>(cell)], int(static_cast<unsigned char>(word[static_cast<std::size_t>(p)])));
+                QCOMPARE(doc.LetterGrid[static_cast<std::size_t>(cell)],
+                         int(static_cast<unsigned char>(word[static_cast<std::size_t>(p)])));
                 QVERIFY(doc.CellWordMarks[static_cast<std::size_t>(cell)] > 0);
                 wordCells.insert(cell);
             }
@@ -262,20 +274,24 @@ void TestWordsearch::everyPuzzleKeepsTheRules() {
                 continue;
             }
             QVERIFY(code > 0);
-            if (!wordCells.count(cell)) ++free;
+            if (!wordCells.count(cell))
+                ++free;
             if (!distracters && !wordCells.count(cell)) {
                 const int lowerCode = letterCase == 1 ? code : PlacingCase(code, true);
-                QVERIFY2(std::find(letters.begin(), letters.end(), lowerCode) != letters.end(), LetterAt(doc, cell).c_str());
+                QVERIFY2(std::find(letters.begin(), letters.end(), lowerCode) != letters.end(),
+                         LetterAt(doc, cell).c_str());
             }
         }
         QCOMPARE(doc.FreeCellCount, free);
         // No listed word can be read anywhere but on word cells: the fill and the distracters never
         // spell one a second time.
         for (int k = 1; k <= doc.WordCount; ++k) {
-            if (!doc.WordPlaced[static_cast<std::size_t>(k)]) continue;
+            if (!doc.WordPlaced[static_cast<std::size_t>(k)])
+                continue;
             const std::string word = InGridCase(doc.SortedWords[static_cast<std::size_t>(k)], letterCase);
             for (const auto& run : Occurrences(doc, word)) {
-                for (int cell : run) QVERIFY2(wordCells.count(cell), (word + " read again").c_str());
+                for (int cell : run)
+                    QVERIFY2(wordCells.count(cell), (word + " read again").c_str());
             }
         }
     }
@@ -297,7 +313,8 @@ void TestWordsearch::directionsDecode() {
     QFETCH(QString, allowed);
     const auto flags = DecodeDirections(code);
     QString got;
-    for (bool f : flags) got += f ? '1' : '0';
+    for (bool f : flags)
+        got += f ? '1' : '0';
     QCOMPARE(got, allowed);
 }
 
@@ -321,7 +338,8 @@ void TestWordsearch::oneDirectionFitsOneWordPerRow() {
     WordsearchDocument doc;
     doc.DirectionCode = 1;
     QStringList words;
-    for (int i = 0; i < 21; ++i) words << QString(20, QChar('A' + i));
+    for (int i = 0; i < 21; ++i)
+        words << QString(20, QChar('A' + i));
     SetWords(doc, words);
     RandomSource random(7);
     WordsearchGenerator generator(doc, random, TestShapes());
@@ -383,9 +401,11 @@ void TestWordsearch::cellAcceptsOnlyTheSameLetter() {
     generator.StartMaking();
     std::fill_n(doc.LetterGrid.begin(), 36, held);
     bool placed = false;
-    for (int t = 0; t < 50 && !placed; ++t) placed = generator.TryWord(1, 1 + t % 8);
+    for (int t = 0; t < 50 && !placed; ++t)
+        placed = generator.TryWord(1, 1 + t % 8);
     QCOMPARE(placed, accepted);
-    if (accepted) QVERIFY(std::count(doc.LetterGrid.begin(), doc.LetterGrid.begin() + 36, held) == 36);
+    if (accepted)
+        QVERIFY(std::count(doc.LetterGrid.begin(), doc.LetterGrid.begin() + 36, held) == 36);
 }
 
 void TestWordsearch::remakeForgetsEarlierWords() {
@@ -401,7 +421,8 @@ void TestWordsearch::remakeForgetsEarlierWords() {
     QCOMPARE(doc.WordCount, 3);
     QVERIFY(!doc.WordPlaced[1] || doc.SortedWords[1].size() == 20);
     int placed = 0;
-    for (int k = 1; k <= 3; ++k) placed += doc.WordPlaced[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= 3; ++k)
+        placed += doc.WordPlaced[static_cast<std::size_t>(k)];
     QCOMPARE(placed, 2);
 }
 
@@ -452,7 +473,8 @@ void TestWordsearch::distracterFragmentsShrinkInTheLastPasses() {
     QCOMPARE(doc.SortedWords[54], std::string(""));     // a three-letter word has no fragment
     // The fragments were written: ABCDEF appears beyond the word's own cells.
     int starts = 0;
-    for (const auto& run : Occurrences(doc, "ABCD")) starts += doc.CellWordMarks[static_cast<std::size_t>(run[0])] == 0;
+    for (const auto& run : Occurrences(doc, "ABCD"))
+        starts += doc.CellWordMarks[static_cast<std::size_t>(run[0])] == 0;
     QVERIFY(starts > 0);
 }
 
@@ -473,7 +495,8 @@ void TestWordsearch::hiddenTextFillsInReadingOrder() {
     generator.ApplyFill();
     std::string read;
     for (int cell = 0; cell < 36; ++cell)
-        if (doc.CellWordMarks[static_cast<std::size_t>(cell)] == 0) read += LetterAt(doc, cell);
+        if (doc.CellWordMarks[static_cast<std::size_t>(cell)] == 0)
+            read += LetterAt(doc, cell);
     QCOMPARE(read, text);
 }
 
@@ -520,7 +543,8 @@ void TestWordsearch::alphabets() {
     const CodePage codePage = page ? CodePage::Central1250 : CodePage::Western1252;
     std::string expected = FromUtf8(letters.toStdString(), codePage);
     std::set<int> want;
-    for (char ch : expected) want.insert(static_cast<unsigned char>(ch));
+    for (char ch : expected)
+        want.insert(static_cast<unsigned char>(ch));
     const auto& got = AlphabetLetters(alphabet);
     QCOMPARE(std::set<int>(got.begin(), got.end()), want);
 }
@@ -590,7 +614,8 @@ void TestWordsearch::noWordsGiveAFilledGrid() {
     QCOMPARE(Make(doc, 2), WordsearchGenerator::Step::Finished);
     QCOMPARE(doc.WordCount, 0);
     QCOMPARE(doc.FreeCellCount, 63);
-    for (int cell = 0; cell < 63; ++cell) QVERIFY(doc.LetterGrid[static_cast<std::size_t>(cell)] >= 'A');
+    for (int cell = 0; cell < 63; ++cell)
+        QVERIFY(doc.LetterGrid[static_cast<std::size_t>(cell)] >= 'A');
 }
 
 void TestWordsearch::refillKeepsTheWords() {
@@ -625,7 +650,8 @@ void TestWordsearch::refillKeepsTheWords() {
 void TestWordsearch::builtInShapeFiles() {
     for (int shape = ShapeOctagon; shape <= ShapeDiamond; ++shape) {
         for (int n = 10; n <= 20; ++n) {
-            if (shape == ShapeDiamond && n % 2 == 0) continue;
+            if (shape == ShapeDiamond && n % 2 == 0)
+                continue;
             const std::string name = BuiltInShapeFileName(shape, n);
             std::string bytes;
             QVERIFY2(!ReadFileBytes(test::DataFolder() + "Shapes/" + name, bytes), name.c_str());
@@ -634,7 +660,8 @@ void TestWordsearch::builtInShapeFiles() {
             QCOMPARE(int(mask->corners.size()), ShapeCornerCount(shape));
             const std::set<int> cut(mask->cutAway.begin(), mask->cutAway.end());
             // The outline runs through cut-away cells, around the letters, never through them.
-            for (int corner : mask->corners) QVERIFY2(cut.count(corner), name.c_str());
+            for (int corner : mask->corners)
+                QVERIFY2(cut.count(corner), name.c_str());
             // Inscribed in the square: the middle row and column are kept but for their ends, and
             // the shape is symmetric left to right.
             const int kept = n * n - static_cast<int>(cut.size());
@@ -706,7 +733,8 @@ void TestWordsearch::ownShapeFiles_data() {
     QTest::newRow("commas and spaces") << QByteArray("3, 5 399\r\n 7") << 3;
     QTest::newRow("no cell") << QByteArray(" 0 \r\n") << -1;
     QTest::newRow("cell 400") << QByteArray(" 1 \r\n 400 \r\n") << -1;
-    QTest::newRow("count beyond the grid") << QByteArray::fromStdString(test::ReadFixture("wordsearch/broken/bad_count.shp")) << -1;
+    QTest::newRow("count beyond the grid")
+        << QByteArray::fromStdString(test::ReadFixture("wordsearch/broken/bad_count.shp")) << -1;
     QTest::newRow("fewer cells than counted") << QByteArray(" 3 \r\n 1 \r\n 2 \r\n") << -1;
     QTest::newRow("text") << QByteArray("heart\r\n") << -1;
 }
@@ -808,7 +836,8 @@ void TestWordsearch::olderFormats() {
     ClearForOpen(doc);
     doc.HeadingFont.colour = 7; // formats B and C leave the colour as it was
     doc.FillMode = 0;
-    const auto result = ReadWordsearchDocument(test::ReadFixture("wordsearch/good/" + fixture.toStdString()), "lxw", doc);
+    const auto result =
+        ReadWordsearchDocument(test::ReadFixture("wordsearch/good/" + fixture.toStdString()), "lxw", doc);
     QVERIFY(result.ok);
     QCOMPARE(doc.DirectionCode, directions);
     QCOMPARE(doc.GridColumns, 6);
@@ -821,7 +850,8 @@ void TestWordsearch::olderFormats() {
     QCOMPARE(doc.HeadingFont.italic, headingItalic);
     QCOMPARE(doc.HeadingFont.colour, headingColour);
     QCOMPARE(doc.EntryToSorted[3], entryToSorted3);
-    for (const auto& line : doc.LegacyInstructionLines) QVERIFY(line.empty());
+    for (const auto& line : doc.LegacyInstructionLines)
+        QVERIFY(line.empty());
     // Written again, an older file becomes the current format.
     WordsearchDocument again;
     ClearForOpen(again);
@@ -836,10 +866,18 @@ void TestWordsearch::imports_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("firstClue");
     QTest::addColumn<QString>("second");
-    QTest::newRow("crossword: 40 words and clues") << "crossword.lxx" << 40 << "wordA" << "clue 1" << "wordB";
-    QTest::newRow("older crossword: 25") << "crossword_old.lxx" << 25 << "wordA" << "clue 1" << "wordB";
-    QTest::newRow("scrambler: letters only") << "scrambler.lxs" << 50 << "café" << "" << "wordB";
-    QTest::newRow("text list: first 50 items") << "list.txt" << 50 << "first" << "" << "second";
+    QTest::newRow("crossword: 40 words and clues") << "crossword.lxx" << 40 << "wordA"
+                                                   << "clue 1"
+                                                   << "wordB";
+    QTest::newRow("older crossword: 25") << "crossword_old.lxx" << 25 << "wordA"
+                                         << "clue 1"
+                                         << "wordB";
+    QTest::newRow("scrambler: letters only") << "scrambler.lxs" << 50 << "café"
+                                             << ""
+                                             << "wordB";
+    QTest::newRow("text list: first 50 items") << "list.txt" << 50 << "first"
+                                               << ""
+                                               << "second";
 }
 
 void TestWordsearch::imports() {
@@ -853,17 +891,20 @@ void TestWordsearch::imports() {
     doc.FillMode = 0;
     doc.WordCount = 3;
     const std::string name = fixture.toStdString();
-    const auto result = ReadWordsearchDocument(test::ReadFixture("wordsearch/good/" + name), name.substr(name.size() - 3), doc);
+    const auto result =
+        ReadWordsearchDocument(test::ReadFixture("wordsearch/good/" + name), name.substr(name.size() - 3), doc);
     QVERIFY(result.ok);
     int count = 0;
-    for (int s = 1; s <= WordsearchSlots; ++s) count += !doc.EntryWords[static_cast<std::size_t>(s)].empty();
+    for (int s = 1; s <= WordsearchSlots; ++s)
+        count += !doc.EntryWords[static_cast<std::size_t>(s)].empty();
     QCOMPARE(count, words);
     QCOMPARE(QString::fromStdString(ToUtf8(doc.EntryWords[1], CodePage::Western1252)), first);
     QCOMPARE(QString::fromStdString(doc.EntryClues[1]), firstClue);
     QCOMPARE(QString::fromStdString(doc.EntryWords[2]), second);
     QCOMPARE(doc.FillMode, -1);
     QCOMPARE(doc.WordCount, 0);
-    if (name == "list.txt") QCOMPARE(doc.EntryWords[3], std::string("third"));
+    if (name == "list.txt")
+        QCOMPARE(doc.EntryWords[3], std::string("third"));
 }
 
 void TestWordsearch::brokenFilesAreRefused_data() {
@@ -878,7 +919,8 @@ void TestWordsearch::brokenFilesAreRefused() {
     const std::string name = fixture.toStdString();
     WordsearchDocument doc;
     ClearForOpen(doc);
-    const auto result = ReadWordsearchDocument(test::ReadFixture("wordsearch/broken/" + name), name.substr(name.size() - 3), doc);
+    const auto result =
+        ReadWordsearchDocument(test::ReadFixture("wordsearch/broken/" + name), name.substr(name.size() - 3), doc);
     QVERIFY(!result.ok);
     QCOMPARE(result.messageIndex, 162);
     QCOMPARE(QString::fromUtf8(EnglishText(162).data()), QString("Cannot read file!"));
@@ -897,10 +939,12 @@ void TestWordsearch::everyTruncationIsSafe() {
             const int code = doc.LetterGrid[static_cast<std::size_t>(cell)];
             QVERIFY(code >= -1 && code <= 255);
         }
-        for (int k = 1; k <= 50; ++k) QVERIFY(doc.WordFirstCell[static_cast<std::size_t>(k)] < std::max(doc.CellCount(), 1));
+        for (int k = 1; k <= 50; ++k)
+            QVERIFY(doc.WordFirstCell[static_cast<std::size_t>(k)] < std::max(doc.CellCount(), 1));
         // Whatever was read can be drawn and written.
         RecordingSurface surface;
-        if (doc.HasPuzzle()) DrawWordsearch(surface, doc, WordsearchDrawing::AnswerSheet, TestShapes(), CodePage::Western1252);
+        if (doc.HasPuzzle())
+            DrawWordsearch(surface, doc, WordsearchDrawing::AnswerSheet, TestShapes(), CodePage::Western1252);
         WriteWordsearchDocument(doc);
     }
 }
@@ -948,7 +992,8 @@ WordsearchDocument MadeFixture() {
 std::vector<RecordingSurface::Op> Letters(const RecordingSurface& s, double size) {
     std::vector<RecordingSurface::Op> out;
     for (const auto& op : s.OpsOfKind(Kind::Text))
-        if (op.font.size == size && op.text.size() == 1) out.push_back(op);
+        if (op.font.size == size && op.text.size() == 1)
+            out.push_back(op);
     return out;
 }
 
@@ -993,8 +1038,10 @@ void TestWordsearch::answerSheetLines_data() {
     QTest::addColumn<double>("dy");
     const double x0 = (12000 - 440 * 6) / 2;
     QTest::newRow("printed") << int(WordsearchDrawing::AnswerSheet) << x0 << 2800.0 << 440.0 << 400.0 << 90.0 << 180.0;
-    QTest::newRow("preview") << int(WordsearchDrawing::AnswerPreview) << x0 << 2800.0 << 440.0 << 400.0 << 180.0 << 150.0;
-    QTest::newRow("picture") << int(WordsearchDrawing::SolutionPicture) << 0.0 << 240.0 << 450.0 << 390.0 << 240.0 << 150.0;
+    QTest::newRow("preview") << int(WordsearchDrawing::AnswerPreview) << x0 << 2800.0 << 440.0 << 400.0 << 180.0
+                             << 150.0;
+    QTest::newRow("picture") << int(WordsearchDrawing::SolutionPicture) << 0.0 << 240.0 << 450.0 << 390.0 << 240.0
+                             << 150.0;
 }
 
 void TestWordsearch::answerSheetLines() {
@@ -1072,7 +1119,8 @@ void TestWordsearch::borders() {
         } else {
             QCOMPARE(c.x1, printed ? x0 + 220.0 * n - 150 : x0 + 210.0 * n);
             QCOMPARE(c.x2, 200.0 * n);
-            if (answers) QCOMPARE(c.y1, 200.0 * n + 2800);
+            if (answers)
+                QCOMPARE(c.y1, 200.0 * n + 2800);
         }
     }
     if (lines > 0) {
@@ -1080,7 +1128,8 @@ void TestWordsearch::borders() {
         WordsearchDocument masked = doc;
         ApplyShapeMask(masked, TestShapes());
         const double px = picture ? 450 : 440, py = picture ? 390 : 400;
-        const double cx = picture ? 180 : 120, cy = picture || kind != WordsearchDrawing::Worksheet ? (picture ? 180 : 120) : 180;
+        const double cx = picture ? 180 : 120,
+                     cy = picture || kind != WordsearchDrawing::Worksheet ? (picture ? 180 : 120) : 180;
         const auto ops = s.OpsOfKind(Kind::Line);
         int rowOfFirstLetterCell = 0;
         for (int cell = 0; cell < n * n; ++cell)
@@ -1088,7 +1137,8 @@ void TestWordsearch::borders() {
                 rowOfFirstLetterCell = cell / n;
                 break;
             }
-        const double gridTop = picture || answers ? y0 : Letters(s, doc.PuzzleFont.size).front().y1 - 400.0 * rowOfFirstLetterCell;
+        const double gridTop =
+            picture || answers ? y0 : Letters(s, doc.PuzzleFont.size).front().y1 - 400.0 * rowOfFirstLetterCell;
         for (int j = 0; j < lines; ++j) {
             const int corner = masked.WordFirstCell[static_cast<std::size_t>(51 + j)];
             double x = x0 + px * (corner % n) + cx, y = gridTop + py * (corner / n) + cy;
@@ -1097,7 +1147,8 @@ void TestWordsearch::borders() {
                 const double right = 180.0 - (!picture && !printed ? 60 : 0);
                 const double left = picture ? -120.0 : -180.0;
                 x += (k >= 2 && k <= 4) ? right : left;
-                if (k >= 3) y += 60;
+                if (k >= 3)
+                    y += 60;
             }
             QCOMPARE(ops[static_cast<std::size_t>(j)].x1, x);
             QCOMPARE(ops[static_cast<std::size_t>(j)].y1, y);
@@ -1113,7 +1164,8 @@ void TestWordsearch::worksheetList() {
     RecordingSurface s;
     QVERIFY(DrawWordsearch(s, doc, WordsearchDrawing::Worksheet, TestShapes(), CodePage::Western1252));
     std::set<std::string> printed;
-    for (const auto& op : s.OpsOfKind(Kind::Text)) printed.insert(op.text);
+    for (const auto& op : s.OpsOfKind(Kind::Text))
+        printed.insert(op.text);
     QVERIFY(printed.count("Words:"));
     QVERIFY(printed.count("DOG"));
     QVERIFY(!printed.count("CAT"));
@@ -1146,7 +1198,8 @@ void TestWordsearch::worksheetList() {
     RecordingSurface wrapped;
     DrawWordsearch(wrapped, doc, WordsearchDrawing::Worksheet, TestShapes(), CodePage::Western1252);
     std::map<std::string, RecordingSurface::Op> items;
-    for (const auto& op : wrapped.OpsOfKind(Kind::Text)) items[op.text] = op;
+    for (const auto& op : wrapped.OpsOfKind(Kind::Text))
+        items[op.text] = op;
     QCOMPARE(items["W1"].x1, 9 * 160.0);
     QCOMPARE(items["W2"].x1, 25 * 160.0);
     QCOMPARE(items["W3"].x1, 41 * 160.0);
@@ -1217,7 +1270,8 @@ void TestWordsearch::makeThroughTheRegistry() {
     QVERIFY(!doc.WordsearchBorder);
     QCOMPARE(doc.WordCount, 3);
     QCOMPARE(doc.ClueMode, 2);
-    const QJsonObject info = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.document->InfoJson(CodePage::Western1252))).object();
+    const QJsonObject info =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.document->InfoJson(CodePage::Western1252))).object();
     QCOMPARE(info["tool"].toString(), QString("wordsearch"));
     QCOMPARE(info["made"].toBool(), true);
     QCOMPARE(info["columns"].toInt(), 12);
@@ -1235,8 +1289,8 @@ void TestWordsearch::makeThroughTheRegistry() {
     QCOMPARE(info["grid"].toArray()[first / 12].toString().mid(first % 12, 8), QString("elephant"));
 
     // The hidden text fills the free cells.
-    const auto hidden = MakeWith("CAT\r\nDOG\r\n", {"--columns", "6", "--rows", "6", "--fill", "hidden",
-                                                    "--hidden-text", "hello"});
+    const auto hidden =
+        MakeWith("CAT\r\nDOG\r\n", {"--columns", "6", "--rows", "6", "--fill", "hidden", "--hidden-text", "hello"});
     const WordsearchDocument& h = *AsWordsearchDocument(*hidden.document);
     QCOMPARE(h.FillMode, 0);
     QCOMPARE(int(h.HiddenText.size()), h.FreeCellCount);
@@ -1269,7 +1323,8 @@ void TestWordsearch::makeOptionsAreChecked_data() {
 void TestWordsearch::makeOptionsAreChecked() {
     QFETCH(QStringList, options);
     std::vector<std::string> args;
-    for (const auto& o : options) args.push_back(o.toStdString());
+    for (const auto& o : options)
+        args.push_back(o.toStdString());
     QVERIFY_THROWS_EXCEPTION(UsageError, MakeWith("CAT\r\n", args));
 }
 

@@ -24,7 +24,8 @@ Result Cli(const QStringList& args) {
 
 QByteArray FileStart(const QString& path, int n) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     return f.read(n);
 }
 
@@ -104,7 +105,8 @@ void TestWordsearchCli::failuresHaveTheirExitCodes() {
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write("ABCDEFGHIJKLMNOP\n");
     list.close();
-    const auto result = Cli(QStringList{"make", "wordsearch", "--in", Path("long.txt"), "-o", Path("long.lxw")} + options);
+    const auto result =
+        Cli(QStringList{"make", "wordsearch", "--in", Path("long.txt"), "-o", Path("long.lxw")} + options);
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
 }
