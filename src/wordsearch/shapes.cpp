@@ -73,6 +73,19 @@ std::string WriteOwnShape(std::vector<int> cutAway) {
     return writer.Take();
 }
 
+void FitGridToShape(int shape, int& columns, int& rows) {
+    if (shape == ShapeOwn) {
+        columns = rows = WordsearchMaxSide;
+        return;
+    }
+    if (shape < ShapeOctagon || shape > ShapeDiamond)
+        return;
+    columns = std::max({columns, rows, 10});
+    if (shape == ShapeDiamond)
+        columns = columns == 10 ? 11 : columns - (columns % 2 == 0 ? 1 : 0);
+    rows = columns;
+}
+
 namespace {
 
 std::string WithSeparator(std::string folder) {

@@ -44,6 +44,11 @@ std::optional<std::vector<int>> ReadOwnShape(std::string_view bytes);
 /// The bytes of an own shape file: the count, then the cells in rising order (duplicates once).
 std::string WriteOwnShape(std::vector<int> cutAway);
 
+/// The grid sizes a shape allows, as the options dialog sets them: a built-in shape makes the grid
+/// square (the larger side, at least 10 cells), the diamond odd (10 becomes 11, an even width one
+/// less); an own shape makes it 20 x 20. The rectangle keeps any size.
+void FitGridToShape(int shape, int& columns, int& rows);
+
 /// Where shape files come from: the shapes folder of built-in files, and how a file is read
 /// (the file system, or a table in a test).
 struct ShapeFiles {

@@ -217,18 +217,16 @@ MakeOutcome Make(MakeRequest& request) {
     if (doc.FillMode == 0 && doc.WordsearchDistracters)
         throw UsageError("option --distracters goes with the random fill");
 
-    // The grid sizes the options dialog allows: a built-in shape makes the grid square and at
-    // least 10 wide, the diamond odd; an own shape makes it 20 x 20.
-    if (doc.WordsearchShape >= ShapeOctagon && doc.WordsearchShape <= ShapeDiamond) {
-        int side = std::max({doc.GridColumns, doc.GridRows, 10});
-        if (columns && !rows)
-            side = std::max(static_cast<int>(*columns), 10);
-        if (rows && !columns)
-            side = std::max(static_cast<int>(*rows), 10);
-        if (doc.WordsearchShape == ShapeDiamond)
-            side = side == 10 ? 11 : side - (side % 2 == 0 ? 1 : 0);
-        doc.GridColumns = doc.GridRows = side;
+    // Given one side only, a square shape takes it for both.
+    if (columns && !rows)
+        doc.GridRows = doc.GridColumns;
+    if (rows && !columns)
+        doc.GridColumns = doc.GridRows;
+    if (doc.WordsearchShape == ShapeRectangle) {
+        doc.GridColumns = static_cast<int>(columns.value_or(20));
+        doc.GridRows = static_cast<int>(rows.value_or(20));
     }
+    FitGridToShape(doc.WordsearchShape, doc.GridColumns, doc.GridRows);
     if (doc.GridColumns * doc.GridRows < 36)
         throw UsageError(English(194));
 

@@ -146,6 +146,8 @@ private slots:
     void missingShapeFallsBackToRectangle();
     void ownShapeFiles_data();
     void ownShapeFiles();
+    void gridFitsItsShape_data();
+    void gridFitsItsShape();
 
     // ---- document ----
     void goodFilesRoundTrip_data();
@@ -750,6 +752,32 @@ void TestWordsearch::ownShapeFiles() {
         QCOMPARE(*ReadOwnShape(WriteOwnShape(*cells)), sorted);
     }
     QCOMPARE(QString::fromStdString(WriteOwnShape({9, 3, 9})), QString(" 2 \r\n 3 \r\n 9 \r\n"));
+}
+
+void TestWordsearch::gridFitsItsShape_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("side"); // 0: unchanged
+    QTest::newRow("rectangle keeps 8 x 12") << 0 << 8 << 12 << 0;
+    QTest::newRow("octagon 8 x 14 -> 14") << 1 << 8 << 14 << 14;
+    QTest::newRow("circle 7 x 7 -> 10") << 3 << 7 << 7 << 10;
+    QTest::newRow("diamond 12 -> 11") << 4 << 12 << 12 << 11;
+    QTest::newRow("diamond 10 -> 11") << 4 << 10 << 6 << 11;
+    QTest::newRow("diamond 20 -> 19") << 4 << 20 << 9 << 19;
+    QTest::newRow("diamond 17 stays") << 4 << 17 << 17 << 17;
+    QTest::newRow("own shape -> 20") << 6 << 8 << 12 << 20;
+}
+
+void TestWordsearch::gridFitsItsShape() {
+    QFETCH(int, shape);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, side);
+    int c = columns, r = rows;
+    FitGridToShape(shape, c, r);
+    QCOMPARE(c, side ? side : columns);
+    QCOMPARE(r, side ? side : rows);
 }
 
 // ---------------------------------------------------------------------------------------------
