@@ -254,6 +254,14 @@ bool ImportScrambler(std::string_view bytes, WordsearchDocument& doc, int record
     return reader.Ok();
 }
 
+bool IsNumberText(std::string_view text) {
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 bool ImportCrossword(std::string_view bytes, WordsearchDocument& doc, int records) {
     FieldReader reader(bytes);
     reader.ReadNumber(); // FittedCount and ClueMode
@@ -263,6 +271,11 @@ bool ImportCrossword(std::string_view bytes, WordsearchDocument& doc, int record
         doc.EntryClues[i] = reader.ReadText();
         reader.Skip(5);
     }
+    // An older 25-entry file with a made crossword continues with its grid, one number a line:
+    // read as 40 entries, the grid's cells would become words. A current file's 26th entry holds a
+    // word and a quoted clue, never two numbers.
+    if (records > 25 && IsNumberText(doc.EntryWords[26]) && IsNumberText(doc.EntryClues[26]))
+        return false;
     return reader.Ok();
 }
 

@@ -73,6 +73,17 @@ std::string WriteOwnShape(std::vector<int> cutAway) {
     return writer.Take();
 }
 
+FileError ReadShapeFileBytes(const std::string& path, std::string& bytes) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status))
+        return FileError{FileError::FileNotFound};
+    if (!fs::is_regular_file(status) || fs::file_size(path, ec) > 64 * 1024 || ec)
+        return FileError{FileError::BadFileMode};
+    return ReadFileBytes(path, bytes);
+}
+
 void FitGridToShape(int shape, int& columns, int& rows) {
     if (shape == ShapeOwn) {
         columns = rows = WordsearchMaxSide;

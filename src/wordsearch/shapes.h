@@ -49,11 +49,15 @@ std::string WriteOwnShape(std::vector<int> cutAway);
 /// less); an own shape makes it 20 x 20. The rectangle keeps any size.
 void FitGridToShape(int shape, int& columns, int& rows);
 
+/// Reads a shape file. A document names its own shape's path, so only a regular file of a shape
+/// file's size (at most 64 KB) is read: a path to a device or a pipe cannot hang or exhaust the program.
+FileError ReadShapeFileBytes(const std::string& path, std::string& bytes);
+
 /// Where shape files come from: the shapes folder of built-in files, and how a file is read
 /// (the file system, or a table in a test).
 struct ShapeFiles {
     std::string shapesFolder; ///< ends with a separator
-    std::function<FileError(const std::string& path, std::string& bytes)> read = ReadFileBytes;
+    std::function<FileError(const std::string& path, std::string& bytes)> read = ReadShapeFileBytes;
 };
 
 /// The shapes folder of the program's data folder: $LEXORIN_DATA_DIR/Shapes/, else "data/Shapes"

@@ -194,7 +194,7 @@ MakeOutcome Make(MakeRequest& request) {
         if (shape && *shape != 5)
             throw UsageError("option --shape-file goes with --shape 6");
         std::string bytes;
-        if (ReadFileBytes(*shapeFile, bytes) || !ReadOwnShape(bytes))
+        if (ReadShapeFileBytes(*shapeFile, bytes) || !ReadOwnShape(bytes))
             throw UsageError("cannot read the shape file \"" + *shapeFile + "\"");
         std::error_code ec;
         const auto absolute = std::filesystem::absolute(*shapeFile, ec);
@@ -214,6 +214,8 @@ MakeOutcome Make(MakeRequest& request) {
     doc.WordsearchDistracters = args.TakeFlag("distracters");
     const auto hiddenText = args.Take("hidden-text");
     args.ExpectEmpty();
+    if (hiddenText && doc.FillMode != 0)
+        throw UsageError("option --hidden-text goes with --fill hidden");
     if (doc.FillMode == 0 && doc.WordsearchDistracters)
         throw UsageError("option --distracters goes with the random fill");
 

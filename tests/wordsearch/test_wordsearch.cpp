@@ -700,6 +700,12 @@ void TestWordsearch::shapeMaskPicksItsFile() {
     doc.WordFirstCell.fill(0);
     QVERIFY(ApplyShapeMask(doc, files));
     QCOMPARE(doc.WordFirstCell[51], 0);
+    // A device or a folder named as an own shape is not read.
+    for (const char* path : {"/dev/zero", "/tmp"}) {
+        std::string bytes;
+        QVERIFY(ReadShapeFileBytes(path, bytes));
+        QVERIFY(bytes.empty());
+    }
     // A cell outside the grid is a damaged file.
     files.read = [](const std::string&, std::string& bytes) {
         bytes = " 1 \r\n 144 \r\n";
@@ -1345,6 +1351,7 @@ void TestWordsearch::makeOptionsAreChecked_data() {
     QTest::newRow("columns 21") << QStringList{"--columns", "21"};
     QTest::newRow("alphabet 9") << QStringList{"--alphabet", "9"};
     QTest::newRow("distracters with hidden text") << QStringList{"--fill", "hidden", "--distracters"};
+    QTest::newRow("hidden text with the random fill") << QStringList{"--hidden-text", "secret"};
     QTest::newRow("unknown option") << QStringList{"--colour", "red"};
 }
 
