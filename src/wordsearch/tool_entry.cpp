@@ -245,6 +245,8 @@ MakeOutcome Make(MakeRequest& request) {
         }
     }
     TakeWordList(request.input, doc);
+    // A puzzle without words would be saved as a bare word list: there is nothing to make.
+    if (doc.EntryWords[1].empty()) throw UsageError("the word list holds no word");
     for (int s = 1; s <= WordsearchSlots; ++s) {
         if (!doc.EntryClues[static_cast<std::size_t>(s)].empty())
             doc.ClueMode = 2;

@@ -1361,6 +1361,7 @@ void TestWordsearch::makeOptionsAreChecked() {
     for (const auto& o : options)
         args.push_back(o.toStdString());
     QVERIFY_THROWS_EXCEPTION(UsageError, MakeWith("CAT\r\n", args));
+    QVERIFY_THROWS_EXCEPTION(UsageError, MakeWith("\r\n123\r\n", {}));
 }
 
 void TestWordsearch::shortfallIsReported() {
