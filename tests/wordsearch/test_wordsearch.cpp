@@ -1353,6 +1353,7 @@ void TestWordsearch::makeOptionsAreChecked_data() {
     QTest::newRow("distracters with hidden text") << QStringList{"--fill", "hidden", "--distracters"};
     QTest::newRow("hidden text with the random fill") << QStringList{"--hidden-text", "secret"};
     QTest::newRow("unknown option") << QStringList{"--colour", "red"};
+    QTest::newRow("no word in the list") << QStringList{};
 }
 
 void TestWordsearch::makeOptionsAreChecked() {
@@ -1360,8 +1361,7 @@ void TestWordsearch::makeOptionsAreChecked() {
     std::vector<std::string> args;
     for (const auto& o : options)
         args.push_back(o.toStdString());
-    QVERIFY_THROWS_EXCEPTION(UsageError, MakeWith("CAT\r\n", args));
-    QVERIFY_THROWS_EXCEPTION(UsageError, MakeWith("\r\n123\r\n", {}));
+    QVERIFY_THROWS_EXCEPTION(UsageError, MakeWith(options.isEmpty() ? "\r\n123\r\n" : "CAT\r\n", args));
 }
 
 void TestWordsearch::shortfallIsReported() {
