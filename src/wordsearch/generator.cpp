@@ -1,0 +1,517 @@
+#include "wordsearch/generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lexorin {
+
+const std::array<WordsearchDirection, 9> WordsearchDirections{{
+    {0, 0},
+    {0, 1},
+    {0, -1},
+    {1, 0},
+    {-1, 0},
+    {1, 1},
+    {1, -1},
+    {-1, 1},
+    {-1, -1},
+}};
+
+std::array<bool, 8> DecodeDirections(std::int32_t directionCode) {
+    std::array<bool, 8> allowed{};
+    std::int64_t n = directionCode;
+    std::int64_t p = 10000000;
+    for (int k = 7; k >= 0; --k) {
+        allowed[static_cast<std::size_t>(k)] = n >= p;
+        if (n >= p)
+            n -= p;
+        p /= 10;
+    }
+    // With no direction allowed the direction draw would never end.
+    if (std::none_of(allowed.begin(), allowed.end(), [](bool a) { return a; }))
+        allowed.fill(true);
+    return allowed;
+}
+
+int PlacingCase(int code, bool lower) {
+    if (lower) {
+        if ((code >= 65 && code <= 90) || (code >= 192 && code <= 222))
+            return code + 32;
+        if ((code >= 138 && code <= 143) || code == 163 || code == 170 || code == 175)
+            return code + 16;
+        if (code == 165)
+            return 185;
+        if (code == 188)
+            return 190;
+        return code;
+    }
+    if ((code >= 97 && code <= 122) || (code >= 224 && code <= 255))
+        return code - 32;
+    if ((code >= 154 && code <= 159) || code == 179 || code == 186 || code == 191)
+        return code - 16;
+    if (code == 185)
+        return 165;
+    if (code == 190)
+        return 188;
+    return code;
+}
+
+void ConvertGridCase(WordsearchDocument& doc, bool toUpper) {
+    const int cells = std::clamp(doc.CellCount(), 0, WordsearchCells);
+    for (int i = 0; i < cells; ++i) {
+        int& code = doc.LetterGrid[static_cast<std::size_t>(i)];
+        if (toUpper) {
+            // 255 stays: its capital has no code in the page.
+            if ((code >= 97 && code <= 122) || (code >= 224 && code <= 253))
+                code -= 32;
+            else if ((code >= 154 && code <= 159) || code == 179 || code == 186 || code == 191)
+                code -= 16;
+            else if (code == 185)
+                code = 165;
+            else if (code == 190)
+                code = 188;
+        } else {
+            if ((code >= 65 && code <= 90) || (code >= 192 && code <= 222))
+                code += 32;
+            else if ((code >= 138 && code <= 143) || code == 163 || code == 170 || code == 175)
+                code += 16;
+            else if (code == 165)
+                code = 185;
+            else if (code == 188)
+                code = 190;
+        }
+    }
+}
+
+namespace {
+
+bool InRange(int code, char from, char to) {
+    return code >= from && code <= to;
+}
+
+bool IsCandidate(int code) {
+    return (code >= 97 && code <= 122) || (code >= 224 && code <= 252 && code != 247);
+}
+
+} // namespace
+
+bool AlphabetAccepts(int alphabet, int code) {
+    if (!IsCandidate(code) &&
+        !(alphabet == 6 && (code == 185 || code == 179 || code == 156 || code == 159 || code == 191)))
+        return false;
+    const auto among = [code](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    switch (alphabet) {
+    case 0:
+        return InRange(code, 'a', 'z');
+    case 1:
+        return InRange(code, 'a', 'z') || among({224, 226, 231, 232, 233, 234});
+    case 2:
+        return InRange(code, 'a', 'z') || among({228, 246, 252});
+    case 3:
+        return InRange(code, 'a', 'z') || among({225, 233, 237, 241});
+    case 4:
+        return (InRange(code, 'a', 'v') && code != 'j' && code != 'k') || among({224, 232});
+    case 5:
+        return InRange(code, 'a', 'z') || among({225, 227, 231, 232, 233, 245});
+    case 6:
+        // All nine Polish letters, with their Central European codes: a fill without some of them
+        // would let the words holding them stand out.
+        return (InRange(code, 'a', 'z') && !among({'q', 'v', 'x'})) ||
+               among({185, 230, 234, 179, 241, 243, 156, 159, 191});
+    case 7:
+        return (InRange(code, 'a', 'u') && !among({'j', 'k', 'q'})) || among({225, 237});
+    case 8:
+        return InRange(code, 'a', 'y') && !among({'j', 'k', 'q', 'v', 'x'});
+    default:
+        return true;
+    }
+}
+
+const std::vector<int>& AlphabetLetters(int alphabet) {
+    static const std::array<std::vector<int>, 10> tables = [] {
+        std::array<std::vector<int>, 10> t;
+        for (int a = 0; a < 10; ++a) {
+            for (int code = 0; code < 256; ++code) {
+                if (AlphabetAccepts(a == 9 ? -1 : a, code))
+                    t[static_cast<std::size_t>(a)].push_back(code);
+            }
+        }
+        return t;
+    }();
+    return tables[static_cast<std::size_t>(alphabet >= 0 && alphabet <= 8 ? alphabet : 9)];
+}
+
+std::string PrepareHiddenText(std::string_view text, int freeCells, int letterCase) {
+    std::string out;
+    for (char ch : text) {
+        if (static_cast<int>(out.size()) >= freeCells)
+            break;
+        int code = static_cast<unsigned char>(ch);
+        if (!(InRange(code, 'A', 'Z') || InRange(code, 'a', 'z') || code >= 192))
+            continue;
+        if (letterCase == 1) {
+            if (InRange(code, 'A', 'Z') || (code >= 192 && code <= 222))
+                code += 32;
+        } else if (InRange(code, 'a', 'z') || code > 223) {
+            code -= 32;
+        }
+        out += static_cast<char>(code);
+    }
+    if (out.empty())
+        return out;
+    out.resize(static_cast<std::size_t>(std::max(freeCells, 0)), letterCase == 1 ? 'x' : 'X');
+    return out;
+}
+
+std::string ShortfallMessage(int fitted, int columns, int rows, const std::function<std::string(int)>& entry) {
+    std::string text = entry(150) + " " + std::to_string(fitted) + " " + entry(151);
+    if (columns < WordsearchMaxSide && rows < WordsearchMaxSide)
+        text += " " + entry(206);
+    return text;
+}
+
+WordsearchGenerator::WordsearchGenerator(WordsearchDocument& doc, RandomSource& random, ShapeFiles shapes)
+    : doc_(doc), random_(random), shapes_(std::move(shapes)) {}
+
+int WordsearchGenerator::DrawBetween(int low, int high) {
+    return low + static_cast<int>(std::floor(random_.Next() * (high - low + 1)));
+}
+
+int WordsearchGenerator::DrawDirection() {
+    for (;;) {
+        const int d = static_cast<int>(std::floor(8 * random_.Next())) + 1;
+        if (directionAllowed_[static_cast<std::size_t>(d - 1)])
+            return d;
+    }
+}
+
+void WordsearchGenerator::StartMaking() {
+    WordsearchDocument& d = doc_;
+    // 1. Count.
+    d.WordCount = 0;
+    for (int s = 1; s <= WordsearchSlots; ++s) {
+        if (!d.EntryWords[s].empty())
+            ++d.WordCount;
+    }
+    // 2. Sort by length, longest first; equal lengths keep their slot order. A word longer than the
+    // grid can ever be (only an imported list holds one) is left out and counted as not fitted.
+    for (int i = 1; i <= 2 * WordsearchSlots; ++i)
+        d.SortedWords[i].clear();
+    for (int i = 1; i <= WordsearchSlots; ++i)
+        d.SortedClues[i].clear();
+    int next = 1;
+    for (int length = WordsearchMaxWordLength; length >= 1; --length) {
+        for (int s = 1; s <= WordsearchSlots; ++s) {
+            if (static_cast<int>(d.EntryWords[s].size()) != length)
+                continue;
+            d.SortedWords[next] = d.EntryWords[s];
+            d.SortedClues[next] = d.EntryClues[s];
+            d.EntryToSorted[s] = next;
+            ++next;
+        }
+    }
+    for (int s = 1; s <= WordsearchSlots; ++s) {
+        if (static_cast<int>(d.EntryWords[s].size()) > WordsearchMaxWordLength)
+            d.EntryToSorted[s] = 0;
+    }
+    // A remake must not keep an earlier make's words placed.
+    d.WordPlaced.fill(false);
+
+    // 3. Prepare the grid. An own shape makes the grid 20 x 20 before it is cleared, so no letter of
+    // a smaller earlier grid survives outside it.
+    if (d.WordsearchShape == ShapeOwn) {
+        d.GridColumns = WordsearchMaxSide;
+        d.GridRows = WordsearchMaxSide;
+    }
+    d.GridColumns = std::clamp(d.GridColumns, 1, WordsearchMaxSide);
+    d.GridRows = std::clamp(d.GridRows, 1, WordsearchMaxSide);
+    std::fill_n(d.LetterGrid.begin(), d.CellCount(), 0);
+    std::fill_n(d.CellWordMarks.begin(), d.CellCount(), 0);
+    for (int i = 51; i <= 60; ++i)
+        d.WordFirstCell[i] = 0;
+    shapeFellBack_ = false;
+    if (d.WordsearchShape > 0 && !ApplyShapeMask(d, shapes_)) {
+        std::fill_n(d.LetterGrid.begin(), d.CellCount(), 0);
+        for (int i = 51; i <= 60; ++i)
+            d.WordFirstCell[i] = 0;
+        d.WordsearchShape = 0;
+        d.OwnShapePath.clear();
+        shapeFellBack_ = true;
+    }
+    for (int i = 1; i <= WordsearchSlots; ++i) {
+        d.WordFirstCell[i] = 0;
+        d.WordLastCell[i] = 0;
+    }
+    // 4. Directions and counters.
+    directionAllowed_ = DecodeDirections(d.DirectionCode);
+    w_ = 0;
+    cancelRequested_ = false;
+    fittedCount_ = 0;
+    guardCopies_ = false;
+}
+
+WordsearchGenerator::Step WordsearchGenerator::StartWord() {
+    if (cancelRequested_)
+        return Step::Cancelled;
+    if (w_ >= doc_.WordCount)
+        return Step::Finished;
+    ++w_;
+    batchCount_ = 0;
+    return Step::Ready;
+}
+
+WordsearchGenerator::Step WordsearchGenerator::RunBatch() {
+    if (cancelRequested_)
+        return Step::Cancelled;
+    tryCount_ = 0;
+    ++batchCount_;
+    // A word left out of the sort (too long) is given up at once rather than "fitting" as an empty word.
+    const bool givenUp = batchCount_ > 25 || doc_.SortedWords[w_].empty();
+    if (!givenUp) {
+        bool placed = false;
+        for (;;) {
+            ++tryCount_;
+            if (TryWord(w_, DrawDirection())) {
+                placed = true;
+                break;
+            }
+            if (tryCount_ > 25)
+                break;
+        }
+        if (!placed)
+            return Step::AnotherBatch;
+        doc_.WordPlaced[w_] = true;
+        ++fittedCount_;
+    }
+    return w_ < doc_.WordCount ? Step::NextWord : Step::Finished;
+}
+
+WordsearchGenerator::Step WordsearchGenerator::RunToEnd() {
+    Step step = StartWord();
+    while (step != Step::Finished && step != Step::Cancelled) {
+        step = step == Step::NextWord ? StartWord() : RunBatch();
+    }
+    return step;
+}
+
+bool WordsearchGenerator::TryWord(int w, int d) {
+    WordsearchDocument& doc = doc_;
+    const std::string& word = doc.SortedWords[static_cast<std::size_t>(w)];
+    const int length = static_cast<int>(word.size());
+    const int W = doc.GridColumns;
+    const int H = doc.GridRows;
+    const WordsearchDirection dir = WordsearchDirections[static_cast<std::size_t>(d)];
+    if (length < 1)
+        return false;
+    if ((dir.dColumn != 0 && length > W) || (dir.dRow != 0 && length > H))
+        return false;
+
+    const int row = dir.dRow > 0   ? DrawBetween(0, H - length)
+                    : dir.dRow < 0 ? DrawBetween(length - 1, H - 1)
+                                   : DrawBetween(0, H - 1);
+    const int column = dir.dColumn > 0   ? DrawBetween(0, W - length)
+                       : dir.dColumn < 0 ? DrawBetween(length - 1, W - 1)
+                                         : DrawBetween(0, W - 1);
+    const int start = row * W + column;
+    const int step = dir.dRow * W + dir.dColumn;
+    const bool lower = doc.LetterCase == 1;
+
+    // A cell takes the letter only when it is empty or already holds that very letter in the grid's
+    // case: comparing raw codes 32 apart would let l overwrite Ś or j overwrite Š.
+    for (int p = 0; p < length; ++p) {
+        const int held = doc.LetterGrid[static_cast<std::size_t>(start + p * step)];
+        if (held == -1)
+            return false;
+        if (held > 0 && held != PlacingCase(static_cast<unsigned char>(word[static_cast<std::size_t>(p)]), lower))
+            return false;
+    }
+    newCells_.clear();
+    for (int p = 0; p < length; ++p) {
+        const int cell = start + p * step;
+        const std::size_t c = static_cast<std::size_t>(cell);
+        if (w <= doc.WordCount) {
+            if (p == 0)
+                doc.WordFirstCell[static_cast<std::size_t>(w)] = cell;
+            if (p == length - 1 && length > 1)
+                doc.WordLastCell[static_cast<std::size_t>(w)] = cell;
+        }
+        if (doc.LetterGrid[c] == 0)
+            newCells_.push_back(cell);
+        doc.LetterGrid[c] = PlacingCase(static_cast<unsigned char>(word[static_cast<std::size_t>(p)]), lower);
+        if (w <= WordsearchSlots)
+            doc.CellWordMarks[c] = w + (p == 0 ? 10 : 0);
+    }
+    // A distracter must not spell a listed word a second time.
+    if (guardCopies_ && w > WordsearchSlots) {
+        for (int cell : newCells_) {
+            if (CompletesCopy(cell)) {
+                for (int undo : newCells_)
+                    doc.LetterGrid[static_cast<std::size_t>(undo)] = 0;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void WordsearchGenerator::IndexPlacedWords() {
+    placedWords_.clear();
+    for (auto& list : uses_)
+        list.clear();
+    const bool lower = doc_.LetterCase == 1;
+    for (int w = 1; w <= std::min(doc_.WordCount, WordsearchSlots); ++w) {
+        if (!doc_.WordPlaced[w])
+            continue;
+        std::string mapped;
+        for (char ch : doc_.SortedWords[w])
+            mapped += static_cast<char>(PlacingCase(static_cast<unsigned char>(ch), lower));
+        const int index = static_cast<int>(placedWords_.size());
+        for (int p = 0; p < static_cast<int>(mapped.size()); ++p) {
+            uses_[static_cast<unsigned char>(mapped[static_cast<std::size_t>(p)])].push_back({index, p});
+        }
+        placedWords_.push_back(std::move(mapped));
+    }
+}
+
+bool WordsearchGenerator::CompletesCopy(int cell) const {
+    const int W = doc_.GridColumns;
+    const int H = doc_.GridRows;
+    const int code = doc_.LetterGrid[static_cast<std::size_t>(cell)];
+    if (code <= 0 || code > 255)
+        return false;
+    const int row = cell / W;
+    const int column = cell % W;
+    for (const LetterUse& use : uses_[static_cast<std::size_t>(code)]) {
+        const std::string& word = placedWords_[static_cast<std::size_t>(use.word)];
+        const int length = static_cast<int>(word.size());
+        for (int d = 1; d <= 8; ++d) {
+            const WordsearchDirection dir = WordsearchDirections[static_cast<std::size_t>(d)];
+            const int r0 = row - use.position * dir.dRow;
+            const int c0 = column - use.position * dir.dColumn;
+            const int r1 = r0 + (length - 1) * dir.dRow;
+            const int c1 = c0 + (length - 1) * dir.dColumn;
+            if (std::min(r0, r1) < 0 || std::max(r0, r1) >= H || std::min(c0, c1) < 0 || std::max(c0, c1) >= W)
+                continue;
+            bool same = true;
+            for (int p = 0; p < length && same; ++p) {
+                const int at = (r0 + p * dir.dRow) * W + c0 + p * dir.dColumn;
+                same = doc_.LetterGrid[static_cast<std::size_t>(at)] ==
+                       static_cast<unsigned char>(word[static_cast<std::size_t>(p)]);
+            }
+            if (same)
+                return true;
+        }
+    }
+    return false;
+}
+
+void WordsearchGenerator::FinishPuzzle() {
+    doc_.FreeCellCount = 0;
+    const int cells = std::clamp(doc_.CellCount(), 0, WordsearchCells);
+    for (int i = 0; i < cells; ++i) {
+        if (doc_.CellWordMarks[static_cast<std::size_t>(i)] == 0 && doc_.LetterGrid[static_cast<std::size_t>(i)] != -1)
+            ++doc_.FreeCellCount;
+    }
+}
+
+void WordsearchGenerator::PlaceDistracters() {
+    WordsearchDocument& d = doc_;
+    directionAllowed_ = DecodeDirections(d.DirectionCode);
+    IndexPlacedWords();
+    guardCopies_ = true;
+    const int count = std::min(d.WordCount, WordsearchSlots);
+    for (int i = 1; i <= count; ++i) {
+        const std::string& word = d.SortedWords[i];
+        const std::size_t length = word.size();
+        const std::size_t keep = length >= 8 ? 6 : length >= 6 ? length - 2 : length >= 4 ? 3 : 0;
+        d.SortedWords[50 + i] = word.substr(0, keep);
+    }
+    for (int pass = 1; pass <= 5; ++pass) {
+        for (int i = 1; i <= count; ++i) {
+            std::string& fragment = d.SortedWords[50 + i];
+            if (fragment.empty())
+                continue;
+            for (int t = 0; t < 100; ++t) {
+                if (TryWord(50 + i, DrawDirection()))
+                    break;
+            }
+            if (pass >= 4) {
+                fragment.pop_back();
+                if (fragment.size() < 3)
+                    fragment.clear();
+            }
+        }
+    }
+    guardCopies_ = false;
+}
+
+void WordsearchGenerator::FillRandom() {
+    IndexPlacedWords();
+    const std::vector<int>& letters = AlphabetLetters(doc_.Alphabet);
+    const bool lower = doc_.LetterCase == 1;
+    const int cells = std::clamp(doc_.CellCount(), 0, WordsearchCells);
+    std::vector<bool> refused(256);
+    for (int cell = 0; cell < cells; ++cell) {
+        int& slot = doc_.LetterGrid[static_cast<std::size_t>(cell)];
+        if (slot != 0)
+            continue;
+        std::fill(refused.begin(), refused.end(), false);
+        std::size_t refusedCount = 0;
+        for (;;) {
+            const int drawn = letters[static_cast<std::size_t>(std::floor(random_.Next() * letters.size()))];
+            slot = lower ? drawn : PlacingCase(drawn, false);
+            // A letter that would spell a listed word a second time is drawn again, unless every
+            // letter of the alphabet would (a list of one-letter words can leave no choice).
+            if (refused[static_cast<std::size_t>(drawn)])
+                continue;
+            if (!CompletesCopy(cell))
+                break;
+            refused[static_cast<std::size_t>(drawn)] = true;
+            if (++refusedCount == letters.size())
+                break;
+        }
+    }
+}
+
+void WordsearchGenerator::FillHidden() {
+    std::size_t k = 0;
+    const int cells = std::clamp(doc_.CellCount(), 0, WordsearchCells);
+    const char pad = doc_.LetterCase == 1 ? 'x' : 'X';
+    for (int cell = 0; cell < cells; ++cell) {
+        const std::size_t c = static_cast<std::size_t>(cell);
+        if (doc_.CellWordMarks[c] != 0 || doc_.LetterGrid[c] == -1)
+            continue;
+        // A text shorter than the free cells is padded as the text dialog pads it.
+        doc_.LetterGrid[c] = k < doc_.HiddenText.size() ? static_cast<unsigned char>(doc_.HiddenText[k]) : pad;
+        ++k;
+    }
+}
+
+void WordsearchGenerator::ApplyFill() {
+    if (doc_.FillMode != 0 && doc_.WordsearchDistracters)
+        PlaceDistracters();
+    if (doc_.FillMode != 0)
+        FillRandom();
+    else
+        FillHidden();
+}
+
+void WordsearchGenerator::RefillFreeCells() {
+    doc_.FreeCellCount = 0;
+    const int cells = std::clamp(doc_.CellCount(), 0, WordsearchCells);
+    for (int i = 0; i < cells; ++i) {
+        const std::size_t c = static_cast<std::size_t>(i);
+        if (doc_.CellWordMarks[c] == 0 && doc_.LetterGrid[c] != -1) {
+            doc_.LetterGrid[c] = 0;
+            ++doc_.FreeCellCount;
+        }
+    }
+    if (doc_.FillMode != 0 && doc_.WordsearchDistracters)
+        PlaceDistracters();
+    if (doc_.FillMode != 0)
+        doc_.HiddenText.clear();
+}
+
+} // namespace lexorin
