@@ -242,9 +242,7 @@ MazeStep MazeBuilder::PretendStep() {
     ++attemptCount_;
     if (attemptCount_ > pretendTarget_) {
         running_ = false;
-        if (!LayPreparedRoute()) return MazeStep::GaveUp;
-        finished_ = true;
-        return MazeStep::Finished;
+        return LayPreparedRoute() ? MazeStep::Finished : MazeStep::GaveUp;
     }
     if (cancelRequested_) {
         running_ = false;
@@ -254,6 +252,8 @@ MazeStep MazeBuilder::PretendStep() {
 }
 
 bool MazeBuilder::LayPreparedRoute() {
+    running_ = false;
+    finished_ = false;
     grid_.fill(0);
     route_.fill(0);
     ++routeVariant_;
@@ -280,6 +280,7 @@ bool MazeBuilder::LayPreparedRoute() {
         route_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(cell);
         grid_[static_cast<std::size_t>(cell)] = static_cast<unsigned char>(letters_[static_cast<std::size_t>(i - 1)]);
     }
+    finished_ = true;
     return true;
 }
 
