@@ -16,6 +16,15 @@ std::string WithoutDoubleQuotes(std::string_view text) {
     return out;
 }
 
+// A font name is a plain field: a comma, a quote or a line break in it (only ever from a damaged
+// file) would split it, so they are left out.
+std::string PlainFieldText(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        if (c != ',' && c != '"' && c != '\r' && c != '\n') out += c;
+    return out;
+}
+
 std::string CutText(std::string text) {
     if (text.size() > MazeMaxTextLength) text.resize(MazeMaxTextLength);
     return text;
@@ -124,7 +133,7 @@ std::string WriteMazeDocument(const MazeDocument& doc) {
     FieldWriter out;
     out.Quoted(WithoutDoubleQuotes(doc.MazeText));
     for (const FontRecord* font : {&doc.PuzzleFont, &doc.HeadingFont}) {
-        out.Plain(font->name);
+        out.Plain(PlainFieldText(font->name));
         out.Number(font->size);
         out.Number(font->bold ? -1 : 0);
         out.Number(PackFontStyle(font->italic, font->colour));
