@@ -9,26 +9,28 @@ namespace lexorin {
 
 namespace {
 
-bool IsMazeLetter(unsigned char c, CodePage page) {
-    if ((c >= 65 && c <= 90) || (c >= 97 && c <= 122)) return true;
-    if (c >= 192 && c <= 254) return true;
+constexpr std::array<bool, 256> MakeMazeLetterTable(CodePage page) {
+    std::array<bool, 256> t{};
+    for (int c = 65; c <= 90; ++c) t[c] = true;
+    for (int c = 97; c <= 122; ++c) t[c] = true;
+    for (int c = 192; c <= 254; ++c) t[c] = true;
     if (page == CodePage::Western1252) {
-        // Only the Windows-1252 letters of 127-191: the other codes of the Central European list are
+        // Only the Windows-1252 letters among 127-191: the other codes of the Central European list are
         // punctuation in Western text (163 is "£", 191 is "¿").
-        switch (c) {
-        case 138: case 140: case 142: case 154: case 156: case 158: case 159:
-            return true;
-        default:
-            return false;
-        }
+        for (int c : {138, 140, 142, 154, 156, 158, 159}) t[c] = true;
+    } else {
+        for (int c : {138, 140, 141, 142, 143, 154, 156, 157, 158, 159, 163, 164, 165, 170, 175, 179, 185, 186, 188,
+                      190, 191})
+            t[c] = true;
     }
-    switch (c) {
-    case 138: case 140: case 141: case 142: case 143: case 154: case 156: case 157: case 158: case 159:
-    case 163: case 164: case 165: case 170: case 175: case 179: case 185: case 186: case 188: case 190: case 191:
-        return true;
-    default:
-        return false;
-    }
+    return t;
+}
+
+constexpr std::array<bool, 256> WesternMazeLetters = MakeMazeLetterTable(CodePage::Western1252);
+constexpr std::array<bool, 256> CentralMazeLetters = MakeMazeLetterTable(CodePage::Central1250);
+
+bool IsMazeLetter(unsigned char c, CodePage page) {
+    return page == CodePage::Western1252 ? WesternMazeLetters[c] : CentralMazeLetters[c];
 }
 
 bool IsControl(unsigned char c, CodePage page) {
