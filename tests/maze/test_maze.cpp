@@ -390,20 +390,21 @@ void TestMaze::cancelStopsEitherBuild() {
 
 void TestMaze::preparedRoutesKeepTheRules_data() {
     QTest::addColumn<bool>("spaced");
-    for (const bool spaced : {false, true})
+    QTest::addColumn<int>("n");
+    // For every bucket: the shortest text that needs it, and a text that fills it.
+    for (const bool spaced : {false, true}) {
+        int previous = spaced ? 0 : 30;
         for (const int bucket : MazeBuckets(spaced)) {
-            // The bucket's own size and the first text that needs it.
-            const int smallestText = bucket == MazeBuckets(spaced).front()
-                                         ? (spaced ? 1 : 31)
-                                         : MazeBuckets(spaced)[std::find(MazeBuckets(spaced).begin(), MazeBuckets(spaced).end(), bucket) - MazeBuckets(spaced).begin() - 1] + 1;
-            for (const int n : {smallestText, bucket})
-                QTest::addRow("%s %d letters", spaced ? "spaced" : "compact", n) << spaced;
+            for (const int n : {previous + 1, bucket})
+                QTest::addRow("%s %d letters", spaced ? "spaced" : "compact", n) << spaced << n;
+            previous = bucket;
         }
+    }
 }
 
 void TestMaze::preparedRoutesKeepTheRules() {
     QFETCH(bool, spaced);
-    const int n = QString(QTest::currentDataTag()).section(' ', 1, 1).toInt();
+    QFETCH(int, n);
     MazeDocument doc = DocumentWith(true, spaced);
     doc.MazeText = TextOfLetters(n);
     const std::string text = ExtractMazeLetters(doc.MazeText, false, CodePage::Western1252);
