@@ -82,7 +82,7 @@ void ReadOwnFormat(FieldReader& in, MazeDocument& doc) {
     doc.SmallestPossible = smallest;
 
     const auto fill = in.ReadNumber(0, 255);
-    const auto letterCase = in.ReadNumber(0, 2);
+    const auto letterCase = in.ReadNumber(-32768, 32767); // any other value shows the letters as typed
     if (!in.Ok()) return;
     doc.FillCharacter = fill;
     doc.LetterCase = letterCase;
