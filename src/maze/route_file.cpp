@@ -41,8 +41,9 @@ std::string RouteFileName(char letter, int bucket) { return std::string(1, lette
 std::optional<std::string> CheckRoute(const RouteData& route, int length, bool spaced) {
     const int w = route.columns;
     const int h = route.rows;
-    if (w < 1 || h < 1 || w > MazeMaxSide || h > MazeMaxSide || w * h > MazeMaxCells)
-        return "the grid " + std::to_string(w) + " x " + std::to_string(h) + " is not within 20 x 20";
+    // Each side at least 2, as a saved maze must have to be read back.
+    if (w < 2 || h < 2 || w > MazeMaxSide || h > MazeMaxSide || w * h > MazeMaxCells)
+        return "the grid " + std::to_string(w) + " x " + std::to_string(h) + " is not within 2 x 2 to 20 x 20";
     if (length < 0 || static_cast<int>(route.cells.size()) < length)
         return "the route holds " + std::to_string(route.cells.size()) + " cells, not " + std::to_string(length);
     if (length == 0) return std::nullopt;

@@ -24,7 +24,7 @@ std::optional<RouteData> ParseRouteFile(std::string_view bytes, int maxCells);
 std::string RouteFileName(char letter, int bucket);
 
 /// Checks the first `length` entries against what the engine requires of a route: at least that many
-/// entries, a grid of at most 20 x 20 and 400 cells, cells inside it and all different, the first the
+/// entries, a grid of 2 to 20 cells across and down and at most 400 cells, cells inside it and all different, the first the
 /// top-left cell, each a neighbour of the one before, and for a Spaced route no two cells touching
 /// unless they follow each other. Returns what is wrong, or nothing.
 std::optional<std::string> CheckRoute(const RouteData& route, int length, bool spaced);

@@ -461,6 +461,9 @@ void TestMaze::badRouteFileEndsLikeAGiveUp_data() {
     QTest::newRow("too short") << QByteArray("6,6\r\n1,2,3,4,5,6,12,11,10,9,8,7\r\n");
     QTest::newRow("not numbers") << QByteArray("6,6\r\n1,2,x\r\n");
     QTest::newRow("grid over 400 cells") << QByteArray("25,20\r\n") + QByteArray("1,").repeated(1);
+    QString column = "1,36";
+    for (int c = 1; c <= 36; ++c) column += "," + QString::number(c);
+    QTest::newRow("grid one cell wide") << column.toLatin1();
     QString jump = "6,6";
     for (int c = 1; c <= 36; ++c) jump += "," + QString::number(c == 2 ? 8 : (c == 8 ? 2 : c));
     QTest::newRow("route jumps") << jump.toLatin1();
