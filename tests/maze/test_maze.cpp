@@ -109,11 +109,7 @@ MazeDocument HelloMaze() {
 }
 
 int RunCli(const std::vector<std::string>& args, std::string* errText = nullptr, std::string* outText = nullptr) {
-    cli::Environment env;
-    env.findByName = FindToolByName;
-    env.findByExtension = FindToolByExtension;
-    env.tools = AllTools();
-    env.clockSeed = [] { return std::uint64_t(7); };
+    const cli::Environment env = cli::RegistryEnvironment();
     std::ostringstream out, err;
     const int status = cli::Run(args, env, out, err);
     if (errText) *errText = err.str();
