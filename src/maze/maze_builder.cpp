@@ -126,6 +126,7 @@ MazeBuilder::MazeBuilder(std::string routesFolder) : routesFolder_(std::move(rou
 
 MazeStart MazeBuilder::StartMazeBuild(const MazeDocument& doc, std::string_view letters, RandomSource& random) {
     const int n = static_cast<int>(letters.size());
+    finished_ = false; // a refusal must not leave an earlier maze to commit
     MazeMethod method = MazeMethod::RandomWalk;
     int columns = doc.GridColumns;
     int rows = doc.GridRows;

@@ -284,6 +284,9 @@ void TestMaze::refusedBuildChangesNothing() {
     doc.MazeText = "short";
     MazeBuilder builder(RoutesFolder());
     RandomSource random(1);
+    // The builder made another maze before.
+    QCOMPARE(builder.StartMazeBuild(DocumentWith(true, false), "abcdefghijkl", random), MazeStart::Started);
+    QCOMPARE(RunBuild(builder, random), MazeStep::Finished);
     QCOMPARE(builder.StartMazeBuild(doc, ExtractMazeLetters(doc.MazeText, false, CodePage::Western1252), random),
              MazeStart::TooShort);
     builder.CommitTo(doc);
