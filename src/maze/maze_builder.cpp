@@ -260,6 +260,7 @@ bool MazeBuilder::LayPreparedRoute() {
     grid_.fill(0);
     route_.fill(0);
     ++routeVariant_;
+    if (routeVariant_ < 1) routeVariant_ = 1;
     char letter = 'A';
     if (spaced_) {
         if (routeVariant_ > 2) routeVariant_ = 1;

@@ -144,7 +144,8 @@ private:
 
 MakeOutcome Make(MakeRequest& request) {
     MazeDocument doc;
-    ToolArgs& args = *request.args;
+    ToolArgs noArgs({});
+    ToolArgs& args = request.args ? *request.args : noArgs;
     const auto columns = args.TakeInt("columns", 2, MazeMaxSide);
     const auto rows = args.TakeInt("rows", 2, MazeMaxSide);
     const bool smallest = args.TakeFlag("smallest");
