@@ -1,5 +1,7 @@
 #include "maze/tool_entry.h"
 
+#include "text/data_folder.h"
+
 #include "maze/maze_builder.h"
 #include "maze/maze_document.h"
 #include "maze/maze_sheets.h"
@@ -27,25 +29,8 @@ std::string WithSeparator(std::string folder) {
     return folder;
 }
 
-// The data folder beside the running program, as the program itself looks for it; in a build tree
-// (where nothing lies beside the program) the source tree's data folder.
-std::string DataFolderBesideProgram() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path folder = program.parent_path();
-        for (const fs::path& candidate : {folder / "data", folder.parent_path() / "data",
-                                          folder.parent_path().parent_path() / "data",
-                                          folder.parent_path() / "share" / "lexorin"}) {
-            if (fs::is_directory(candidate / "Routes", ec)) return WithSeparator(candidate.string());
-        }
-    }
-#ifdef LEXORIN_SOURCE_DATA_DIR
-    if (fs::is_directory(fs::path(LEXORIN_SOURCE_DATA_DIR) / "Routes", ec)) return WithSeparator(LEXORIN_SOURCE_DATA_DIR);
-#endif
-    return {};
-}
+// The data folder of the running program.
+std::string DataFolderBesideProgram() { return ProgramDataFolder(); }
 
 std::string English(int index) { return std::string(EnglishText(index)); }
 

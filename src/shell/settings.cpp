@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace lexorin {
 namespace {
@@ -100,19 +101,6 @@ std::string SettingsFolder() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return WithSeparator(xdg) + "lexorin/";
     if (const char* home = std::getenv("HOME"); home && *home) return WithSeparator(home) + ".config/lexorin/";
     return "./";
-}
-
-std::string FindDataFolder(const std::string& programFolder) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (const char* dir = std::getenv("LEXORIN_DATA_DIR"); dir && *dir) return WithSeparator(dir);
-    const fs::path program(programFolder);
-    for (const fs::path& candidate : {program / "data", program.parent_path() / "data",
-                                      program.parent_path().parent_path() / "data",
-                                      program.parent_path() / "share" / "lexorin"}) {
-        if (fs::is_directory(candidate, ec)) return WithSeparator(candidate.string());
-    }
-    return WithSeparator((program / "data").string());
 }
 
 StartupResult StartProgram(AppState& state, const std::string& programFolder, const std::string& dataFolder) {

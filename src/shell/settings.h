@@ -3,6 +3,7 @@
 // bold, italic and colour, and the tip-box choice), CR LF line ends, numbers in the document form.
 
 #include "shell/app_state.h"
+#include "text/data_folder.h"
 #include "text/fields.h"
 
 #include <string>
@@ -37,8 +38,5 @@ StartupResult StartProgram(AppState& state, const std::string& programFolder, co
 /// Start-up after the language is known: the catalogue and the run-wide fields.
 void FinishStartup(AppState& state);
 
-/// The program's data folder (Buttons, Shapes, Routes): $LEXORIN_DATA_DIR, else the "data" folder
-/// beside the executable (or one level up, for a build tree), else the installed share folder.
-std::string FindDataFolder(const std::string& programFolder);
 
 } // namespace lexorin

@@ -1,5 +1,7 @@
 #include "wordsearch/shapes.h"
 
+#include "text/data_folder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -99,33 +101,7 @@ void FitGridToShape(int shape, int& columns, int& rows) {
 
 namespace {
 
-std::string WithSeparator(std::string folder) {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
-std::string FindShapesFolder() {
-    namespace fs = std::filesystem;
-    if (const char* dir = std::getenv("LEXORIN_DATA_DIR"); dir && *dir)
-        return WithSeparator(dir) + "Shapes/";
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec).parent_path();
-    if (!ec) {
-        for (const fs::path& candidate :
-             {program / "data", program.parent_path() / "data", program.parent_path().parent_path() / "data",
-              program.parent_path() / "share" / "lexorin"}) {
-            if (fs::is_directory(candidate / "Shapes", ec))
-                return WithSeparator((candidate / "Shapes").string());
-        }
-    }
-#ifdef LEXORIN_DATA_SOURCE_DIR
-    // A build run from its own tree finds the data of its sources.
-    if (fs::is_directory(fs::path(LEXORIN_DATA_SOURCE_DIR) / "Shapes", ec))
-        return WithSeparator(LEXORIN_DATA_SOURCE_DIR) + "Shapes/";
-#endif
-    return "data/Shapes/";
-}
+std::string FindShapesFolder() { return ProgramDataFolder() + "Shapes/"; }
 
 } // namespace
 

@@ -1,0 +1,41 @@
+#include "text/data_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace lexorin {
+namespace {
+
+std::string WithSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+} // namespace
+
+std::string ProgramFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("./") : WithSeparator(exe.parent_path().string());
+}
+
+std::string FindDataFolder(const std::string& programFolder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (const char* dir = std::getenv("LEXORIN_DATA_DIR"); dir && *dir) return WithSeparator(dir);
+    fs::path program = fs::path(programFolder).lexically_normal();
+    if (!program.has_filename()) program = program.parent_path(); // "/usr/bin/" -> "/usr/bin"
+    const std::vector<fs::path> candidates = {
+        program / "data",                            // beside the program
+        program.parent_path() / "share" / "lexorin", // installed: <prefix>/bin and <prefix>/share/lexorin
+        fs::path(LEXORIN_SOURCE_DATA_DIR),           // a build tree: the data of its sources
+    };
+    for (const fs::path& candidate : candidates)
+        if (fs::is_directory(candidate, ec)) return WithSeparator(candidate.string());
+    return WithSeparator((program / "data").string());
+}
+
+std::string ProgramDataFolder() { return FindDataFolder(ProgramFolder()); }
+
+} // namespace lexorin
