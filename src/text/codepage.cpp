@@ -53,6 +53,8 @@ const std::array<char16_t, 128>& HighTable(CodePage page) {
 
 std::atomic<CodePage> activePage{CodePage::Western1252};
 
+} // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -70,8 +72,6 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
-
-} // namespace
 
 char32_t ToUnicode(unsigned char code, CodePage page) {
     return code < 128 ? char32_t(code) : char32_t(HighTable(page)[code - 128]);

@@ -21,6 +21,8 @@ std::optional<unsigned char> FromUnicode(char32_t c, CodePage page);
 std::string ToUtf8(std::string_view bytes, CodePage page);
 /// UTF-8 to bytes of the page; characters without a code are left out and counted in `dropped`.
 std::string FromUtf8(std::string_view utf8, CodePage page, std::size_t* dropped = nullptr);
+/// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, char32_t c);
 /// UTF-8 to code points; a malformed sequence gives U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
 

@@ -66,14 +66,6 @@ KeyTableText ReadKeyTable(const RecordingSurface& page, double left, double colu
     return table;
 }
 
-QStringList Lines(const RecordingSurface& page, double fromY) {
-    QStringList out;
-    for (const auto& line : page.TextLines())
-        if (line.y >= fromY)
-            out << QStringLiteral("%1@%2:%3").arg(line.y).arg(line.x).arg(QString::fromStdString(line.text));
-    return out;
-}
-
 } // namespace
 
 class TestCode : public QObject {
