@@ -41,6 +41,8 @@ ToolWindow* ProgramHub::OpenTool(int activeTool, Qt::WindowStates windowState, c
     return window;
 }
 
+ToolWindow* ProgramHub::ActiveWindow() const { return active_.data(); }
+
 void ProgramHub::LanguageChanged() {
     if (state.ActiveTool != ToolMainMenu && active_) active_->StartLanguageTimer();
 }

@@ -42,7 +42,7 @@ public:
     /// visible when that tool has no window yet. Returns the window.
     ToolWindow* OpenTool(int activeTool, Qt::WindowStates windowState, const CarriedContent& carried = {});
     /// The tool window in use, if any.
-    ToolWindow* ActiveWindow() const { return active_; }
+    ToolWindow* ActiveWindow() const;
     /// The language changed: the window in use rebuilds its captions.
     void LanguageChanged();
     /// Forgets the window in use (it is being unloaded).
