@@ -659,6 +659,67 @@ private slots:
         QVERIFY(!state.SwitchingTools);
     }
 
+    void transferTable_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("keepAll");
+        QTest::addColumn<int>("words");       // rows carried
+        QTest::addColumn<QString>("firstWord");
+        QTest::addColumn<QString>("firstClue");
+        QTest::addColumn<int>("textLength");
+        const int cw = ToolCrossword, ws = ToolWordsearch, sc = ToolWordScrambler;
+        const int mz = ToolMaze, cd = ToolCode, ts = ToolTextScrambler;
+        QTest::newRow("crossword to wordsearch") << cw << ws << false << 40 << "it's" << "0123456789abcdef" << 0;
+        QTest::newRow("crossword to scrambler") << cw << sc << false << 40 << "it's" << "" << 0;
+        QTest::newRow("wordsearch to crossword") << ws << cw << false << 40 << "it's" << QString("0123456789abcdefghij") << 0;
+        QTest::newRow("wordsearch to scrambler") << ws << sc << false << 50 << "it's" << "" << 0;
+        QTest::newRow("scrambler to crossword") << sc << cw << false << 40 << "its" << "" << 0;
+        QTest::newRow("scrambler to crossword, Ctrl+D") << sc << cw << true << 40 << "it's" << "" << 0;
+        QTest::newRow("scrambler to wordsearch") << sc << ws << false << 50 << "its" << "" << 0;
+        QTest::newRow("word list to text tool") << cw << mz << false << 0 << "" << "" << 0;
+        QTest::newRow("text tool to word list") << mz << cw << false << 0 << "" << "" << 0;
+        QTest::newRow("code to text scrambler") << cd << ts << false << 0 << "" << "" << 450;
+        QTest::newRow("code to maze") << cd << mz << false << 0 << "" << "" << 400;
+        QTest::newRow("maze to code") << mz << cd << false << 0 << "" << "" << 450;
+        QTest::newRow("maze to text scrambler") << mz << ts << false << 0 << "" << "" << 450;
+        QTest::newRow("text scrambler to code, without stars") << ts << cd << false << 0 << "" << "" << 360;
+        QTest::newRow("text scrambler to maze, without stars") << ts << mz << false << 0 << "" << "" << 360;
+    }
+    void transferTable() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, keepAll);
+        QFETCH(int, words);
+        QFETCH(QString, firstWord);
+        QFETCH(QString, firstClue);
+        QFETCH(int, textLength);
+        CarriedContent source;
+        // Row i holds a word of letters only, so the letter filter leaves it alone.
+        const auto rowWord = [](int i) { return std::string{'w', char('a' + i / 26), char('a' + i % 26)}; };
+        for (int i = 0; i < 50; ++i) {
+            source.words.push_back(i == 0 ? "it's" : rowWord(i));
+            source.clues.push_back(i == 0 ? "0123456789abcdefghij" : "");
+        }
+        // 450 characters, one in five a star (the Text Scrambler's marks).
+        for (int i = 0; i < 450; ++i) source.text += i % 5 == 4 ? '*' : 'a';
+        const CarriedContent out = TransferContent(from, to, source, keepAll);
+        QCOMPARE(int(out.words.size()), words);
+        if (words) {
+            QCOMPARE(QString::fromStdString(out.words[0]), firstWord);
+            QCOMPARE(out.words.back(), rowWord(words - 1));
+        }
+        QCOMPARE(QString::fromStdString(out.clues.empty() ? std::string() : out.clues[0]), firstClue);
+        QCOMPARE(int(out.text.size()), textLength);
+        if (from == ToolTextScrambler) QVERIFY(out.text.find('*') == std::string::npos);
+    }
+
+    void scramblerWordsAreCutAfterFiltering() {
+        CarriedContent source;
+        source.words = {"a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-q-r-s-t-u-v-w"};
+        const auto out = TransferContent(ToolWordScrambler, ToolWordsearch, source, false);
+        QCOMPARE(out.words.at(0), std::string("abcdefghijklmnopqrst"));
+    }
+
     void openingAMissingToolDoesNothing() {
         QVERIFY(!hub->OpenTool(ToolCode, Qt::WindowNoState));
         QCOMPARE(state.ActiveTool, ToolMainMenu);
