@@ -1324,6 +1324,8 @@ void ToolWindow::UndoLast() {
 // Tool switching
 
 void ToolWindow::SwitchTool(int target) {
+    // A tool whose window does not exist yet is not offered: nothing happens.
+    if (target != ToolMainMenu && !HasToolWindow(target)) return;
     AppState& s = State();
     focusSink_->setFocus();
     if (!ConfirmDiscard()) return;

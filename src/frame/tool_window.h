@@ -176,6 +176,10 @@ protected:
     void EntryEdited();
     /// Shows the clipboard icon and hides it half a second later.
     void ShowClipIcon();
+    /// The focus sink (`Hidden`): takes the focus from the read-only puzzle display.
+    QWidget* FocusSink() const { return focusSink_; }
+    /// The next edit takes a new undo snapshot (after Make Puzzle, Options, ...).
+    void SetFirstEditPending() { firstEditPending_ = true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -723,6 +723,14 @@ private slots:
     void openingAMissingToolDoesNothing() {
         QVERIFY(!hub->OpenTool(ToolCode, Qt::WindowNoState));
         QCOMPARE(state.ActiveTool, ToolMainMenu);
+        QPointer<WordWindow> w = Open(ToolWordsearch);
+        Type(w->Word(0), "cat");
+        w->SwitchTool(ToolCode);
+        QTest::qWait(20);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->Word(0)->text(), QString("cat"));
+        QCOMPARE(state.ActiveTool, ToolWordsearch);
+        QCOMPARE(platform->modalDialogs, QStringList());
     }
 
     void closingAskesAndEndsTheProgram() {
