@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -627,7 +628,9 @@ void ToolWindow::ToggleCharsBox() {
     for (int tip : {15, 19})
         if (auto* label = PictureToolTip(tip)) label->hide();
     if (exportBox_) exportBox_->hide();
-    const bool shown = !ActionFor(Command::Palette)->isChecked();
+    // The menu item is checkable and has already flipped its mark when it runs this: the palette
+    // itself says what it was.
+    const bool shown = palette_->isHidden();
     ActionFor(Command::Palette)->setChecked(shown);
     palette_->setVisible(shown);
     State().CharsBoxShown = shown;
@@ -751,6 +754,29 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::KeyPress: return FilterEntryKey(box, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: {
+        // Composed characters (dead keys, input methods) pass the same filter as typed ones.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString commit = input->commitString();
+        if (commit.isEmpty()) break;
+        const bool isText = box == textBox_;
+        const EntryBox kind = isText ? EntryBox::TextBox : (index >= RowCount() ? clueKind_ : wordKind_);
+        for (char32_t c : commit.toUcs4()) {
+            const auto code = FromUnicode(c, ActiveCodePage());
+            const KeyAction action = code ? FilterTypedKey(kind, *code, State().KeepAllCharacters) : KeyAction::Drop;
+            if (action == KeyAction::DropAndBeep) hub_.platform.Beep();
+            if (action != KeyAction::Keep) {
+                QInputMethodEvent empty(input->preeditString(), input->attributes());
+                QCoreApplication::sendEvent(box, &empty);
+                return true;
+            }
+        }
+        if (firstEditPending_) {
+            TakeUndoSnapshot();
+            firstEditPending_ = false;
+        }
+        break;
+    }
     default: break;
     }
     return false;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -367,6 +368,32 @@ private slots:
         w->Word(0)->setFocus();
         w->Palette()->ButtonFor(179)->click();
         QCOMPARE(w->Word(0)->text(), QString::fromUtf8("ł"));
+    }
+
+    void paletteShownFromMenuAndButtonAlike() {
+        WordWindow* w = Open(ToolWordsearch);
+        QVERIFY(w->Palette()->isHidden());
+        w->ActionFor(Command::Palette)->trigger();
+        QVERIFY(!w->Palette()->isHidden());
+        QVERIFY(w->ActionFor(Command::Palette)->isChecked());
+        QVERIFY(state.CharsBoxShown);
+        QCOMPARE(w->Button(15)->toolTip(), QString(" Hide Extended Character Set "));
+        w->Button(15)->click();
+        QVERIFY(w->Palette()->isHidden());
+        QVERIFY(!w->ActionFor(Command::Palette)->isChecked());
+        QVERIFY(!state.CharsBoxShown);
+    }
+
+    void composedCharactersAreFiltered() {
+        WordWindow* w = Open(ToolWordsearch);
+        w->Word(0)->setFocus();
+        QInputMethodEvent accented;
+        accented.setCommitString(QString::fromUtf8("é"));
+        QApplication::sendEvent(w->Word(0), &accented);
+        QInputMethodEvent digit;
+        digit.setCommitString("7");
+        QApplication::sendEvent(w->Word(0), &digit);
+        QCOMPARE(w->Word(0)->text(), QString::fromUtf8("é"));
     }
 
     void listPasteFillsToLastRow() {
