@@ -609,6 +609,7 @@ void ToolWindow::ApplyToolbarShown() {
 }
 
 void ToolWindow::ToggleToolbar() {
+    if (!ToolbarToggleAllowed()) return;
     State().ToolbarShown = !State().ToolbarShown;
     HidePictureToolTips();
     if (!traits_.shrinkHiddenToolbar && exportBox_ && !State().ToolbarShown) exportBox_->hide();
@@ -712,6 +713,17 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
             for (int i = 1; i <= 17; ++i)
                 if (buttons_[i]->State() == 2) buttons_[i]->SetState(1);
+            HidePictureToolTips();
+        }
+        return false;
+    }
+    if (watched->property("pictureTip").isValid()) {
+        if (event->type() == QEvent::Enter && State().LanguageIndex == LanguagePolish) {
+            auto* label = static_cast<QWidget*>(watched);
+            pendingTip_ = 20;
+            pictureTips_[20]->move(centralWidget()->mapFromGlobal(label->mapToGlobal(QPoint(0, label->height() + 4))));
+            timerTip_->start();
+        } else if (event->type() == QEvent::Leave) {
             HidePictureToolTips();
         }
         return false;
@@ -1289,7 +1301,7 @@ void ToolWindow::ExportPuzzle() {
     layout->addWidget(exportOk_);
     static_cast<QPushButton*>(exportOk_)->setText(Text(68));
     exportBox_->adjustSize();
-    exportBox_->move(panel_->width() - exportBox_->width() - Tw(240), Tw(240));
+    exportBox_->move(ExportPanelPlace());
     exportBox_->raise();
     exportBox_->show();
     exportOk_->setFocus();
@@ -1297,6 +1309,25 @@ void ToolWindow::ExportPuzzle() {
 
 // ---------------------------------------------------------------------------------------------
 // Palette and undo
+
+QPoint ToolWindow::ExportPanelPlace() const {
+    return {panel_->width() - exportBox_->width() - Tw(240), Tw(240)};
+}
+
+void ToolWindow::RegisterTextLabel(QWidget* label) {
+    static const char* forms[7] = {"", "", "", "", "Maze", "Code", "TextScrambler"};
+    const std::string name = std::string(forms[std::clamp(traits_.tool, 0, 6)]) + ".ToolTip(20)";
+    auto* tip = new QLabel(PolishCoverText(name), centralWidget());
+    tip->setObjectName("ToolTip(20)");
+    tip->setStyleSheet("QLabel { background: rgb(255,255,225); border: 1px solid black; padding: 1px 3px; }");
+    tip->adjustSize();
+    tip->hide();
+    tip->installEventFilter(this);
+    pictureTips_[20] = tip;
+    label->setMouseTracking(true);
+    label->setProperty("pictureTip", 20);
+    label->installEventFilter(this);
+}
 
 void ToolWindow::InsertCharacter(unsigned char code) {
     if (PuzzleViewShown()) return;

@@ -144,9 +144,12 @@ private:
 class TextWindow : public ToolWindow {
 public:
     TextWindow(ProgramHub& hub, int tool) : ToolWindow(hub, Traits(tool)) {
+        label_ = new QLabel("Text:", Panel());
+        label_->setGeometry(0, 0, 100, 20);
+        RegisterTextLabel(label_);
         box_ = new QPlainTextEdit(Panel());
         box_->setObjectName("Text1");
-        box_->setGeometry(0, 0, 400, 300);
+        box_->setGeometry(0, 24, 400, 300);
         RegisterTextBox(box_);
     }
     static ToolTraits Traits(int tool) {
@@ -160,6 +163,7 @@ public:
         return t;
     }
     QPlainTextEdit* Box() const { return box_; }
+    QLabel* TextLabel() const { return label_; }
     std::string Bytes() const { return TextBoxBytes(); }
 
 protected:
@@ -179,6 +183,7 @@ protected:
 
 private:
     QPlainTextEdit* box_;
+    QLabel* label_;
 };
 
 QString Path(const QTemporaryDir& dir, const char* name) { return dir.filePath(name); }
@@ -782,6 +787,19 @@ private slots:
         QCOMPARE(platform->beeps, 1);
         w->UndoLast();
         QCOMPARE(w->Bytes(), std::string());
+    }
+
+    void polishTextLabelTip() {
+        state.LanguageIndex = LanguagePolish;
+        LoadCatalogue(LanguagePolish, state.Catalogue);
+        auto* w = Open<TextWindow>(ToolTextScrambler);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w->TextLabel(), &enter);
+        QTRY_VERIFY_WITH_TIMEOUT(w->PictureToolTip(20)->isVisible(), 2000);
+        QCOMPARE(static_cast<QLabel*>(w->PictureToolTip(20))->text(), QString::fromUtf8("Wpisz tekst, który chcesz pomieszać."));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w->TextLabel(), &leave);
+        QVERIFY(!w->PictureToolTip(20)->isVisible());
     }
 
     void polishShowsPolishText() {
