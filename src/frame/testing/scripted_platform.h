@@ -22,11 +22,11 @@ public:
     std::deque<QString> folderAnswers;
     std::deque<std::function<void(QDialog&)>> modalActions;
 
-    QStringList messages;       ///< texts of ShowMessage, in order
-    QStringList questions;      ///< texts of AskQuestion
-    QStringList dialogTitles;   ///< titles of the file dialogs
-    QStringList modalDialogs;   ///< object names of the dialogs run modally
-    QStringList folderTitles;   ///< titles of the folder browser
+    QStringList messages;     ///< texts of ShowMessage, in order
+    QStringList questions;    ///< texts of AskQuestion
+    QStringList dialogTitles; ///< titles of the file dialogs
+    QStringList modalDialogs; ///< object names of the dialogs run modally
+    QStringList folderTitles; ///< titles of the folder browser
     QStringList urls;
     std::vector<std::vector<FileFilter>> filters; ///< filter lists of the file dialogs
     int beeps = 0;
