@@ -1,17 +1,38 @@
+#include "cli/cli.h"
 #include "tools.h"
 
-#include <cstring>
+#include <QGuiApplication>
+
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program's own messages are one line each on stderr; the toolkit's notes about the session
+// (no runtime folder, no display) are not the user's business. Its critical errors still show.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "lexorin-cli: " << message.toStdString() << '\n';
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-        std::cout << "usage: lexorin-cli make|render|export|info|convert ...\n";
-        return argc < 2 ? 2 : 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    qInstallMessageHandler(QuietQtMessages);
+
+    // Pages and pictures need the font system of a GUI application, but never a screen.
+    std::unique_ptr<QGuiApplication> app;
+    if (!args.empty() && (args[0] == "render" || args[0] == "export")) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::cout << "lexorin-cli 3.2\n";
-        return 0;
-    }
-    std::cerr << "lexorin-cli: unknown command \"" << argv[1] << "\"\n";
-    return 2;
+
+    lexorin::cli::Environment env;
+    env.findByName = lexorin::FindToolByName;
+    env.findByExtension = lexorin::FindToolByExtension;
+    env.tools = lexorin::AllTools();
+    env.clockSeed = lexorin::RandomSource::ClockSeed;
+    return lexorin::cli::Run(args, env, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 // line, so every position below can be worked out by hand.
 
 #include "print/flow_text.h"
+#include "print/print_frame.h"
 #include "print/recording_surface.h"
 
 #include <QtTest>
@@ -60,6 +61,8 @@ private slots:
     void flowLeavesPositionBehindText();
     void lineNumbers_data();
     void lineNumbers();
+    void printJob_data();
+    void printJob();
 };
 
 void TestPrint::flowText_data() {
@@ -205,6 +208,36 @@ void TestPrint::lineNumbers() {
     page.SetPosition(startX, 2000);
     FlowText(page, text.toStdString(), options);
     QCOMPARE(Layout(page), expected);
+}
+
+void TestPrint::printJob_data() {
+    QTest::addColumn<int>("outcome"); // 0 drawn, 1 the sheet fails, 2 the sheet throws, 3 the printer fails at the end
+    QTest::addColumn<bool>("completed");
+    QTest::newRow("drawn and ended") << 0 << true;
+    QTest::newRow("sheet reports a failure") << 1 << false;
+    QTest::newRow("sheet throws") << 2 << false;
+    QTest::newRow("printer fails at the end") << 3 << false;
+}
+
+void TestPrint::printJob() {
+    QFETCH(int, outcome);
+    QFETCH(bool, completed);
+    RecordingSurface page;
+    if (outcome == 3) page.FailOnEnd();
+    double startY = -1;
+    const bool done = RunPrintJob(page, [&](PageSurface& p) -> bool {
+        startY = p.CurrentY();
+        p.Print("sheet");
+        if (outcome == 2) throw std::runtime_error("printer gone");
+        return outcome != 1;
+    });
+    QCOMPARE(done, completed);
+    QCOMPARE(startY, page.TextHeight()); // the empty line that opens the document
+    QVERIFY(page.Ended());
+    QCOMPARE(page.Aborted(), outcome == 1 || outcome == 2);
+    QCOMPARE(page.Finished(), completed);
+    // A finished document cannot be started again.
+    QVERIFY(!RunPrintJob(page, [](PageSurface&) { return true; }));
 }
 
 QTEST_APPLESS_MAIN(TestPrint)

@@ -1,0 +1,318 @@
+#include "cli/cli.h"
+
+#include "print/qt/painter_surfaces.h"
+#include "text/codepage.h"
+#include "text/fields.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#ifndef LEXORIN_VERSION
+#define LEXORIN_VERSION "0"
+#endif
+
+namespace lexorin::cli {
+
+namespace {
+
+/// A command that cannot go on: the exit status and the one line that says why.
+struct CommandFailure {
+    int exitCode;
+    std::string message;
+};
+
+[[noreturn]] void Fail(int exitCode, std::string message) { throw CommandFailure{exitCode, std::move(message)}; }
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+/// The extension of a path without its dot, lower case ("" when none).
+std::string ExtensionOf(const std::string& path) {
+    const std::string ext = std::filesystem::path(path).extension().string();
+    return Lower(ext.empty() ? ext : ext.substr(1));
+}
+
+/// The last three characters of a file's name, lower case: how the readers tell imports apart.
+std::string LastThreeOf(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return Lower(name.size() <= 3 ? name : name.substr(name.size() - 3));
+}
+
+std::string ReadInput(const std::string& path) {
+    std::string bytes;
+    if (FileError e = ReadFileBytes(path, bytes)) Fail(ExitUsage, "cannot read " + path + ": " + FileErrorText(e));
+    return bytes;
+}
+
+void WriteOutput(const std::string& path, std::string_view bytes) {
+    if (FileError e = WriteFileAtomic(path, bytes)) Fail(ExitUsage, "cannot write " + path + ": " + FileErrorText(e));
+}
+
+std::string ToolList(const Environment& env) {
+    std::string list;
+    for (const ToolDescriptor* tool : env.tools) list += (list.empty() ? "" : ", ") + std::string(tool->name);
+    return list;
+}
+
+std::string ExtensionList(const Environment& env) {
+    std::string list;
+    for (const ToolDescriptor* tool : env.tools) list += (list.empty() ? "" : " ") + std::string(tool->extension);
+    return list;
+}
+
+/// The command line after the command word: the one positional argument that follows the command,
+/// and the options. "-o" is the short form of "--out".
+struct CommandLine {
+    std::string subject;
+    ToolArgs options;
+};
+
+CommandLine Split(const std::vector<std::string>& args, const char* subjectName) {
+    if (args.size() < 2 || (args[1].size() > 1 && args[1][0] == '-'))
+        Fail(ExitUsage, args[0] + " needs " + subjectName + " (see lexorin-cli --help)");
+    std::vector<std::string> rest(args.begin() + 2, args.end());
+    for (std::string& a : rest)
+        if (a == "-o") a = "--out";
+    return {args[1], ToolArgs(std::move(rest))};
+}
+
+std::string RequireOption(ToolArgs& options, std::string_view name, std::string_view what, const std::string& cmd) {
+    auto value = options.Take(name);
+    if (!value || value->empty()) Fail(ExitUsage, cmd + " needs " + std::string(what));
+    return *value;
+}
+
+CodePage TakeCharset(ToolArgs& options) {
+    const auto name = options.Take("charset");
+    if (!name) return CodePage::Western1252;
+    const auto page = CodePageFromName(*name);
+    if (!page) Fail(ExitUsage, "unknown charset \"" + *name + "\" (use cp1252 or cp1250)");
+    return *page;
+}
+
+const ToolDescriptor& Available(const ToolDescriptor& tool, bool needsMake) {
+    if ((needsMake && !tool.make) || (!needsMake && !tool.read))
+        Fail(ExitUsage, "the " + std::string(tool.name) + " tool is not available in this build");
+    return tool;
+}
+
+/// The tool of a document by its extension.
+const ToolDescriptor& ToolOfDocument(const Environment& env, const std::string& path, bool needsMake) {
+    const ToolDescriptor* tool = env.findByExtension ? env.findByExtension(ExtensionOf(path)) : nullptr;
+    if (!tool) Fail(ExitUsage, path + " is not a Lexorin document (" + ExtensionList(env) + ")");
+    return Available(*tool, needsMake);
+}
+
+std::unique_ptr<ToolDocument> ReadWith(const ToolDescriptor& tool, const std::string& path, CodePage page) {
+    const std::string bytes = ReadInput(path);
+    ReadOutcome outcome = tool.read(bytes, LastThreeOf(path), page);
+    if (!outcome.ok || !outcome.document)
+        Fail(ExitUsage, "cannot read " + path + ": " + (outcome.message.empty() ? "not a readable file" : outcome.message));
+    return std::move(outcome.document);
+}
+
+// ---- the commands ----
+
+int Make(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
+    auto [toolName, options] = Split(args, "a TOOL");
+    const ToolDescriptor* found = env.findByName ? env.findByName(toolName) : nullptr;
+    if (!found) Fail(ExitUsage, "unknown tool \"" + toolName + "\" (use " + ToolList(env) + ")");
+    const ToolDescriptor& tool = Available(*found, true);
+
+    const std::string inPath = RequireOption(options, "in", "--in FILE", "make");
+    const std::string outPath = RequireOption(options, "out", "-o DOC", "make");
+    const auto seed = options.TakeInt("seed", 0, LONG_MAX);
+    const CodePage page = TakeCharset(options);
+    if (ExtensionOf(outPath) != std::string(tool.extension.substr(1)))
+        Fail(ExitUsage, "a " + std::string(tool.name) + " document must end in " + std::string(tool.extension) + ": " +
+                            outPath);
+
+    std::string text = ReadInput(inPath);
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3); // a byte-order mark is no part of the text
+    std::size_t dropped = 0;
+    MakeRequest request;
+    request.input = FromUtf8(NormalizeLineBreaks(text), page, &dropped);
+    request.codePage = page;
+    RandomSource random(seed ? static_cast<std::uint64_t>(*seed) : (env.clockSeed ? env.clockSeed() : 1));
+    request.random = &random;
+    request.args = &options;
+    if (dropped > 0)
+        err << "lexorin-cli: warning: " << dropped << " character" << (dropped == 1 ? "" : "s") << " of " << inPath
+            << " cannot be written in " << CodePageName(page) << " and were left out\n";
+
+    MakeOutcome outcome = tool.make(request);
+    options.ExpectEmpty();
+    if (!outcome.document) {
+        err << (outcome.message.empty() ? std::string("lexorin-cli: nothing was made") : outcome.message) << '\n';
+        return ExitFellShort;
+    }
+    WriteOutput(outPath, outcome.document->Write());
+    if (outcome.exitCode != ExitDone) {
+        err << outcome.message << '\n';
+        return ExitFellShort;
+    }
+    return ExitDone;
+}
+
+int Render(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
+    auto [docPath, options] = Split(args, "a DOC");
+    const std::string outPath = RequireOption(options, "out", "-o OUT", "render");
+    SheetOptions sheet;
+    if (auto s = options.TakeChoice("sheet", {"worksheet", "answers"})) sheet.answers = *s == 1;
+    const auto heading = options.Take("heading");
+    const auto answersHeading = options.Take("answers-heading");
+    if (auto c = options.TakeChoice("clues", {"none", "words", "own"})) sheet.clueMode = *c;
+    sheet.numberLines = options.TakeFlag("number-lines");
+    sheet.doubleLineSpacing = options.TakeFlag("double-spacing");
+    sheet.preview = options.TakeFlag("preview");
+    const CodePage page = TakeCharset(options);
+    options.ExpectEmpty();
+    if (heading) sheet.instructionsHeading = FromUtf8(*heading, page);
+    if (answersHeading) sheet.answersHeading = FromUtf8(*answersHeading, page);
+    if (!PageFormatFromPath(outPath)) Fail(ExitUsage, "render writes .pdf, .png or .svg, not " + outPath);
+
+    const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
+    std::string message;
+    bool drawn = true;
+    const std::string error = WritePageFile(outPath, [&](PageSurface& surface) {
+        if (!document->DrawSheet(surface, sheet, message)) {
+            drawn = false;
+            surface.KillDoc();
+        }
+    });
+    if (!drawn) {
+        err << (message.empty() ? "The sheet could not be drawn." : message) << '\n';
+        return ExitFellShort;
+    }
+    if (!error.empty()) Fail(ExitUsage, error);
+    return ExitDone;
+}
+
+int Export(const std::vector<std::string>& args, const Environment& env) {
+    static const std::vector<std::string_view> items = {"puzzle", "clues", "solution", "text", "cluebox"};
+    auto [docPath, options] = Split(args, "a DOC");
+    const auto choice = options.TakeChoice("what", items);
+    if (!choice) Fail(ExitUsage, "export needs --what puzzle|clues|solution|text|cluebox");
+    const std::string what(items[std::size_t(*choice)]);
+    const std::string outPath = RequireOption(options, "out", "-o OUT", "export");
+    const CodePage page = TakeCharset(options);
+    options.ExpectEmpty();
+
+    const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
+    const auto item = document->Export(what);
+    if (!item) Fail(ExitUsage, docPath + " has no \"" + what + "\" export");
+    const std::string ext = ExtensionOf(outPath);
+    if (item->isPicture) {
+        if (ext != "png") Fail(ExitUsage, "the " + what + " export is a picture: write it to a .png file");
+        if (!item->draw || !(item->widthTwips > 0) || !(item->heightTwips > 0))
+            Fail(ExitUsage, "the " + what + " export of " + docPath + " is empty");
+        const std::string error = WritePictureFile(outPath, item->widthTwips, item->heightTwips, item->draw);
+        if (!error.empty()) Fail(ExitUsage, error);
+    } else {
+        if (ext != "txt") Fail(ExitUsage, "the " + what + " export is a text: write it to a .txt file");
+        WriteOutput(outPath, ToUtf8(item->text, page));
+    }
+    return ExitDone;
+}
+
+int Info(const std::vector<std::string>& args, const Environment& env, std::ostream& out) {
+    auto [docPath, options] = Split(args, "a DOC");
+    const CodePage page = TakeCharset(options);
+    options.ExpectEmpty();
+    const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
+    out << document->InfoJson(page) << '\n';
+    return ExitDone;
+}
+
+int Convert(const std::vector<std::string>& args, const Environment& env) {
+    auto [inPath, options] = Split(args, "an input file");
+    const std::string outPath = RequireOption(options, "out", "-o OUT", "convert");
+    const CodePage page = TakeCharset(options);
+    options.ExpectEmpty();
+    // The output's tool reads the input: its own format or one of the formats it imports.
+    const auto document = ReadWith(ToolOfDocument(env, outPath, false), inPath, page);
+    WriteOutput(outPath, document->Write());
+    return ExitDone;
+}
+
+std::string OneLine(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
+} // namespace
+
+std::string UsageText(const Environment& env) {
+    std::ostringstream s;
+    s << "usage: lexorin-cli COMMAND ...\n"
+         "\n"
+         "  make TOOL --in FILE -o DOC [--seed N] [--charset cp1252|cp1250] [tool options]\n"
+         "      make a puzzle from a UTF-8 text or word list (one \"word<TAB>clue\" a line)\n"
+         "  render DOC -o OUT [--sheet worksheet|answers] [--heading TEXT] [--answers-heading TEXT]\n"
+         "      [--clues none|words|own] [--number-lines] [--double-spacing] [--preview]\n"
+         "      draw a sheet on an A4 page: OUT ends in .pdf, .png or .svg\n"
+         "  export DOC --what puzzle|clues|solution|text|cluebox -o OUT\n"
+         "      write what the export panel copies: a .txt text or a .png picture\n"
+         "  info DOC\n"
+         "      describe a document as one JSON object\n"
+         "  convert IN -o OUT\n"
+         "      read IN with the reader of OUT's tool and write OUT\n"
+         "\n"
+         "  --charset cp1252|cp1250   the code page of the documents (default cp1252)\n"
+         "  --help, --version\n"
+         "\n"
+         "tools:\n";
+    for (const ToolDescriptor* tool : env.tools) {
+        s << "  " << tool->name << std::string(tool->name.size() < 16 ? 16 - tool->name.size() : 1, ' ')
+          << tool->extension;
+        if (!tool->make && !tool->read) s << "  (not available in this build)";
+        s << '\n';
+    }
+    s << "\nexit status: 0 done, 1 the puzzle could not be made as asked, 2 bad usage or a file problem\n";
+    return s.str();
+}
+
+int Run(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << "lexorin-cli: no command given (see lexorin-cli --help)\n";
+        return ExitUsage;
+    }
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << UsageText(env);
+        return ExitDone;
+    }
+    if (command == "--version") {
+        out << "lexorin-cli " << LEXORIN_VERSION << '\n';
+        return ExitDone;
+    }
+    try {
+        if (command == "make") return Make(args, env, err);
+        if (command == "render") return Render(args, env, err);
+        if (command == "export") return Export(args, env);
+        if (command == "info") return Info(args, env, out);
+        if (command == "convert") return Convert(args, env);
+        Fail(ExitUsage, "unknown command \"" + command + "\" (use make, render, export, info or convert)");
+    } catch (const CommandFailure& failure) {
+        err << "lexorin-cli: " << OneLine(failure.message) << '\n';
+        return failure.exitCode;
+    } catch (const UsageError& e) {
+        err << "lexorin-cli: " << OneLine(e.what()) << '\n';
+        return ExitUsage;
+    } catch (const std::bad_alloc&) {
+        err << "lexorin-cli: out of memory\n";
+        return ExitUsage;
+    } catch (const std::exception& e) {
+        err << "lexorin-cli: " << OneLine(e.what()) << '\n';
+        return ExitUsage;
+    }
+}
+
+} // namespace lexorin::cli

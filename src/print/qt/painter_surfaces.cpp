@@ -1,0 +1,395 @@
+#include "print/qt/painter_surfaces.h"
+
+#include "text/fields.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace lexorin {
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+constexpr double TwipsPerPoint = 20;
+// QImage cannot be larger than this in either direction.
+constexpr double MaxImagePixels = 32767;
+
+QColor ToQColor(Rgb colour) {
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+QRectF Corners(double x1, double y1, double x2, double y2) {
+    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+}
+
+// Families the documents name that are not installed under that name, and the metric-compatible
+// (or closest) face installed in their place. The system's font configuration knows most of these
+// too; naming them here keeps the layout the same where it does not.
+const char* InstalledStandIn(const QString& family) {
+    static const std::pair<const char*, const char*> standIns[] = {
+        {"Arial", "Liberation Sans"},        {"Helvetica", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"}, {"Times", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},  {"Verdana", "DejaVu Sans"},
+        {"MS Sans Serif", "DejaVu Sans"},    {"Tahoma", "DejaVu Sans"},
+    };
+    for (const auto& [name, standIn] : standIns)
+        if (family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return standIn;
+    return nullptr;
+}
+
+QString FamilyFor(const std::string& name) {
+    const QString family = QString::fromUtf8(name).trimmed();
+    if (family.isEmpty()) return QStringLiteral("Liberation Sans");
+    if (QFontDatabase::hasFamily(family)) return family;
+    if (const char* standIn = InstalledStandIn(family); standIn && QFontDatabase::hasFamily(QLatin1String(standIn)))
+        return QLatin1String(standIn);
+    return family; // the font configuration picks the closest installed face
+}
+
+std::string WriteError(const std::string& path, FileError error) {
+    return "cannot write " + path + ": " + FileErrorText(error);
+}
+
+} // namespace
+
+std::string FileErrorText(FileError error) {
+    switch (error.code) {
+    case 0: return "no error";
+    case FileError::FileNotFound: return "file not found";
+    case FileError::PathNotFound: return "the folder does not exist";
+    case FileError::PathFileAccess: return "permission denied";
+    case FileError::DiskFull: return "the disk is full";
+    case FileError::BadFileName:
+    case FileError::BadFileNameOrNumber: return "bad file name";
+    case FileError::TooManyFiles: return "too many open files";
+    default: return "input/output error";
+    }
+}
+
+QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint) {
+    QFont f(FamilyFor(font.name));
+    f.setPixelSize(std::max(1, int(std::lround(font.size * unitsPerPoint))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    // Characters are placed one by one by their own advance: kerning would make a run of them
+    // narrower than its measured width, and hinting would make the outputs break lines differently.
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferOutline);
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// PainterSurface
+
+PainterSurface::~PainterSurface() {
+    if (painter_.isActive()) painter_.end();
+}
+
+bool PainterSurface::BeginPainting(QPaintDevice* device, double dpi, double widthTwips, double heightTwips,
+                                   double pixelTwips) {
+    widthTwips_ = widthTwips;
+    heightTwips_ = heightTwips;
+    pixelTwips_ = pixelTwips;
+    FontChanged();
+    if (!device || !painter_.begin(device)) return false;
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+    // From here on the painter's units are twips.
+    const double scale = dpi / TwipsPerInch;
+    painter_.scale(scale, scale);
+    return true;
+}
+
+bool PainterSurface::EndPainting() {
+    if (!painter_.isActive()) return false;
+    return painter_.end();
+}
+
+void PainterSurface::FontChanged() {
+    qfont_ = ResolveFont(Font(), TwipsPerPoint);
+    metrics_ = std::make_unique<QFontMetricsF>(qfont_);
+    fontApplied_ = false;
+}
+
+void PainterSurface::DrawText(double x, double y, std::string_view utf8) {
+    if (!painter_.isActive()) return;
+    if (!fontApplied_) {
+        painter_.setFont(qfont_);
+        fontApplied_ = true;
+    }
+    painter_.setPen(ToQColor(ForeColor()));
+    painter_.drawText(QPointF(x, y + metrics_->ascent()), QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
+double PainterSurface::MeasureText(std::string_view utf8) const {
+    return metrics_->horizontalAdvance(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
+double PainterSurface::LineHeight() const { return metrics_->height(); }
+
+double PainterSurface::AverageCharacterWidth() const { return metrics_->averageCharWidth(); }
+
+void PainterSurface::SetPen(Rgb colour, double widthTwips) {
+    QPen pen(ToQColor(colour));
+    pen.setWidthF(widthTwips);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips) {
+    if (!painter_.isActive()) return;
+    SetPen(colour, widthTwips);
+    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips,
+                              bool filled) {
+    if (!painter_.isActive()) return;
+    const QRectF rect = Corners(x1, y1, x2, y2);
+    if (filled) painter_.fillRect(rect, ToQColor(colour));
+    SetPen(colour, widthTwips);
+    painter_.drawRect(rect);
+}
+
+void PainterSurface::DrawCircle(double cx, double cy, double radius, Rgb colour, double widthTwips) {
+    if (!painter_.isActive()) return;
+    SetPen(colour, widthTwips);
+    painter_.drawEllipse(QPointF(cx, cy), radius, radius);
+}
+
+// ---------------------------------------------------------------------------------------------
+// ImageSurface
+
+namespace {
+
+bool IsGreyOnly(const QImage& image) {
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ImageSurface::ImageSurface(double widthTwips, double heightTwips, double dpi) {
+    const double w = std::ceil(std::max(1.0, widthTwips * dpi / TwipsPerInch) - 1e-9);
+    const double h = std::ceil(std::max(1.0, heightTwips * dpi / TwipsPerInch) - 1e-9);
+    if (dpi > 0 && w <= MaxImagePixels && h <= MaxImagePixels) {
+        image_ = QImage(int(w), int(h), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        const int dotsPerMeter = int(std::lround(dpi / 0.0254));
+        image_.setDotsPerMeterX(dotsPerMeter);
+        image_.setDotsPerMeterY(dotsPerMeter);
+    }
+    BeginPainting(image_.isNull() ? nullptr : &image_, dpi, widthTwips, heightTwips,
+                  dpi > 0 ? TwipsPerInch / dpi : 15);
+}
+
+ImageSurface::~ImageSurface() { EndPainting(); }
+
+bool ImageSurface::Finish() { return EndPainting(); }
+
+void ImageSurface::Abort() {
+    cancelled_ = true;
+    EndPainting();
+    image_ = QImage();
+}
+
+QByteArray ImageSurface::PngBytes() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image_.isNull()) return bytes;
+    // Most pages are black on white: stored as grey levels they take a third of the data to
+    // compress. A fast compression level costs a few per cent of size and saves half the time.
+    constexpr int FastCompression = 80;
+    if (IsGreyOnly(image_))
+        image_.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG", FastCompression);
+    else
+        image_.save(&buffer, "PNG", FastCompression);
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------------------------
+// PdfSurface
+
+PdfSurface::PdfSurface(std::string path, std::string title)
+    : path_(std::move(path)), buffer_(std::make_unique<QBuffer>()) {
+    buffer_->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(buffer_.get());
+    writer_->setPageSize(QPageSize(QPageSize::A4));
+    writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer_->setResolution(int(TwipsPerInch));
+    writer_->setTitle(QString::fromStdString(title));
+    writer_->setCreator(QStringLiteral("Lexorin"));
+    // 600 device pixels to the inch for line widths, as a laser printer counts them.
+    BeginPainting(writer_.get(), TwipsPerInch, A4WidthTwips, A4HeightTwips, 2.4);
+}
+
+PdfSurface::~PdfSurface() { EndPainting(); }
+
+const QByteArray& PdfSurface::Bytes() const { return buffer_->data(); }
+
+bool PdfSurface::Finish() {
+    if (!EndPainting()) {
+        error_ = "cannot make the PDF";
+        return false;
+    }
+    if (path_.empty()) return true;
+    const QByteArray& bytes = buffer_->data();
+    if (FileError e = WriteFileAtomic(path_, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        error_ = WriteError(path_, e);
+        return false;
+    }
+    return true;
+}
+
+void PdfSurface::Abort() {
+    cancelled_ = true;
+    EndPainting();
+    buffer_->buffer().clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// SvgSurface
+
+SvgSurface::SvgSurface(std::string path, double widthTwips, double heightTwips)
+    : path_(std::move(path)), buffer_(std::make_unique<QBuffer>()) {
+    buffer_->open(QIODevice::WriteOnly);
+    generator_ = std::make_unique<QSvgGenerator>();
+    generator_->setOutputDevice(buffer_.get());
+    const QSize size(int(std::lround(widthTwips)), int(std::lround(heightTwips)));
+    generator_->setSize(size);
+    generator_->setViewBox(QRect(QPoint(0, 0), size));
+    generator_->setResolution(int(TwipsPerInch));
+    generator_->setTitle(QStringLiteral("Lexorin"));
+    BeginPainting(generator_.get(), TwipsPerInch, widthTwips, heightTwips, 2.4);
+}
+
+SvgSurface::~SvgSurface() { EndPainting(); }
+
+const QByteArray& SvgSurface::Bytes() const { return buffer_->data(); }
+
+bool SvgSurface::Finish() {
+    if (!EndPainting()) {
+        error_ = "cannot make the SVG";
+        return false;
+    }
+    if (path_.empty()) return true;
+    const QByteArray& bytes = buffer_->data();
+    if (FileError e = WriteFileAtomic(path_, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        error_ = WriteError(path_, e);
+        return false;
+    }
+    return true;
+}
+
+void SvgSurface::Abort() {
+    cancelled_ = true;
+    EndPainting();
+    buffer_->buffer().clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// PrinterSurface
+
+PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {
+    const int dpi = std::max(1, printer.resolution());
+    const QRect area = printer.pageLayout().paintRectPixels(dpi);
+    BeginPainting(&printer, dpi, area.width() * TwipsPerInch / dpi, area.height() * TwipsPerInch / dpi,
+                  TwipsPerInch / dpi);
+}
+
+PrinterSurface::~PrinterSurface() { EndPainting(); }
+
+bool PrinterSurface::Finish() { return EndPainting() && printer_.printerState() != QPrinter::Error; }
+
+void PrinterSurface::Abort() {
+    cancelled_ = true;
+    printer_.abort();
+    EndPainting();
+    // A print to a PDF file that was cancelled leaves no half-written file.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        QFile::remove(printer_.outputFileName());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+std::optional<PageFormat> PageFormatFromPath(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext == ".pdf") return PageFormat::Pdf;
+    if (ext == ".png") return PageFormat::Png;
+    if (ext == ".svg") return PageFormat::Svg;
+    return std::nullopt;
+}
+
+namespace {
+
+std::string WriteImage(const std::string& path, ImageSurface& surface) {
+    if (surface.Cancelled()) return "the picture was cancelled";
+    if (!surface.IsOpen() && !surface.Ended()) return "cannot make the picture";
+    if (!surface.EndDoc()) return "cannot make the picture";
+    const QByteArray png = surface.PngBytes();
+    if (png.isEmpty()) return "cannot make the picture";
+    if (FileError e = WriteFileAtomic(path, std::string_view(png.constData(), std::size_t(png.size()))))
+        return WriteError(path, e);
+    return {};
+}
+
+} // namespace
+
+std::string WritePageFile(const std::string& path, const std::function<void(PageSurface&)>& draw) {
+    const auto format = PageFormatFromPath(path);
+    if (!format) return "unknown page format of " + path + " (use .pdf, .png or .svg)";
+    switch (*format) {
+    case PageFormat::Pdf: {
+        PdfSurface surface(path);
+        draw(surface);
+        if (surface.Cancelled()) return "the page was cancelled";
+        return surface.EndDoc() ? std::string() : surface.Error();
+    }
+    case PageFormat::Svg: {
+        SvgSurface surface(path);
+        draw(surface);
+        if (surface.Cancelled()) return "the page was cancelled";
+        return surface.EndDoc() ? std::string() : surface.Error();
+    }
+    case PageFormat::Png: {
+        ImageSurface surface(A4WidthTwips, A4HeightTwips, PngPageDpi);
+        draw(surface);
+        return WriteImage(path, surface);
+    }
+    }
+    return "unknown page format";
+}
+
+std::string WritePictureFile(const std::string& path, double widthTwips, double heightTwips,
+                             const std::function<void(PageSurface&)>& draw) {
+    ImageSurface surface(widthTwips, heightTwips, 96);
+    draw(surface);
+    return WriteImage(path, surface);
+}
+
+} // namespace lexorin

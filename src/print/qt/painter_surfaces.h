@@ -1,0 +1,177 @@
+#pragma once
+// Page surfaces that really draw: through a QPainter on a printer, a PDF, a white picture or an SVG.
+// The page is measured in twips; each surface maps twips onto its device through the device's own
+// resolution, so a sheet lands at the same place on paper, in a PDF and in a picture.
+//
+// Fonts are looked up by the names the documents store ("Arial", "Times New Roman", "Verdana"); the
+// system's font configuration supplies the metric-compatible faces installed with the program.
+// Text widths and line heights come from the real font, unhinted, so that a line breaks at the same
+// character in every output.
+
+#include "print/page_surface.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QPaintDevice;
+class QPdfWriter;
+class QPrinter;
+class QSvgGenerator;
+class QBuffer;
+
+namespace lexorin {
+
+struct FileError;
+/// A file error in a few words ("file not found", "permission denied"), for one-line messages.
+std::string FileErrorText(FileError error);
+
+/// The Qt font for a surface font at a size given in device units (twips on every surface here).
+QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint);
+
+/// A4 in twips (210 x 297 mm).
+inline constexpr double A4WidthTwips = 11906;
+inline constexpr double A4HeightTwips = 16838;
+
+/// What the painter-based surfaces share: twips to device mapping, fonts, metrics and drawing.
+class PainterSurface : public PageSurface {
+public:
+    ~PainterSurface() override;
+    double Width() const override { return widthTwips_; }
+    double Height() const override { return heightTwips_; }
+    double PixelTwips() const override { return pixelTwips_; }
+    /// False when the device could not be opened for painting (nothing will be drawn).
+    bool IsOpen() const { return painter_.isActive(); }
+    /// True once the document was cancelled (KillDoc): nothing of it is kept.
+    bool Cancelled() const { return cancelled_; }
+
+protected:
+    PainterSurface() = default;
+    /// Starts painting on `device` whose resolution is `dpi`; the page is `width` x `height` twips.
+    bool BeginPainting(QPaintDevice* device, double dpi, double widthTwips, double heightTwips, double pixelTwips);
+    /// Ends painting; true when the device finished without error.
+    bool EndPainting();
+
+    void DrawText(double x, double y, std::string_view utf8) override;
+    double MeasureText(std::string_view utf8) const override;
+    double LineHeight() const override;
+    double AverageCharacterWidth() const override;
+    void DrawLine(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips) override;
+    void DrawRect(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips, bool filled) override;
+    void DrawCircle(double cx, double cy, double radius, Rgb colour, double widthTwips) override;
+    void FontChanged() override;
+
+    bool cancelled_ = false;
+
+private:
+    void SetPen(Rgb colour, double widthTwips);
+
+    QPainter painter_;
+    QFont qfont_;
+    std::unique_ptr<QFontMetricsF> metrics_;
+    bool fontApplied_ = false;
+    double widthTwips_ = 0;
+    double heightTwips_ = 0;
+    double pixelTwips_ = 2.4;
+};
+
+/// A white picture at a chosen resolution: previews, clipboard pictures, PNG pages.
+class ImageSurface final : public PainterSurface {
+public:
+    /// A page of `widthTwips` x `heightTwips` drawn at `dpi` pixels to the inch (96: the screen's
+    /// 15 twips a pixel).
+    ImageSurface(double widthTwips, double heightTwips, double dpi = 96);
+    ~ImageSurface() override;
+    /// The picture; complete once EndDoc has been called.
+    const QImage& Image() const { return image_; }
+    /// The picture as PNG bytes.
+    QByteArray PngBytes() const;
+
+protected:
+    bool Finish() override;
+    void Abort() override;
+
+private:
+    QImage image_;
+};
+
+/// An A4 PDF with vector text, kept in memory until EndDoc writes it (atomically) to its file; a
+/// cancelled document leaves no file behind.
+class PdfSurface final : public PainterSurface {
+public:
+    /// `path` empty: the PDF stays in memory (Bytes()).
+    explicit PdfSurface(std::string path = {}, std::string title = "Lexorin");
+    ~PdfSurface() override;
+    const QByteArray& Bytes() const;
+    /// The error of the failed EndDoc (empty when none).
+    const std::string& Error() const { return error_; }
+
+protected:
+    bool Finish() override;
+    void Abort() override;
+
+private:
+    std::string path_;
+    std::string error_;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+};
+
+/// An SVG picture in twips (the SVG's user units are twips), written atomically on EndDoc.
+class SvgSurface final : public PainterSurface {
+public:
+    SvgSurface(std::string path, double widthTwips = A4WidthTwips, double heightTwips = A4HeightTwips);
+    ~SvgSurface() override;
+    const QByteArray& Bytes() const;
+    const std::string& Error() const { return error_; }
+
+protected:
+    bool Finish() override;
+    void Abort() override;
+
+private:
+    std::string path_;
+    std::string error_;
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QSvgGenerator> generator_;
+};
+
+/// A printer chosen in the printer dialog (a system printer, or its PDF output): the drawable page
+/// is the printer's printable area. Cancelling aborts the job; a PDF output file is then removed.
+class PrinterSurface final : public PainterSurface {
+public:
+    explicit PrinterSurface(QPrinter& printer);
+    ~PrinterSurface() override;
+
+protected:
+    bool Finish() override;
+    void Abort() override;
+
+private:
+    QPrinter& printer_;
+};
+
+// ---- pages and pictures to files ----
+
+enum class PageFormat { Pdf, Png, Svg };
+/// The format named by a path's extension (.pdf, .png, .svg; any case), or nothing.
+std::optional<PageFormat> PageFormatFromPath(const std::string& path);
+
+/// The resolution of PNG pages.
+inline constexpr double PngPageDpi = 150;
+
+/// Draws one A4 page with `draw` and writes it to `path` as PDF, PNG (150 dpi) or SVG by the
+/// extension. Returns an empty string on success, otherwise a one-line reason.
+std::string WritePageFile(const std::string& path, const std::function<void(PageSurface&)>& draw);
+/// Draws a picture of `widthTwips` x `heightTwips` at 15 twips a pixel and writes it as PNG.
+std::string WritePictureFile(const std::string& path, double widthTwips, double heightTwips,
+                             const std::function<void(PageSurface&)>& draw);
+
+} // namespace lexorin

@@ -1,0 +1,237 @@
+// The real outputs: a sample page to PDF, PNG and SVG checked for what they contain, and the
+// guarantees the printing frame relies on (exact twips, a cancelled document leaves no file).
+
+#include "print/flow_text.h"
+#include "print/qt/painter_surfaces.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace lexorin;
+
+namespace {
+
+// A worksheet-like page: a flowed heading, a thick line across and a circle below it.
+constexpr double LineY = 4320;                     // 3 inches down
+constexpr double LineX1 = 1440, LineX2 = 10080;    // 1 to 7 inches
+constexpr double CircleX = 5760, CircleY = 8640, CircleR = 1440;
+
+void DrawSample(PageSurface& page) {
+    page.SetFont({"Arial", 14, true, false});
+    page.SetPosition(800, 900);
+    FlowText(page, "Find the hidden words. Trouvez les mots cachés.", HeadingFlow());
+    page.SetDrawWidth(6);
+    page.Line(LineX1, LineY, LineX2, LineY);
+    page.Circle(CircleX, CircleY, CircleR);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Dark(const QImage& image, double xTwips, double yTwips, double dpi) {
+    const QColor c = image.pixelColor(int(xTwips * dpi / 1440), int(yTwips * dpi / 1440));
+    return c.lightness() < 128;
+}
+
+} // namespace
+
+class TestPrintQt : public QObject {
+    Q_OBJECT
+private slots:
+    void fontsResolveToInstalledFaces_data();
+    void fontsResolveToInstalledFaces();
+    void layoutIsTheSameInEveryOutput();
+    void pdfCarriesTheText();
+    void pngHasTheDrawingWhereItBelongs();
+    void svgParses();
+    void pageFileFollowsTheExtension_data();
+    void pageFileFollowsTheExtension();
+    void cancelledDocumentLeavesNoFile();
+    void unwritableOutputFails();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestPrintQt::fontsResolveToInstalledFaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+    QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans";
+}
+
+void TestPrintQt::fontsResolveToInstalledFaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    const QFont font = ResolveFont({name.toStdString(), 12, false, false}, 20);
+    QCOMPARE(QFontInfo(font).family(), family);
+
+    // Metrics are in twips: a 12-point line is a little more than 240 twips high, and widths add up.
+    ImageSurface page(11906, 16838, 96);
+    page.SetFont({name.toStdString(), 12, false, false});
+    QVERIFY2(page.TextHeight() > 240 && page.TextHeight() < 340, qPrintable(QString::number(page.TextHeight())));
+    QCOMPARE(page.TextWidth("MMMM"), 4 * page.TextWidth("M"));
+    QVERIFY(page.TextWidth("M") > page.TextWidth("i"));
+}
+
+void TestPrintQt::layoutIsTheSameInEveryOutput() {
+    // A line must break at the same character on paper, in a PDF and in the preview picture.
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "Lorem ipsum dolor sit amet, consectetur adipiscing. ";
+    auto endOf = [&](PageSurface& page) {
+        page.SetFont({"Times New Roman", 11, false, true});
+        page.SetPosition(800, 900);
+        FlowText(page, text, HeadingFlow());
+        return std::pair(page.CurrentX(), page.CurrentY());
+    };
+    PdfSurface pdf;
+    ImageSurface png(A4WidthTwips, A4HeightTwips, 150);
+    ImageSurface screen(A4WidthTwips, A4HeightTwips, 96);
+    SvgSurface svg({});
+    const auto expected = endOf(pdf);
+    QVERIFY(expected.second > 900 + 10 * pdf.TextHeight());
+    QCOMPARE(endOf(png), expected);
+    QCOMPARE(endOf(screen), expected);
+    QCOMPARE(endOf(svg), expected);
+    pdf.KillDoc();
+    svg.KillDoc();
+}
+
+void TestPrintQt::pdfCarriesTheText() {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+    const QString path = dir_.filePath("sample.pdf");
+    QCOMPARE(QString::fromStdString(WritePageFile(path.toStdString(), DrawSample)), QString());
+
+    QProcess p;
+    p.start(pdftotext, {path, "-"});
+    QVERIFY(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    QVERIFY2(text.contains("Find the hidden words. Trouvez les mots cachés."), qPrintable(text));
+
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (!pdfinfo.isEmpty()) {
+        p.start(pdfinfo, {path});
+        QVERIFY(p.waitForFinished(30000));
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(info.contains("(A4)"), qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression("Pages:\\s+1\\b")));
+    }
+}
+
+void TestPrintQt::pngHasTheDrawingWhereItBelongs() {
+    const QString path = dir_.filePath("sample.png");
+    QCOMPARE(QString::fromStdString(WritePageFile(path.toStdString(), DrawSample)), QString());
+    QImage image;
+    QVERIFY(image.load(path, "PNG"));
+    const double dpi = PngPageDpi;
+    QCOMPARE(image.width(), int(std::ceil(A4WidthTwips * dpi / 1440)));
+    QCOMPARE(image.height(), int(std::ceil(A4HeightTwips * dpi / 1440)));
+
+    QVERIFY(Dark(image, (LineX1 + LineX2) / 2, LineY, dpi));
+    QVERIFY(Dark(image, LineX1 + 100, LineY, dpi));
+    QVERIFY(!Dark(image, (LineX1 + LineX2) / 2, LineY + 200, dpi));
+    QVERIFY(!Dark(image, LineX2 + 200, LineY, dpi));
+    // The circle's rim is dark on all four sides; its centre stays white.
+    QVERIFY(Dark(image, CircleX + CircleR, CircleY, dpi));
+    QVERIFY(Dark(image, CircleX - CircleR, CircleY, dpi));
+    QVERIFY(Dark(image, CircleX, CircleY + CircleR, dpi));
+    QVERIFY(Dark(image, CircleX, CircleY - CircleR, dpi));
+    QVERIFY(!Dark(image, CircleX, CircleY, dpi));
+    // Some of the heading is ink, and nothing is drawn above it.
+    int ink = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = int(900 * dpi / 1440); y < int(1300 * dpi / 1440); ++y) ink += image.pixelColor(x, y).lightness() < 128;
+    QVERIFY(ink > 200);
+    for (int x = 0; x < image.width(); x += 3) QVERIFY(image.pixelColor(x, 10).lightness() > 250);
+}
+
+void TestPrintQt::svgParses() {
+    const QString path = dir_.filePath("sample.svg");
+    QCOMPARE(QString::fromStdString(WritePageFile(path.toStdString(), DrawSample)), QString());
+    QXmlStreamReader xml(ReadAll(path));
+    QString root, allText;
+    int shapes = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (root.isEmpty()) root = xml.name().toString();
+            if (xml.name() == QLatin1String("text")) allText += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline") ||
+                xml.name() == QLatin1String("ellipse") || xml.name() == QLatin1String("circle"))
+                ++shapes;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(root, QString("svg"));
+    QVERIFY2(allText.contains("hidden"), qPrintable(allText));
+    QVERIFY(shapes >= 2);
+}
+
+void TestPrintQt::pageFileFollowsTheExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("pdf") << "page.pdf" << QByteArray("%PDF-");
+    QTest::newRow("png, upper case") << "page.PNG" << QByteArray("\x89PNG");
+    QTest::newRow("svg") << "page.svg" << QByteArray("<?xml");
+    QTest::newRow("unknown") << "page.txt" << QByteArray();
+}
+
+void TestPrintQt::pageFileFollowsTheExtension() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, magic);
+    const QString path = dir_.filePath(name);
+    const std::string error = WritePageFile(path.toStdString(), DrawSample);
+    if (magic.isEmpty()) {
+        QVERIFY(error.find(".pdf, .png or .svg") != std::string::npos);
+        QVERIFY(!QFile::exists(path));
+    } else {
+        QCOMPARE(QString::fromStdString(error), QString());
+        QVERIFY(ReadAll(path).startsWith(magic));
+    }
+}
+
+void TestPrintQt::cancelledDocumentLeavesNoFile() {
+    const QString fresh = dir_.filePath("cancelled.pdf");
+    {
+        PdfSurface pdf(fresh.toStdString());
+        DrawSample(pdf);
+        pdf.KillDoc();
+        QVERIFY(pdf.Cancelled());
+        QVERIFY(pdf.EndDoc()); // already ended: nothing more happens
+    }
+    QVERIFY(!QFile::exists(fresh));
+
+    // A cancelled print over an earlier file keeps that file as it was.
+    const QString earlier = dir_.filePath("earlier.pdf");
+    QVERIFY(WritePageFile(earlier.toStdString(), DrawSample).empty());
+    const QByteArray before = ReadAll(earlier);
+    const std::string error = WritePageFile(earlier.toStdString(), [](PageSurface& page) {
+        page.Print("half a page");
+        page.KillDoc();
+    });
+    QVERIFY(!error.empty());
+    QCOMPARE(ReadAll(earlier), before);
+}
+
+void TestPrintQt::unwritableOutputFails() {
+    const std::string path = dir_.filePath("no-such-folder/page.pdf").toStdString();
+    PdfSurface pdf(path);
+    DrawSample(pdf);
+    QVERIFY(!pdf.EndDoc());
+    QVERIFY2(pdf.Error().find(path) != std::string::npos, pdf.Error().c_str());
+    QCOMPARE(QString::fromStdString(WritePageFile(dir_.filePath("none/x.png").toStdString(), DrawSample))
+                 .contains("does not exist"),
+             true);
+}
+
+QTEST_MAIN(TestPrintQt)
+#include "test_print_qt.moc"
