@@ -114,6 +114,15 @@ void CrosswordDocument::ClearSelection() {
     SelectedOrder.fill(0);
 }
 
+bool CrosswordDocument::ToggleSelected(int cell) {
+    if (cell < 0 || cell >= CrosswordCells || Layout.LetterGrid[static_cast<std::size_t>(cell)] <= 0) return false;
+    auto& flag = CellSelected[static_cast<std::size_t>(cell)];
+    if (!flag && SelectedBoxCount >= CrosswordMaxSelected) return false;
+    flag = !flag;
+    SelectedBoxCount += flag ? 1 : -1;
+    return true;
+}
+
 int CrosswordDocument::SelectedPosition(int cell) const {
     const int count = std::clamp(SelectedBoxCount, 0, CrosswordMaxSelected);
     for (int p = 0; p < count; ++p)

@@ -89,6 +89,9 @@ struct CrosswordDocument {
     /// the hidden-word selection is cleared.
     void SetLayout(const CrosswordLayout& layout);
     void ClearSelection();
+    /// A click on a cell in the letter selection: marks or unmarks a letter cell. False (nothing changes)
+    /// for an empty cell, and for a 21st mark, which the window refuses with "Maximum 20!".
+    bool ToggleSelected(int cell);
     /// The position (1 to SelectedBoxCount) of a cell in the hidden word, 0 when it has none.
     int SelectedPosition(int cell) const;
     /// The clue mode the word list asks for: own clues when any clue is non-empty, else the word list.

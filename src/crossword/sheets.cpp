@@ -396,6 +396,39 @@ void DrawCrosswordSolutionPicture(PageSurface& picture, const CrosswordDocument&
     DrawPicture(picture, d, ctx, true);
 }
 
+CrosswordPictureSize CrosswordScreenSizeOf(const CrosswordDocument& d) {
+    return {Columns(d.Layout) * 345.0 + 15, Rows(d.Layout) * 300.0 + 15};
+}
+
+void DrawCrosswordScreen(PageSurface& screen, const CrosswordDocument& d, CodePage codePage) {
+    const auto& layout = d.Layout;
+    const int rows = Rows(layout);
+    const int columns = Columns(layout);
+    screen.SetFont(SurfaceFont{"Arial", 14, false, false});
+    screen.SetForeColor(RgbBlack);
+    screen.SetDrawWidth(1);
+    screen.Box(0, 0, columns * 345.0, rows * 300.0, RgbBlack);
+    const Rgb bg = ColourOf(d.CrosswordBackgroundColour);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int cell = r * Side + c;
+            const double x = c * 345.0;
+            const double y = r * 300.0;
+            if (!HoldsLetter(layout, cell)) {
+                if (!d.CrosswordBackgroundFill) continue;
+                const double w = (c == columns - 1 && c != 0) ? 315 : 330;
+                const double h = r == 0 ? 300 : (r == rows - 1 ? 270 : 285);
+                screen.FilledBox(x + 15, y + 15, x + 15 + w, y + 15 + h, bg);
+                continue;
+            }
+            const std::string letter = CharUtf8(LetterAt(layout, cell), codePage);
+            screen.SetPosition(x + (300 - screen.TextWidth(letter)) / 2, y);
+            screen.Print(letter, false);
+            screen.Box(x, y, x + 345, y + 300, RgbBlack);
+        }
+    }
+}
+
 std::optional<std::string> CrosswordCluesText(const CrosswordDocument& d, const Catalogue& catalogue,
                                               CodePage codePage) {
     const auto& layout = d.Layout;

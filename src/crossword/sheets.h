@@ -53,6 +53,12 @@ void DrawCrosswordPuzzlePicture(PageSurface& picture, const CrosswordDocument& d
 void DrawCrosswordSolutionPicture(PageSurface& picture, const CrosswordDocument& document,
                                   const CrosswordSheetContext& context);
 
+/// The crossword as the window shows it: cells 345 wide and 300 high from the surface's top-left corner,
+/// Arial 14 letters in black (the puzzle font is not used on screen), the background fill in empty cells.
+/// The picture is CrosswordScreenSizeOf big; the window centres it in its 11400 x 7500 area.
+CrosswordPictureSize CrosswordScreenSizeOf(const CrosswordDocument& document);
+void DrawCrosswordScreen(PageSurface& screen, const CrosswordDocument& document, CodePage codePage);
+
 /// Copy Clues: code-page text with LF line ends; nothing with no clue list (clue mode 0).
 std::optional<std::string> CrosswordCluesText(const CrosswordDocument& document, const Catalogue& catalogue,
                                               CodePage codePage);

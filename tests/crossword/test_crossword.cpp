@@ -203,6 +203,7 @@ private slots:
     void numbering();
     void documentEdits();
     void savedStateComparison();
+    void letterSelectionStopsAtTwenty();
 
     void writesAWordListAs281Lines();
     void roundTripIsByteExact_data();
@@ -447,6 +448,19 @@ void TestCrossword::savedStateComparison() {
         change(changed);
         QVERIFY(ChangedSinceSaved(saved, changed));
     }
+}
+
+void TestCrossword::letterSelectionStopsAtTwenty() {
+    CrosswordDocument d = HandLayout({{"abcdefghijklmnopqrst", 0, 0, ""}, {"abcdefghij", 0, 1, ""}});
+    QVERIFY(!d.ToggleSelected(21)); // an empty cell
+    for (int cell = 0; cell < 20; ++cell) QVERIFY(d.ToggleSelected(cell));
+    QCOMPARE(d.SelectedBoxCount, 20);
+    QVERIFY(!d.ToggleSelected(20)); // "Maximum 20!"
+    QVERIFY(!d.CellSelected[20]);
+    QVERIFY(d.ToggleSelected(5));
+    QVERIFY(d.ToggleSelected(20));
+    QCOMPARE(d.SelectedBoxCount, 20);
+    QVERIFY(!d.CellSelected[5] && d.CellSelected[20]);
 }
 
 // ---- file ----
@@ -839,6 +853,20 @@ void TestCrossword::picturesAndCluesText() {
     RecordingSurface solution(puzzle.width, CrosswordPictureSizeOf(d, true).height);
     DrawCrosswordSolutionPicture(solution, d, Context());
     QVERIFY(solution.AllText().find('C') != std::string::npos);
+
+    // On screen: cells of 345 by 300 from the corner, the letters centred in 300 twips, Arial 14.
+    const auto screenSize = CrosswordScreenSizeOf(d);
+    QCOMPARE(screenSize.width, 3 * 345 + 15.0);
+    QCOMPARE(screenSize.height, 3 * 300 + 15.0);
+    RecordingSurface screen(screenSize.width, screenSize.height);
+    DrawCrosswordScreen(screen, d, CodePage::Western1252);
+    const auto letters = screen.OpsOfKind(RecordingSurface::Kind::Text);
+    QCOMPARE(letters.size(), std::size_t(5));
+    QCOMPARE(letters[1].text, std::string("A"));
+    QCOMPARE(letters[1].x1, 345 + (300 - 140) / 2.0);
+    QCOMPARE(letters[1].font, (SurfaceFont{"Arial", 14, false, false}));
+    QCOMPARE(letters[4].y1, 600.0);
+    QCOMPARE(screen.OpsOfKind(RecordingSurface::Kind::FilledBox).size(), std::size_t(4));
 
     QCOMPARE(*CrosswordCluesText(d, English(), CodePage::Western1252),
              std::string("Across:\n\n  1  A pet, purring\n\nDown:\n\n  1  Has four wheels\n"));
