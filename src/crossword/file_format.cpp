@@ -111,7 +111,7 @@ void ReadCurrentTail(FieldReader& r, CrosswordDocument& d) {
 
 enum class ReadStatus { Ok, Failed, Older };
 
-ReadStatus ReadCurrentLayout(std::string_view bytes, CrosswordDocument& d, Pending& pending) {
+ReadStatus ReadCurrentLayout(std::string_view bytes, CrosswordDocument& d, Pending& pending, bool detectOlder) {
     FieldReader r(bytes);
     d.Layout.FittedCount = r.ReadNumber(0, CrosswordEntries);
     d.ClueMode = r.ReadNumber(0, 2);
@@ -119,7 +119,8 @@ ReadStatus ReadCurrentLayout(std::string_view bytes, CrosswordDocument& d, Pendi
         std::string word = r.ReadText();
         if (!r.Ok()) break;
         // An older 25-entry file has its first grid cell where the 26th word would be.
-        if (TrimRight(word) == "0" && (i == d.Layout.FittedCount + 1 || i == OlderEntries)) return ReadStatus::Older;
+        if (detectOlder && TrimRight(word) == "0" && (i == d.Layout.FittedCount + 1 || i == OlderEntries))
+            return ReadStatus::Older;
         ReadRecordRest(r, d, i, std::move(word));
     }
     if (!r.Ok()) return ReadStatus::Failed;
@@ -280,10 +281,22 @@ CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view exten
         ImportTextList(bytes, d, context.KeepAllCharacters || context.FocusInClueBox);
     } else {
         result.From = CrosswordReadResult::Source::Crossword;
-        if (ReadCurrentLayout(bytes, d, pending) != ReadStatus::Ok) {
+        const ReadStatus status = ReadCurrentLayout(bytes, d, pending, true);
+        if (status != ReadStatus::Ok) {
             d = base;
             pending = {};
             ok = ReadOlderLayout(bytes, d, pending);
+            // A word "0" typed with Ctrl+D looks like an older file's first grid cell; when the older
+            // reader cannot make sense of the file, it is a current one after all.
+            if (!ok && status == ReadStatus::Older) {
+                CrosswordDocument current = base;
+                Pending currentPending;
+                if (ReadCurrentLayout(bytes, current, currentPending, false) == ReadStatus::Ok) {
+                    d = std::move(current);
+                    pending = currentPending;
+                    ok = true;
+                }
+            }
         }
     }
 

@@ -479,12 +479,18 @@ void TestCrossword::writesAWordListAs281Lines() {
 
 void TestCrossword::roundTripIsByteExact_data() {
     QTest::addColumn<int>("seed");
-    for (int seed : {1, 2, 3}) QTest::newRow(qPrintable(QString("made, seed %1").arg(seed))) << seed;
+    QTest::addColumn<QStringList>("extra");
+    for (int seed : {1, 2, 3}) QTest::newRow(qPrintable(QString("made, seed %1").arg(seed))) << seed << QStringList{};
+    // Where an older file has its first grid cell: a typed "0" is still a current file's word.
+    QStringList zeros;
+    for (int i = 15; i < 26; ++i) zeros << "0";
+    QTest::newRow("words 0") << 4 << zeros;
 }
 
 void TestCrossword::roundTripIsByteExact() {
     QFETCH(int, seed);
-    CrosswordDocument d = WordList(FortyWords().mid(0, 15));
+    QFETCH(QStringList, extra);
+    CrosswordDocument d = WordList(FortyWords().mid(0, 15) + extra);
     d.SetClue(0, Cp(QString::fromUtf8("Big, grey, with a trunk — it never forgets")));
     RandomSource random(static_cast<std::uint64_t>(seed));
     d.SetLayout(MakeCrossword(d, random));
