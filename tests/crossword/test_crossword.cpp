@@ -485,6 +485,8 @@ void TestCrossword::roundTripIsByteExact_data() {
     QStringList zeros;
     for (int i = 15; i < 26; ++i) zeros << "0";
     QTest::newRow("words 0") << 4 << zeros;
+    // Editing a word discards the layout: the file is a word list that still carries the old starts.
+    QTest::newRow("layout discarded") << 5 << QStringList{"-"};
 }
 
 void TestCrossword::roundTripIsByteExact() {
@@ -507,10 +509,18 @@ void TestCrossword::roundTripIsByteExact() {
         d.SelectedOrder[static_cast<std::size_t>(2 - picked)] = cell;
         d.SelectedBoxCount = ++picked;
     }
+    if (extra == QStringList{"-"}) d.SetWord(15, "");
     const std::string bytes = WriteCrossword(d);
     const auto read = ReadCrossword(bytes, "LXX");
     QVERIFY(read.Ok);
-    QVERIFY(read.HasPuzzle());
+    QCOMPARE(read.HasPuzzle(), d.HasLayout());
+    if (!d.HasLayout()) {
+        QCOMPARE(CountLines(bytes), 281);
+        QCOMPARE(read.Document.EntryWords, d.EntryWords);
+        QCOMPARE(read.Document.Layout.WordStart, d.Layout.WordStart);
+        QCOMPARE(WriteCrossword(read.Document), bytes);
+        return;
+    }
     QCOMPARE(read.Document, d);
     QCOMPARE(WriteCrossword(read.Document), bytes);
 }
