@@ -835,6 +835,15 @@ void TestCrossword::answerSheet() {
         if (op.font.size == 14) hidden += op.text;
     QCOMPARE(hidden, std::string("RA"));
     QCOMPARE(page.OpsOfKind(RecordingSurface::Kind::Circle).size(), std::size_t(2));
+    QCOMPARE(page.OpsOfKind(RecordingSurface::Kind::Box).front().widthTwips, 4 * 15.0);
+
+    // The preview: the heading in plain Arial 12 and thinner grid lines.
+    RecordingSurface preview(CrosswordPreviewWidth, CrosswordPreviewHeight);
+    CrosswordSheetContext previewContext = Context();
+    previewContext.preview = true;
+    DrawCrosswordAnswerSheet(preview, d, previewContext);
+    QCOMPARE(preview.OpsOfKind(RecordingSurface::Kind::Text).front().font, (SurfaceFont{"Arial", 12, false, false}));
+    QCOMPARE(preview.OpsOfKind(RecordingSurface::Kind::Box).front().widthTwips, 3 * 15.0);
 }
 
 void TestCrossword::twentyRowGridPrintsTheLastCell() {
