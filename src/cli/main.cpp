@@ -1,5 +1,4 @@
 #include "cli/cli.h"
-#include "tools.h"
 
 #include <QGuiApplication>
 
@@ -13,7 +12,8 @@ namespace {
 // The program's own messages are one line each on stderr; the toolkit's notes about the session
 // (no runtime folder, no display) are not the user's business. Its critical errors still show.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "lexorin-cli: " << message.toStdString() << '\n';
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "lexorin-cli: " << message.toStdString() << '\n';
 }
 
 } // namespace
@@ -25,14 +25,10 @@ int main(int argc, char** argv) {
     // Pages and pictures need the font system of a GUI application, but never a screen.
     std::unique_ptr<QGuiApplication> app;
     if (!args.empty() && (args[0] == "render" || args[0] == "export")) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
 
-    lexorin::cli::Environment env;
-    env.findByName = lexorin::FindToolByName;
-    env.findByExtension = lexorin::FindToolByExtension;
-    env.tools = lexorin::AllTools();
-    env.clockSeed = lexorin::RandomSource::ClockSeed;
-    return lexorin::cli::Run(args, env, std::cout, std::cerr);
+    return lexorin::cli::Run(args, lexorin::cli::RegistryEnvironment(), std::cout, std::cerr);
 }
