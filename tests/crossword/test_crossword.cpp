@@ -820,7 +820,7 @@ void TestCrossword::answerSheet() {
     auto at = [&](double x, double y) {
         for (const auto& op : texts)
             if (op.x1 == x && op.y1 == y) return op;
-        return RecordingSurface::Op{RecordingSurface::Kind::Text};
+        return RecordingSurface::Op{};
     };
     QCOMPARE(at(800, 1000).text, std::string("Solution - pets"));
     QCOMPARE(at(x0 + 140, y0 + 40).text, std::string("C"));
