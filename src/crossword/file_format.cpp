@@ -324,4 +324,17 @@ CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view exten
     return result;
 }
 
+std::vector<CrosswordFileFilter> CrosswordOpenFilters(const Catalogue& catalogue, int languageIndex) {
+    const std::string& crossword = CatalogueText(catalogue, 169);
+    const std::string& files = CatalogueText(catalogue, 168);
+    const bool nounFirst = languageIndex == LanguageFrench || languageIndex == LanguageSpanish ||
+                           languageIndex == LanguageItalian || languageIndex == LanguagePortuguese;
+    const std::string own = nounFirst ? files + " " + crossword : crossword + " " + files;
+    return {{own + " (*.lxx)", "*.lxx"}, {CatalogueText(catalogue, 172) + " (*.lx*)", "*.lx*"}};
+}
+
+CrosswordFileFilter CrosswordSaveFilter(const Catalogue& catalogue) {
+    return {CatalogueText(catalogue, 165) + " (*.lxx)", "*.lxx"};
+}
+
 } // namespace lexorin

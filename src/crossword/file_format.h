@@ -6,9 +6,11 @@
 // outside an array. The file I/O (and its error messages) belongs to the caller (text/fields.h).
 
 #include "crossword/document.h"
+#include "text/catalogue.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexorin {
 
@@ -39,5 +41,16 @@ struct CrosswordReadResult {
 /// "lxw" and "txt" import the words of those files, anything else is read as a crossword document.
 CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view extension,
                                   const CrosswordReadContext& context = {});
+
+/// A filter of the open and save dialogs: its label and its pattern.
+struct CrosswordFileFilter {
+    std::string label; ///< UTF-8
+    std::string pattern;
+};
+/// The Open dialog's filters: crossword files ("Crossword Files (*.lxx)", the two words the other way
+/// round in French, Spanish, Italian and Portuguese) and all compatible files ("*.lx*").
+std::vector<CrosswordFileFilter> CrosswordOpenFilters(const Catalogue& catalogue, int languageIndex);
+/// The Save As dialog's filter: "Crossword Puzzle (*.lxx)".
+CrosswordFileFilter CrosswordSaveFilter(const Catalogue& catalogue);
 
 } // namespace lexorin

@@ -355,6 +355,12 @@ void DrawCrosswordAnswerSheet(PageSurface& page, const CrosswordDocument& d, con
     DrawCircles(page, d, at, 2);
 }
 
+std::string DefaultAnswersHeading(const Catalogue& catalogue, std::string_view documentName) {
+    std::string heading = CatalogueText(catalogue, 163);
+    if (!documentName.empty()) heading += " - " + std::string(documentName);
+    return heading;
+}
+
 std::string ClueListFailureText(const Catalogue& catalogue) {
     return CatalogueText(catalogue, 152) + "\n" + CatalogueText(catalogue, 153);
 }

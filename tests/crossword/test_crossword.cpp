@@ -216,6 +216,7 @@ private slots:
     void imports();
     void damagedFilesGiveTheMessage_data();
     void damagedFilesGiveTheMessage();
+    void dialogTexts();
 
     void worksheetPositions();
     void worksheetClueModes_data();
@@ -667,6 +668,22 @@ void TestCrossword::damagedFilesGiveTheMessage() {
     QVERIFY(!outcome.ok);
     QCOMPARE(QString::fromStdString(outcome.message), QString("Cannot read file!"));
     QVERIFY(outcome.document);
+}
+
+void TestCrossword::dialogTexts() {
+    const auto english = CrosswordOpenFilters(English(), LanguageEnglish);
+    QCOMPARE(english.size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(english[0].label), QString("Crossword Files (*.lxx)"));
+    QCOMPARE(QString::fromStdString(english[1].label), QString("All Compatible Files (*.lx*)"));
+    QCOMPARE(english[1].pattern, std::string("*.lx*"));
+    Catalogue french;
+    LoadCatalogue(LanguageFrench, french);
+    const auto frenchFilter = CrosswordOpenFilters(french, LanguageFrench)[0].label;
+    QVERIFY(QString::fromStdString(frenchFilter)
+                .startsWith(QString::fromStdString(CatalogueText(french, 168) + " " + CatalogueText(french, 169))));
+    QCOMPARE(QString::fromStdString(CrosswordSaveFilter(English()).label), QString("Crossword Puzzle (*.lxx)"));
+    QCOMPARE(DefaultAnswersHeading(English(), ""), std::string("Solution"));
+    QCOMPARE(DefaultAnswersHeading(English(), "pets"), std::string("Solution - pets"));
 }
 
 // ---- sheets ----
