@@ -31,7 +31,7 @@ struct CrosswordReadResult {
     enum class Source { Crossword, WordScrambler, Wordsearch, TextList };
     /// What was read. After a failure, the words and clues read so far without a layout.
     CrosswordDocument Document;
-    bool Ok = true;    ///< false: "Cannot read file!" (catalogue entry 162)
+    bool Ok = true; ///< false: "Cannot read file!" (catalogue entry 162)
     Source From = Source::Crossword;
     /// True for a crossword file holding a layout: the window shows the puzzle and enables printing.
     bool HasPuzzle() const { return Ok && From == Source::Crossword && Document.Layout.FittedCount >= 1; }
