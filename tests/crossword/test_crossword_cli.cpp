@@ -62,7 +62,7 @@ void TestCrosswordCli::makeRenderExportInfo() {
     QCOMPARE(info["fitted"].toInt(), 6);
     QCOMPARE(info["clue_mode"].toInt(), 2);
 
-    for (const QString& sheet : {"worksheet", "answers"}) {
+    for (const QString sheet : {QStringLiteral("worksheet"), QStringLiteral("answers")}) {
         const QString pdf = Path(sheet + ".pdf");
         r = Cli({"render", Path("zoo.lxx"), "-o", pdf, "--sheet", sheet, "--heading", "Animals", "--clues", "own"});
         QCOMPARE(r.code, 0);
