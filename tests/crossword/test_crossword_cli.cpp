@@ -62,7 +62,8 @@ void TestCrosswordCli::makeRenderExportInfo() {
     QCOMPARE(info["fitted"].toInt(), 6);
     QCOMPARE(info["clue_mode"].toInt(), 2);
 
-    for (const QString sheet : {QStringLiteral("worksheet"), QStringLiteral("answers")}) {
+    for (const char* sheetName : {"worksheet", "answers"}) {
+        const QString sheet = QString::fromLatin1(sheetName);
         const QString pdf = Path(sheet + ".pdf");
         r = Cli({"render", Path("zoo.lxx"), "-o", pdf, "--sheet", sheet, "--heading", "Animals", "--clues", "own"});
         QCOMPARE(r.code, 0);
