@@ -346,9 +346,12 @@ CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view exten
         }
     }
     if (!ok) {
-        // A half-read layout is never shown or printed.
-        d.Layout = CrosswordLayout{};
-        d.Layout.FittedCount = 0;
+        // Only the words and clues read so far are kept: a half-read layout, fonts or headings never are.
+        CrosswordDocument partial = base;
+        partial.EntryWords = std::move(d.EntryWords);
+        partial.EntryClues = std::move(d.EntryClues);
+        partial.ClueMode = partial.ClueModeFromClues();
+        d = std::move(partial);
     }
     // A word list keeps the starts of a discarded layout as they were written; only a layout is cropped.
     if (d.HasLayout())

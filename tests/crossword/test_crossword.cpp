@@ -706,6 +706,8 @@ void TestCrossword::damagedFilesGiveTheMessage() {
     QVERIFY(!read.Ok);
     QVERIFY(!read.HasPuzzle());
     QVERIFY(!read.Document.HasLayout());
+    QCOMPARE(read.Document.PuzzleFont, FontRecord{});
+    QVERIFY(read.Document.InstructionsHeading.empty() && read.Document.AnswersHeading.empty());
     const auto outcome = CrosswordTool().read(bytes.toStdString(), extension.toStdString(), CodePage::Western1252);
     QVERIFY(!outcome.ok);
     QCOMPARE(QString::fromStdString(outcome.message), QString("Cannot read file!"));
