@@ -122,7 +122,10 @@ const ToolDescriptor& ToolOfDocument(const Environment& env, const std::string& 
 }
 
 std::unique_ptr<ToolDocument> ReadWith(const ToolDescriptor& tool, const std::string& path, CodePage page) {
-    const std::string bytes = ReadInput(path);
+    std::string bytes = ReadInput(path);
+    std::string ext3 = LastThreeOf(path);
+    for (char& c : ext3) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext3 == "txt") bytes = PlainTextFileBytes(bytes, page); // a plain list may be UTF-8
     ReadOutcome outcome = tool.read(bytes, LastThreeOf(path), page);
     if (!outcome.ok || !outcome.document)
         Fail(ExitUsage,

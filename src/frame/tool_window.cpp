@@ -1229,6 +1229,8 @@ void ToolWindow::ReadDocument(ToolReadResult& result, bool& readOk) {
     }
     const std::string& path = s.DocumentPath;
     const std::string ext3 = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+    if (QString::fromStdString(ext3).compare("txt", Qt::CaseInsensitive) == 0)
+        bytes = PlainTextFileBytes(bytes, ActiveCodePage()); // a plain list or text may be UTF-8
     s.LoadingText = true;
     result = ReadDocumentBytes(bytes, ext3);
     s.LoadingText = false;

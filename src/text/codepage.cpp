@@ -159,6 +159,43 @@ std::string FromUtf8(std::string_view utf8, CodePage page, std::size_t* dropped)
     return out;
 }
 
+namespace {
+
+// True when the bytes are well-formed UTF-8 with at least one sequence beyond ASCII.
+bool LooksLikeUtf8(std::string_view bytes) {
+    bool multibyte = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        int extra = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (b >= 0xC2 && b <= 0xDF)
+            extra = 1;
+        else if (b >= 0xE0 && b <= 0xEF)
+            extra = 2;
+        else if (b >= 0xF0 && b <= 0xF4)
+            extra = 3;
+        else
+            return false;
+        if (i + extra >= bytes.size()) return false;
+        for (int k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        multibyte = true;
+        i += extra + 1;
+    }
+    return multibyte;
+}
+
+} // namespace
+
+std::string PlainTextFileBytes(std::string_view bytes, CodePage page) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return FromUtf8(bytes.substr(3), page);
+    if (LooksLikeUtf8(bytes)) return FromUtf8(bytes, page);
+    return std::string(bytes);
+}
+
 std::string NormalizeLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 16);

@@ -26,6 +26,11 @@ void AppendUtf8(std::string& out, char32_t c);
 /// UTF-8 to code points; a malformed sequence gives U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
 
+/// A plain text file from outside the program (a ".txt" word list or text) as bytes of the page:
+/// a file that is valid UTF-8 and holds characters beyond ASCII (or starts with a UTF-8 byte-order
+/// mark) is converted from UTF-8; any other file is taken as bytes of the page already.
+std::string PlainTextFileBytes(std::string_view bytes, CodePage page);
+
 /// Every bare LF, bare CR and CR LF becomes CR LF: the only line break the engines see.
 std::string NormalizeLineBreaks(std::string_view text);
 

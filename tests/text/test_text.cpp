@@ -36,6 +36,8 @@ private slots:
     void codePages_data();
     void codePages();
     void lineBreaksNormalized();
+    void plainTextFiles_data();
+    void plainTextFiles();
     void fieldRoundTrip();
     void fieldReading_data();
     void fieldReading();
@@ -248,6 +250,27 @@ void TestText::codePages() {
 void TestText::lineBreaksNormalized() {
     QCOMPARE(NormalizeLineBreaks("a\nb\r\nc\rd\r\n\r\n"), std::string("a\r\nb\r\nc\r\nd\r\n\r\n"));
     QCOMPARE(NormalizeLineBreaks(""), std::string());
+}
+
+void TestText::plainTextFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("bytes");
+    const int w = int(CodePage::Western1252);
+    const int c = int(CodePage::Central1250);
+    QTest::newRow("utf-8 french") << QByteArray("\xC3\xA9l\xC3\xA8ve\r\n") << w << QByteArray("\xE9l\xE8ve\r\n");
+    QTest::newRow("utf-8 polish") << QByteArray("\xC5\x82\xC3\xB3" "d\xC5\xBA") << c << QByteArray("\xB3\xF3" "d\x9F");
+    QTest::newRow("code-page bytes stay") << QByteArray("\xE9l\xE8ve") << w << QByteArray("\xE9l\xE8ve");
+    QTest::newRow("ascii stays") << QByteArray("cat,dog") << w << QByteArray("cat,dog");
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "cat") << w << QByteArray("cat");
+    QTest::newRow("cut-off sequence is code page") << QByteArray("ab\xC3") << w << QByteArray("ab\xC3");
+}
+
+void TestText::plainTextFiles() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, page);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(QByteArray::fromStdString(PlainTextFileBytes(file.toStdString(), static_cast<CodePage>(page))), bytes);
 }
 
 void TestText::fieldRoundTrip() {
