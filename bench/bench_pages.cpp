@@ -17,9 +17,9 @@ using namespace lexorin;
 namespace {
 
 std::string SampleText() {
-    const std::string words[] = {"Der",      "kleine",    "Fuchs",  "läuft",    "schnell", "über",   "die",
-                                 "Wiese,",   "während",   "die",    "Sonne",    "hinter",  "den",    "Bergen",
-                                 "langsam",  "untergeht.", "Kinder", "spielen",  "fröhlich", "am",    "Ufer."};
+    const std::string words[] = {"Der",     "kleine",     "Fuchs",  "läuft",   "schnell",  "über", "die",
+                                 "Wiese,",  "während",    "die",    "Sonne",   "hinter",   "den",  "Bergen",
+                                 "langsam", "untergeht.", "Kinder", "spielen", "fröhlich", "am",   "Ufer."};
     std::string text;
     std::size_t i = 0, characters = 0;
     while (characters < 2000) {
@@ -27,7 +27,8 @@ std::string SampleText() {
         text += w;
         text += (i % 17 == 0) ? "\r\n" : " ";
         characters = 0;
-        for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        for (char c : text)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }
     return text;
 }
@@ -58,7 +59,8 @@ void DrawPage(PageSurface& page, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::string text = SampleText();
 

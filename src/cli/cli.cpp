@@ -26,7 +26,9 @@ struct CommandFailure {
     std::string message;
 };
 
-[[noreturn]] void Fail(int exitCode, std::string message) { throw CommandFailure{exitCode, std::move(message)}; }
+[[noreturn]] void Fail(int exitCode, std::string message) {
+    throw CommandFailure{exitCode, std::move(message)};
+}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -47,23 +49,27 @@ std::string LastThreeOf(const std::string& path) {
 
 std::string ReadInput(const std::string& path) {
     std::string bytes;
-    if (FileError e = ReadFileBytes(path, bytes)) Fail(ExitUsage, "cannot read " + path + ": " + FileErrorText(e));
+    if (FileError e = ReadFileBytes(path, bytes))
+        Fail(ExitUsage, "cannot read " + path + ": " + FileErrorText(e));
     return bytes;
 }
 
 void WriteOutput(const std::string& path, std::string_view bytes) {
-    if (FileError e = WriteFileAtomic(path, bytes)) Fail(ExitUsage, "cannot write " + path + ": " + FileErrorText(e));
+    if (FileError e = WriteFileAtomic(path, bytes))
+        Fail(ExitUsage, "cannot write " + path + ": " + FileErrorText(e));
 }
 
 std::string ToolList(const Environment& env) {
     std::string list;
-    for (const ToolDescriptor* tool : env.tools) list += (list.empty() ? "" : ", ") + std::string(tool->name);
+    for (const ToolDescriptor* tool : env.tools)
+        list += (list.empty() ? "" : ", ") + std::string(tool->name);
     return list;
 }
 
 std::string ExtensionList(const Environment& env) {
     std::string list;
-    for (const ToolDescriptor* tool : env.tools) list += (list.empty() ? "" : " ") + std::string(tool->extension);
+    for (const ToolDescriptor* tool : env.tools)
+        list += (list.empty() ? "" : " ") + std::string(tool->extension);
     return list;
 }
 
@@ -79,21 +85,25 @@ CommandLine Split(const std::vector<std::string>& args, const char* subjectName)
         Fail(ExitUsage, args[0] + " needs " + subjectName + " (see lexorin-cli --help)");
     std::vector<std::string> rest(args.begin() + 2, args.end());
     for (std::string& a : rest)
-        if (a == "-o") a = "--out";
+        if (a == "-o")
+            a = "--out";
     return {args[1], ToolArgs(std::move(rest))};
 }
 
 std::string RequireOption(ToolArgs& options, std::string_view name, std::string_view what, const std::string& cmd) {
     auto value = options.Take(name);
-    if (!value || value->empty()) Fail(ExitUsage, cmd + " needs " + std::string(what));
+    if (!value || value->empty())
+        Fail(ExitUsage, cmd + " needs " + std::string(what));
     return *value;
 }
 
 CodePage TakeCharset(ToolArgs& options) {
     const auto name = options.Take("charset");
-    if (!name) return CodePage::Western1252;
+    if (!name)
+        return CodePage::Western1252;
     const auto page = CodePageFromName(*name);
-    if (!page) Fail(ExitUsage, "unknown charset \"" + *name + "\" (use cp1252 or cp1250)");
+    if (!page)
+        Fail(ExitUsage, "unknown charset \"" + *name + "\" (use cp1252 or cp1250)");
     return *page;
 }
 
@@ -106,7 +116,8 @@ const ToolDescriptor& Available(const ToolDescriptor& tool, bool needsMake) {
 /// The tool of a document by its extension.
 const ToolDescriptor& ToolOfDocument(const Environment& env, const std::string& path, bool needsMake) {
     const ToolDescriptor* tool = env.findByExtension ? env.findByExtension(ExtensionOf(path)) : nullptr;
-    if (!tool) Fail(ExitUsage, path + " is not a Lexorin document (" + ExtensionList(env) + ")");
+    if (!tool)
+        Fail(ExitUsage, path + " is not a Lexorin document (" + ExtensionList(env) + ")");
     return Available(*tool, needsMake);
 }
 
@@ -114,7 +125,8 @@ std::unique_ptr<ToolDocument> ReadWith(const ToolDescriptor& tool, const std::st
     const std::string bytes = ReadInput(path);
     ReadOutcome outcome = tool.read(bytes, LastThreeOf(path), page);
     if (!outcome.ok || !outcome.document)
-        Fail(ExitUsage, "cannot read " + path + ": " + (outcome.message.empty() ? "not a readable file" : outcome.message));
+        Fail(ExitUsage,
+             "cannot read " + path + ": " + (outcome.message.empty() ? "not a readable file" : outcome.message));
     return std::move(outcome.document);
 }
 
@@ -123,7 +135,8 @@ std::unique_ptr<ToolDocument> ReadWith(const ToolDescriptor& tool, const std::st
 int Make(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
     auto [toolName, options] = Split(args, "a TOOL");
     const ToolDescriptor* found = env.findByName ? env.findByName(toolName) : nullptr;
-    if (!found) Fail(ExitUsage, "unknown tool \"" + toolName + "\" (use " + ToolList(env) + ")");
+    if (!found)
+        Fail(ExitUsage, "unknown tool \"" + toolName + "\" (use " + ToolList(env) + ")");
     const ToolDescriptor& tool = Available(*found, true);
 
     const std::string inPath = RequireOption(options, "in", "--in FILE", "make");
@@ -131,11 +144,12 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
     const auto seed = options.TakeInt("seed", 0, LONG_MAX);
     const CodePage page = TakeCharset(options);
     if (ExtensionOf(outPath) != std::string(tool.extension.substr(1)))
-        Fail(ExitUsage, "a " + std::string(tool.name) + " document must end in " + std::string(tool.extension) + ": " +
-                            outPath);
+        Fail(ExitUsage,
+             "a " + std::string(tool.name) + " document must end in " + std::string(tool.extension) + ": " + outPath);
 
     std::string text = ReadInput(inPath);
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3); // a byte-order mark is no part of the text
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3); // a byte-order mark is no part of the text
     std::size_t dropped = 0;
     MakeRequest request;
     request.input = FromUtf8(NormalizeLineBreaks(text), page, &dropped);
@@ -165,18 +179,23 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
     auto [docPath, options] = Split(args, "a DOC");
     const std::string outPath = RequireOption(options, "out", "-o OUT", "render");
     SheetOptions sheet;
-    if (auto s = options.TakeChoice("sheet", {"worksheet", "answers"})) sheet.answers = *s == 1;
+    if (auto s = options.TakeChoice("sheet", {"worksheet", "answers"}))
+        sheet.answers = *s == 1;
     const auto heading = options.Take("heading");
     const auto answersHeading = options.Take("answers-heading");
-    if (auto c = options.TakeChoice("clues", {"none", "words", "own"})) sheet.clueMode = *c;
+    if (auto c = options.TakeChoice("clues", {"none", "words", "own"}))
+        sheet.clueMode = *c;
     sheet.numberLines = options.TakeFlag("number-lines");
     sheet.doubleLineSpacing = options.TakeFlag("double-spacing");
     sheet.preview = options.TakeFlag("preview");
     const CodePage page = TakeCharset(options);
     options.ExpectEmpty();
-    if (heading) sheet.instructionsHeading = FromUtf8(*heading, page);
-    if (answersHeading) sheet.answersHeading = FromUtf8(*answersHeading, page);
-    if (!PageFormatFromPath(outPath)) Fail(ExitUsage, "render writes .pdf, .png or .svg, not " + outPath);
+    if (heading)
+        sheet.instructionsHeading = FromUtf8(*heading, page);
+    if (answersHeading)
+        sheet.answersHeading = FromUtf8(*answersHeading, page);
+    if (!PageFormatFromPath(outPath))
+        Fail(ExitUsage, "render writes .pdf, .png or .svg, not " + outPath);
 
     const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
     std::string message;
@@ -191,7 +210,8 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
         err << (message.empty() ? "The sheet could not be drawn." : message) << '\n';
         return ExitFellShort;
     }
-    if (!error.empty()) Fail(ExitUsage, error);
+    if (!error.empty())
+        Fail(ExitUsage, error);
     return ExitDone;
 }
 
@@ -199,7 +219,8 @@ int Export(const std::vector<std::string>& args, const Environment& env) {
     static const std::vector<std::string_view> items = {"puzzle", "clues", "solution", "text", "cluebox"};
     auto [docPath, options] = Split(args, "a DOC");
     const auto choice = options.TakeChoice("what", items);
-    if (!choice) Fail(ExitUsage, "export needs --what puzzle|clues|solution|text|cluebox");
+    if (!choice)
+        Fail(ExitUsage, "export needs --what puzzle|clues|solution|text|cluebox");
     const std::string what(items[std::size_t(*choice)]);
     const std::string outPath = RequireOption(options, "out", "-o OUT", "export");
     const CodePage page = TakeCharset(options);
@@ -207,16 +228,20 @@ int Export(const std::vector<std::string>& args, const Environment& env) {
 
     const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
     const auto item = document->Export(what);
-    if (!item) Fail(ExitUsage, docPath + " has no \"" + what + "\" export");
+    if (!item)
+        Fail(ExitUsage, docPath + " has no \"" + what + "\" export");
     const std::string ext = ExtensionOf(outPath);
     if (item->isPicture) {
-        if (ext != "png") Fail(ExitUsage, "the " + what + " export is a picture: write it to a .png file");
+        if (ext != "png")
+            Fail(ExitUsage, "the " + what + " export is a picture: write it to a .png file");
         if (!item->draw || !(item->widthTwips > 0) || !(item->heightTwips > 0))
             Fail(ExitUsage, "the " + what + " export of " + docPath + " is empty");
         const std::string error = WritePictureFile(outPath, item->widthTwips, item->heightTwips, item->draw);
-        if (!error.empty()) Fail(ExitUsage, error);
+        if (!error.empty())
+            Fail(ExitUsage, error);
     } else {
-        if (ext != "txt") Fail(ExitUsage, "the " + what + " export is a text: write it to a .txt file");
+        if (ext != "txt")
+            Fail(ExitUsage, "the " + what + " export is a text: write it to a .txt file");
         WriteOutput(outPath, ToUtf8(item->text, page));
     }
     return ExitDone;
@@ -243,7 +268,8 @@ int Convert(const std::vector<std::string>& args, const Environment& env) {
 }
 
 std::string OneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -272,7 +298,8 @@ std::string UsageText(const Environment& env) {
     for (const ToolDescriptor* tool : env.tools) {
         s << "  " << tool->name << std::string(tool->name.size() < 16 ? 16 - tool->name.size() : 1, ' ')
           << tool->extension;
-        if (!tool->make && !tool->read) s << "  (not available in this build)";
+        if (!tool->make && !tool->read)
+            s << "  (not available in this build)";
         s << '\n';
     }
     s << "\nexit status: 0 done, 1 the puzzle could not be made as asked, 2 bad usage or a file problem\n";
@@ -294,11 +321,16 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
         return ExitDone;
     }
     try {
-        if (command == "make") return Make(args, env, err);
-        if (command == "render") return Render(args, env, err);
-        if (command == "export") return Export(args, env);
-        if (command == "info") return Info(args, env, out);
-        if (command == "convert") return Convert(args, env);
+        if (command == "make")
+            return Make(args, env, err);
+        if (command == "render")
+            return Render(args, env, err);
+        if (command == "export")
+            return Export(args, env);
+        if (command == "info")
+            return Info(args, env, out);
+        if (command == "convert")
+            return Convert(args, env);
         Fail(ExitUsage, "unknown command \"" + command + "\" (use make, render, export, info or convert)");
     } catch (const CommandFailure& failure) {
         err << "lexorin-cli: " << OneLine(failure.message) << '\n';

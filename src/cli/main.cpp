@@ -13,7 +13,8 @@ namespace {
 // The program's own messages are one line each on stderr; the toolkit's notes about the session
 // (no runtime folder, no display) are not the user's business. Its critical errors still show.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "lexorin-cli: " << message.toStdString() << '\n';
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "lexorin-cli: " << message.toStdString() << '\n';
 }
 
 } // namespace
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     // Pages and pictures need the font system of a GUI application, but never a screen.
     std::unique_ptr<QGuiApplication> app;
     if (!args.empty() && (args[0] == "render" || args[0] == "export")) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
 

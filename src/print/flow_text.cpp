@@ -18,7 +18,9 @@ constexpr char32_t kReturn = U'\r';
 constexpr char32_t kLineFeed = U'\n';
 
 // Positions compare equal within half a twip: x is a sum of font advances, never an exact integer.
-bool SameX(double a, double b) { return std::abs(a - b) < 0.5; }
+bool SameX(double a, double b) {
+    return std::abs(a - b) < 0.5;
+}
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -51,7 +53,8 @@ public:
     double X() const { return x_; }
 
     void PrintChar(char32_t c) {
-        if (run_.empty()) runX_ = x_;
+        if (run_.empty())
+            runX_ = x_;
         AppendUtf8(run_, c);
         x_ += Width(c);
     }
@@ -59,22 +62,25 @@ public:
     void Break(bool byWrap) {
         Flush();
         surface_.NewLine();
-        if (options_.doubleSpacing) surface_.NewLine();
-        if (byWrap && options_.extraLineOnWrap) surface_.NewLine();
+        if (options_.doubleSpacing)
+            surface_.NewLine();
+        if (byWrap && options_.extraLineOnWrap)
+            surface_.NewLine();
         x_ = options_.margin;
         ++lines_;
     }
 
     void CarriageReturn() {
         Flush();
-        const bool moveDown =
-            options_.carriageReturn == FlowOptions::Return::NewLine || !AtLineStart();
+        const bool moveDown = options_.carriageReturn == FlowOptions::Return::NewLine || !AtLineStart();
         if (moveDown) {
             surface_.NewLine();
             ++lines_;
         }
-        if (options_.doubleSpacing) surface_.NewLine();
-        if (options_.extraLineOnReturn) surface_.NewLine();
+        if (options_.doubleSpacing)
+            surface_.NewLine();
+        if (options_.extraLineOnReturn)
+            surface_.NewLine();
         x_ = options_.numberLines ? options_.numberMargin : options_.margin;
     }
 
@@ -95,12 +101,11 @@ public:
     int Lines() const { return lines_; }
 
 private:
-    bool AtLineStart() const {
-        return AtTextMargin() || (options_.numberLines && SameX(x_, options_.numberMargin));
-    }
+    bool AtLineStart() const { return AtTextMargin() || (options_.numberLines && SameX(x_, options_.numberMargin)); }
 
     void Flush() {
-        if (run_.empty()) return;
+        if (run_.empty())
+            return;
         surface_.SetCurrentX(runX_);
         surface_.Print(run_, false);
         run_.clear();
@@ -109,11 +114,13 @@ private:
     double Width(char32_t c) {
         if (c < asciiWidths_.size()) {
             double& w = asciiWidths_[c];
-            if (w < 0) w = Measure(c);
+            if (w < 0)
+                w = Measure(c);
             return w;
         }
         auto it = otherWidths_.find(c);
-        if (it == otherWidths_.end()) it = otherWidths_.emplace(c, Measure(c)).first;
+        if (it == otherWidths_.end())
+            it = otherWidths_.emplace(c, Measure(c)).first;
         return it->second;
     }
 
@@ -133,42 +140,62 @@ private:
     std::unordered_map<char32_t, double> otherWidths_;
 };
 
-bool IsStopOrComma(char32_t c) { return c == U',' || c == U'.'; }
+bool IsStopOrComma(char32_t c) {
+    return c == U',' || c == U'.';
+}
 
 } // namespace
 
 std::string FormatLineNumber(int number, bool padSmallNumbers) {
     // A number prints with a blank in front where a minus sign would go.
     std::string text = (number < 0 ? "" : " ") + std::to_string(number);
-    if (padSmallNumbers && number >= 0 && number < 10) text.insert(0, "  ");
+    if (padSmallNumbers && number >= 0 && number < 10)
+        text.insert(0, "  ");
     return text;
 }
 
 FlowResult FlowText(PageSurface& surface, std::string_view utf8Text, const FlowOptions& options) {
     std::vector<char32_t> text = DecodeUtf8(utf8Text);
-    if (options.dropAsterisks) text.erase(std::remove(text.begin(), text.end(), U'*'), text.end());
+    if (options.dropAsterisks)
+        text.erase(std::remove(text.begin(), text.end(), U'*'), text.end());
 
     const std::size_t n = text.size();
     // The character at position s, counted from 1; nothing past either end.
     auto at = [&](std::size_t s) -> char32_t { return s >= 1 && s <= n ? text[s - 1] : 0; };
 
+    // Punctuation stays with its word, but only a few marks ("word.", "word...", "word.,"): a long
+    // row of them, such as a dotted line to write on, breaks like a word instead of running off the page.
+    constexpr std::size_t MaxKeptMarks = 3;
+    std::vector<std::size_t> markRun(n + 2, 0); // by position: length of the row of marks it is in
+    if (options.keepPunctuation) {
+        for (std::size_t s = 1; s <= n;) {
+            std::size_t end = s;
+            while (end <= n && IsStopOrComma(at(end)))
+                ++end;
+            for (std::size_t k = s; k < end; ++k)
+                markRun[k] = end - s;
+            s = end == s ? s + 1 : end;
+        }
+    }
+    auto keptMark = [&](std::size_t s) { return s <= n && markRun[s] > 0 && markRun[s] <= MaxKeptMarks; };
+
     Flow flow(surface, options);
     int counter = options.firstNumber;
-    if (options.numberLines && options.numberFirstLine) flow.PrintNumber(counter);
+    if (options.numberLines && options.numberFirstLine)
+        flow.PrintNumber(counter);
 
     for (std::size_t s = 1; s <= n; ++s) {
         const char32_t c = at(s);
         const double x = flow.X();
 
         // A line feed never prints, wherever it stands: the carriage return before it made the break.
-        if (c == kLineFeed) continue;
+        if (c == kLineFeed)
+            continue;
 
-        const bool punctuationKept = options.keepPunctuation && IsStopOrComma(c);
-        if (s + 1 < n && x > options.hyphenAt && c != kReturn && !punctuationKept) {
+        if (s + 1 < n && x > options.hyphenAt && c != kReturn && !keptMark(s)) {
             if (c == kSpace) {
                 flow.Break(true);
-            } else if (at(s + 1) == kSpace || at(s + 2) == kSpace ||
-                       (options.keepPunctuation && IsStopOrComma(at(s + 1)))) {
+            } else if (at(s + 1) == kSpace || at(s + 2) == kSpace || keptMark(s + 1)) {
                 flow.PrintChar(c);
             } else {
                 flow.PrintChar(U'-');
@@ -188,13 +215,17 @@ FlowResult FlowText(PageSurface& surface, std::string_view utf8Text, const FlowO
             if (options.numberLines) {
                 // Paragraphs are numbered, not lines: an empty line or the end of the text gets none.
                 std::size_t next = s + 1;
-                if (at(next) == kLineFeed) ++next;
-                if (next <= n && at(next) != kReturn) flow.PrintNumber(++counter);
+                if (at(next) == kLineFeed)
+                    ++next;
+                if (next <= n && at(next) != kReturn)
+                    flow.PrintNumber(++counter);
             }
         } else if (c == kSpace) {
-            if (flow.AtTextMargin()) continue;
+            if (flow.AtTextMargin())
+                continue;
             flow.PrintChar(c);
-            if (options.doubleSpaces) flow.PrintChar(c);
+            if (options.doubleSpaces)
+                flow.PrintChar(c);
         } else {
             flow.PrintChar(c);
         }
@@ -203,7 +234,9 @@ FlowResult FlowText(PageSurface& surface, std::string_view utf8Text, const FlowO
     return {counter, flow.Lines()};
 }
 
-FlowOptions HeadingFlow() { return FlowOptions{}; }
+FlowOptions HeadingFlow() {
+    return FlowOptions{};
+}
 
 FlowOptions MazeAnswerFlow(bool doubleSpacing) {
     FlowOptions o;

@@ -33,8 +33,8 @@ struct FlowOptions {
     bool doubleSpacing = false;
 
     enum class Return {
-        NewLine,           ///< a carriage return always starts a new line
-        NewLineOffMargin,  ///< only when x is not at the start of a line; the extra lines follow anyway
+        NewLine,          ///< a carriage return always starts a new line
+        NewLineOffMargin, ///< only when x is not at the start of a line; the extra lines follow anyway
     };
     Return carriageReturn = Return::NewLine;
 
@@ -57,14 +57,15 @@ struct FlowOptions {
     bool doubleSpaces = false;
     /// Asterisks are left out of the text before it is set.
     bool dropAsterisks = false;
-    /// A comma or full stop is never split off: rule 1 does not apply to one, and a character
-    /// followed by one is printed without a hyphen.
+    /// A comma or full stop is never split off its word: rule 1 does not apply to one, and a
+    /// character followed by one is printed without a hyphen. This holds for up to three marks in a
+    /// row ("word...", "word.,"); a longer row, such as a dotted line, breaks like a word.
     bool keepPunctuation = false;
 };
 
 struct FlowResult {
-    int lastNumber = 0;  ///< the paragraph counter at the end (meaningful with numberLines)
-    int lines = 0;       ///< line breaks made (wraps and carriage returns that moved down)
+    int lastNumber = 0; ///< the paragraph counter at the end (meaningful with numberLines)
+    int lines = 0;      ///< line breaks made (wraps and carriage returns that moved down)
 };
 
 /// Sets `utf8Text` on `surface` in its current font from its current position.

@@ -7,7 +7,8 @@
 namespace lexorin {
 
 bool RunPrintJob(PageSurface& page, const std::function<bool(PageSurface&)>& draw) {
-    if (page.Ended()) return false;
+    if (page.Ended())
+        return false;
     bool drawn = false;
     try {
         page.NewLine(); // the empty line that opens the document on the printer

@@ -72,7 +72,8 @@ MakeOutcome FakeMake(MakeRequest& request) {
     request.args->TakeInt("size", 1, 50);
     request.args->ExpectEmpty();
     MakeOutcome outcome;
-    if (request.input.empty()) return {nullptr, 1, "Please type a text first."};
+    if (request.input.empty())
+        return {nullptr, 1, "Please type a text first."};
     outcome.document = std::make_unique<FakeDocument>(request.input, request.random->Next());
     if (request.input == "short") {
         outcome.exitCode = 1;
@@ -171,7 +172,8 @@ Result TestCli::Run(QStringList args) {
 
 void TestCli::init() {
     seen = {};
-    for (const char* name : {"out.fak", "x.pdf", "x.txt"}) QFile::remove(Path(name));
+    for (const char* name : {"out.fak", "x.pdf", "x.txt"})
+        QFile::remove(Path(name));
     WriteAll(Path("in.txt"), "Zoë\nsaw\n");
     WriteAll(Path("doc.fak"), "FAKE\r\n0\r\nready");
     WriteAll(Path("broken.fak"), "not a document");
@@ -197,8 +199,8 @@ void TestCli::usageErrors_data() {
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command \"frobnicate\"";
     QTest::newRow("unknown tool") << QStringList{"make", "bogus", "--in", in, "-o", out}
                                   << "unknown tool \"bogus\" (use fake, stub)";
-    QTest::newRow("tool not in this build") << QStringList{"make", "stub", "--in", in, "-o", "@/x.stb"}
-                                            << "the stub tool is not available in this build";
+    QTest::newRow("tool not in this build")
+        << QStringList{"make", "stub", "--in", in, "-o", "@/x.stb"} << "the stub tool is not available in this build";
     QTest::newRow("make without a tool") << QStringList{"make", "--in", in} << "make needs a TOOL";
     QTest::newRow("make without --in") << QStringList{"make", "fake", "-o", out} << "make needs --in FILE";
     QTest::newRow("make without -o") << QStringList{"make", "fake", "--in", in} << "make needs -o DOC";
@@ -206,43 +208,43 @@ void TestCli::usageErrors_data() {
                                    << "none.txt: file not found";
     QTest::newRow("input in a missing folder")
         << QStringList{"make", "fake", "--in", "@/nodir/in.txt", "-o", out} << "the folder does not exist";
-    QTest::newRow("output of another tool") << QStringList{"make", "fake", "--in", in, "-o", "@/out.txt"}
-                                            << "a fake document must end in .fak";
+    QTest::newRow("output of another tool")
+        << QStringList{"make", "fake", "--in", in, "-o", "@/out.txt"} << "a fake document must end in .fak";
     QTest::newRow("unwritable output") << QStringList{"make", "fake", "--in", in, "-o", "@/nodir/out.fak"}
                                        << "cannot write";
     QTest::newRow("unknown option") << QStringList{"make", "fake", "--in", in, "-o", out, "--bogus"}
                                     << "unknown option \"--bogus\"";
     QTest::newRow("tool option out of range") << QStringList{"make", "fake", "--in", in, "-o", out, "--size", "99"}
                                               << "option --size takes a number from 1 to 50";
-    QTest::newRow("option without value") << QStringList{"make", "fake", "--in", in, "-o", out, "--seed"}
-                                          << "option --seed needs a value";
+    QTest::newRow("option without value")
+        << QStringList{"make", "fake", "--in", in, "-o", out, "--seed"} << "option --seed needs a value";
     QTest::newRow("bad seed") << QStringList{"make", "fake", "--in", in, "-o", out, "--seed", "-4"}
                               << "option --seed takes a number";
     QTest::newRow("unknown charset") << QStringList{"make", "fake", "--in", in, "-o", out, "--charset", "koi8"}
                                      << "unknown charset \"koi8\"";
-    QTest::newRow("render to an unknown format") << QStringList{"render", "@/doc.fak", "-o", "@/x.doc"}
-                                                 << "render writes .pdf, .png or .svg";
-    QTest::newRow("render a foreign file") << QStringList{"render", "@/x.zzz", "-o", "@/x.pdf"}
-                                           << "x.zzz is not a Lexorin document (.fak .stb)";
+    QTest::newRow("render to an unknown format")
+        << QStringList{"render", "@/doc.fak", "-o", "@/x.doc"} << "render writes .pdf, .png or .svg";
+    QTest::newRow("render a foreign file")
+        << QStringList{"render", "@/x.zzz", "-o", "@/x.pdf"} << "x.zzz is not a Lexorin document (.fak .stb)";
     QTest::newRow("render with a bad sheet") << QStringList{"render", "@/doc.fak", "-o", "@/x.pdf", "--sheet", "both"}
                                              << "option --sheet takes worksheet|answers";
-    QTest::newRow("render into a missing folder") << QStringList{"render", "@/doc.fak", "-o", "@/nodir/x.pdf"}
-                                                  << "cannot write";
+    QTest::newRow("render into a missing folder")
+        << QStringList{"render", "@/doc.fak", "-o", "@/nodir/x.pdf"} << "cannot write";
     QTest::newRow("info without a document") << QStringList{"info"} << "info needs a DOC";
-    QTest::newRow("info of a damaged document") << QStringList{"info", "@/broken.fak"}
-                                                << "broken.fak: This is not a fake file.";
+    QTest::newRow("info of a damaged document")
+        << QStringList{"info", "@/broken.fak"} << "broken.fak: This is not a fake file.";
     QTest::newRow("info of a missing document") << QStringList{"info", "@/none.fak"} << "file not found";
     QTest::newRow("reader not in this build") << QStringList{"info", "@/doc.stb"} << "the stub tool is not available";
-    QTest::newRow("export without --what") << QStringList{"export", "@/doc.fak", "-o", "@/x.txt"}
-                                           << "export needs --what";
+    QTest::newRow("export without --what")
+        << QStringList{"export", "@/doc.fak", "-o", "@/x.txt"} << "export needs --what";
     QTest::newRow("export of an item the tool lacks")
         << QStringList{"export", "@/doc.fak", "--what", "clues", "-o", "@/x.txt"} << "has no \"clues\" export";
     QTest::newRow("export of a text as a picture")
         << QStringList{"export", "@/doc.fak", "--what", "text", "-o", "@/x.png"} << "is a text";
     QTest::newRow("export of a picture as a text")
         << QStringList{"export", "@/doc.fak", "--what", "cluebox", "-o", "@/x.txt"} << "is a picture";
-    QTest::newRow("convert to a foreign format") << QStringList{"convert", "@/in.txt", "-o", "@/x.doc"}
-                                                 << "is not a Lexorin document";
+    QTest::newRow("convert to a foreign format")
+        << QStringList{"convert", "@/in.txt", "-o", "@/x.doc"} << "is not a Lexorin document";
 }
 
 void TestCli::usageErrors() {
@@ -263,13 +265,15 @@ void TestCli::makeConvertsTheInput_data() {
     QTest::addColumn<QByteArray>("utf8");
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("western, LF lines")
-        << "cp1252" << QByteArray("Zo\xC3\xAB\nsaw\n") << QByteArray("Zo\xEB\r\nsaw\r\n") << false;
+    QTest::newRow("western, LF lines") << "cp1252" << QByteArray("Zo\xC3\xAB\nsaw\n") << QByteArray("Zo\xEB\r\nsaw\r\n")
+                                       << false;
     QTest::newRow("central, CR lines, byte-order mark")
         << "cp1250" << QByteArray("\xEF\xBB\xBF\xC5\x82\xC3\xB3\x64\xC5\xBA\rb") << QByteArray("\xB3\xF3\x64\x9F\r\nb")
         << false;
-    QTest::newRow("character without a code is left out")
-        << "cp1252" << QByteArray("a\xE2\x86\x92" "b\r\n") << QByteArray("ab\r\n") << true;
+    QTest::newRow("character without a code is left out") << "cp1252"
+                                                          << QByteArray("a\xE2\x86\x92"
+                                                                        "b\r\n")
+                                                          << QByteArray("ab\r\n") << true;
 }
 
 void TestCli::makeConvertsTheInput() {
@@ -290,7 +294,8 @@ void TestCli::makeIsRepeatableWithASeed() {
     auto make = [&](QStringList extra) {
         QStringList args{"make", "fake", "--in", "@/in.txt", "-o", "@/out.fak", "--size", "5"};
         args += extra;
-        if (Run(args).code != 0) return QByteArray();
+        if (Run(args).code != 0)
+            return QByteArray();
         return ReadAll(Path("out.fak"));
     };
     const QByteArray seven = make({"--seed", "7"});
@@ -334,7 +339,8 @@ void TestCli::renderWritesEachFormat() {
 
 void TestCli::renderHeadingReachesThePage() {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed");
     const Result r = Run({"render", "@/doc.fak", "-o", "@/h.pdf", "--heading", "Größe – ok", "--charset", "cp1252"});
     QCOMPARE(r.code, 0);
     QProcess p;
@@ -403,7 +409,8 @@ void TestCli::programExitCodes_data() {
 void TestCli::programExitCodes() {
     QFETCH(QStringList, args);
     QFETCH(int, code);
-    for (QString& a : args) a.replace("@/", dir_.path() + "/");
+    for (QString& a : args)
+        a.replace("@/", dir_.path() + "/");
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM"); // the program needs no display of its own

@@ -21,7 +21,8 @@ QStringList Layout(const RecordingSurface& surface) {
     };
     std::vector<std::pair<double, std::vector<Piece>>> lines;
     for (const auto& op : surface.Ops()) {
-        if (op.kind != RecordingSurface::Kind::Text) continue;
+        if (op.kind != RecordingSurface::Kind::Text)
+            continue;
         auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == op.y1; });
         if (it == lines.end()) {
             lines.push_back({op.y1, {}});
@@ -43,13 +44,16 @@ QStringList Layout(const RecordingSurface& surface) {
             }
         }
         QString line = QString::number(y) + ":";
-        for (const Piece& p : merged) line += QStringLiteral(" @%1[%2]").arg(p.x1).arg(QString::fromStdString(p.text));
+        for (const Piece& p : merged)
+            line += QStringLiteral(" @%1[%2]").arg(p.x1).arg(QString::fromStdString(p.text));
         out << line;
     }
     return out;
 }
 
-QString Rep(const char* s, int n) { return QString::fromUtf8(s).repeated(n); }
+QString Rep(const char* s, int n) {
+    return QString::fromUtf8(s).repeated(n);
+}
 
 } // namespace
 
@@ -61,6 +65,8 @@ private slots:
     void flowLeavesPositionBehindText();
     void lineNumbers_data();
     void lineNumbers();
+    void flowKeepsEveryCharacter_data();
+    void flowKeepsEveryCharacter();
     void printJob_data();
     void printJob();
 };
@@ -109,32 +115,33 @@ void TestPrint::flowText_data() {
     QTest::newRow("scrambler heading splits before a comma")
         << TextScramblerHeadingFlow() << 675.0 << 900.0 << punctuated
         << QStringList{"900: @675[" + Rep("a", 109) + "-]", "1100: @675[a,bb bb]"};
+    QTest::newRow("scrambler body keeps an ellipsis with its word")
+        << TextScramblerFlow(SheetKind::Worksheet, false, false) << 675.0 << 900.0 << Rep("a", 110) + "... bb"
+        << QStringList{"900: @675[" + Rep("a", 110) + "...]", "1100: @675[bb]"};
+    QTest::newRow("scrambler body breaks a dotted line like a word")
+        << TextScramblerFlow(SheetKind::Worksheet, false, false) << 675.0 << 900.0 << "Name: " + Rep(".", 120)
+        << QStringList{"900: @675[Name: " + Rep(".", 103) + "-]", "1100: @675[" + Rep(".", 17) + "]"};
     QTest::newRow("scrambler answers use the narrower thresholds")
         << TextScramblerFlow(SheetKind::Answers, false, false) << 675.0 << 2000.0 << Rep("a", 120)
         << QStringList{"2000: @675[" + Rep("a", 99) + "-]", "2200: @675[" + Rep("a", 21) + "]"};
 
     // The maze answer text: a return at the margin does not move down, double spacing always does.
-    QTest::newRow("maze answer, single spacing")
-        << MazeAnswerFlow(false) << 675.0 << 5000.0 << "ab\r\n\r\ncd"
-        << QStringList{"5000: @675[ab]", "5200: @675[cd]"};
+    QTest::newRow("maze answer, single spacing") << MazeAnswerFlow(false) << 675.0 << 5000.0 << "ab\r\n\r\ncd"
+                                                 << QStringList{"5000: @675[ab]", "5200: @675[cd]"};
     QTest::newRow("maze answer, double spacing")
-        << MazeAnswerFlow(true) << 675.0 << 5000.0 << "ab\r\n\r\ncd"
-        << QStringList{"5000: @675[ab]", "5600: @675[cd]"};
+        << MazeAnswerFlow(true) << 675.0 << 5000.0 << "ab\r\n\r\ncd" << QStringList{"5000: @675[ab]", "5600: @675[cd]"};
     QTest::newRow("maze answer, double spacing on a wrap")
         << MazeAnswerFlow(true) << 675.0 << 5000.0 << Rep("a", 110)
         << QStringList{"5000: @675[" + Rep("a", 99) + "-]", "5400: @675[" + Rep("a", 11) + "]"};
 
     // The Code Breaker: doubled spaces on the worksheet, an extra line after a wrap in shift mode.
-    QTest::newRow("code worksheet doubles spaces")
-        << CodeBreakerFlow(SheetKind::Worksheet, false, false, false) << 800.0 << 2000.0 << "ab cd"
-        << QStringList{"2000: @800[ab  cd]"};
+    QTest::newRow("code worksheet doubles spaces") << CodeBreakerFlow(SheetKind::Worksheet, false, false, false)
+                                                   << 800.0 << 2000.0 << "ab cd" << QStringList{"2000: @800[ab  cd]"};
     QTest::newRow("code worksheet, shift: empty line after a wrap only")
-        << CodeBreakerFlow(SheetKind::Worksheet, false, false, true) << 800.0 << 2000.0
-        << Rep("a", 100) + "\r\nbc"
+        << CodeBreakerFlow(SheetKind::Worksheet, false, false, true) << 800.0 << 2000.0 << Rep("a", 100) + "\r\nbc"
         << QStringList{"2000: @800[" + Rep("a", 98) + "-]", "2400: @800[aa]", "2600: @800[bc]"};
     QTest::newRow("code worksheet, random mix: no extra line")
-        << CodeBreakerFlow(SheetKind::Worksheet, false, false, false) << 800.0 << 2000.0
-        << Rep("a", 100) + "\r\nbc"
+        << CodeBreakerFlow(SheetKind::Worksheet, false, false, false) << 800.0 << 2000.0 << Rep("a", 100) + "\r\nbc"
         << QStringList{"2000: @800[" + Rep("a", 98) + "-]", "2200: @800[aa]", "2400: @800[bc]"};
     QTest::newRow("code answers drop asterisks, shift adds a line at returns")
         << CodeBreakerFlow(SheetKind::Answers, false, false, true) << 800.0 << 2000.0 << "a*b c\r\n\r\n*d"
@@ -186,11 +193,11 @@ void TestPrint::lineNumbers_data() {
         << TextScramblerFlow(SheetKind::Worksheet, true, true) << 675.0 << "ab\r\ncd"
         << QStringList{"2000: @675[   1] @1300[ab]", "2400: @675[   2] @1300[cd]"};
     QTest::newRow("scrambler answers, two-digit numbers")
-        << TextScramblerFlow(SheetKind::Answers, true, false) << 675.0 << Rep("x\r\n", 10) + "y"
-        << [] {
+        << TextScramblerFlow(SheetKind::Answers, true, false) << 675.0 << Rep("x\r\n", 10) + "y" << [] {
                QStringList l;
                for (int i = 1; i <= 10; ++i)
-                   l << QStringLiteral("%1: @675[%2] @1300[x]").arg(2000 + 200 * (i - 1))
+                   l << QStringLiteral("%1: @675[%2] @1300[x]")
+                            .arg(2000 + 200 * (i - 1))
                             .arg(QString::fromStdString(FormatLineNumber(i, true)));
                l << "4000: @675[ 11] @1300[y]";
                return l;
@@ -210,6 +217,63 @@ void TestPrint::lineNumbers() {
     QCOMPARE(Layout(page), expected);
 }
 
+void TestPrint::flowKeepsEveryCharacter_data() {
+    QTest::addColumn<FlowOptions>("options");
+    QTest::newRow("heading") << HeadingFlow();
+    QTest::newRow("maze answers, double spacing") << MazeAnswerFlow(true);
+    QTest::newRow("code worksheet, shift") << CodeBreakerFlow(SheetKind::Worksheet, false, false, true);
+    QTest::newRow("code answers") << CodeBreakerFlow(SheetKind::Answers, false, true, false);
+    QTest::newRow("scrambler heading") << TextScramblerHeadingFlow();
+    QTest::newRow("scrambler body") << TextScramblerFlow(SheetKind::Worksheet, false, false);
+    QTest::newRow("scrambler answers") << TextScramblerFlow(SheetKind::Answers, false, true);
+}
+
+void TestPrint::flowKeepsEveryCharacter() {
+    // Whatever the text, every character other than spaces and line breaks is printed, in order,
+    // lines go down the page, no line starts with a space and none runs far past the hyphen threshold.
+    QFETCH(FlowOptions, options);
+    const char32_t alphabet[] = {U'a', U'b', U'é', U'ł', U' ', U' ', U',', U'.', U'\r'};
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    auto next = [&](std::uint64_t n) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        return state % n;
+    };
+    for (int round = 0; round < 200; ++round) {
+        std::u32string text;
+        const std::size_t length = next(600);
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::size_t run = next(3) == 0 ? 1 + next(30) : 1; // long words too
+            const char32_t c = alphabet[next(std::size(alphabet))];
+            for (std::size_t k = 0; k < run && c != U'\r'; ++k)
+                text += c;
+            if (c == U'\r')
+                text += U"\r\n";
+        }
+        const QString utf8 = QString::fromUcs4(text.data(), qsizetype(text.size()));
+        RecordingSurface page;
+        page.SetFontSize(10);
+        page.SetPosition(options.margin, 900);
+        FlowText(page, utf8.toStdString(), options);
+
+        QString expected = utf8;
+        expected.remove(' ').remove('\r').remove('\n');
+        QString printed = QString::fromStdString(page.AllText());
+        QVERIFY(!printed.contains('\r') && !printed.contains('\n'));
+        printed.remove(' ').remove('-');
+        QCOMPARE(printed, expected);
+
+        double lastY = -1;
+        for (const auto& line : page.TextLines()) {
+            QVERIFY(line.y > lastY);
+            lastY = line.y;
+            QVERIFY2(line.text.front() != ' ', line.text.c_str());
+            QVERIFY(line.x >= options.margin - 0.5);
+        }
+        for (const auto& op : page.OpsOfKind(RecordingSurface::Kind::Text))
+            QVERIFY(op.x2 <= options.hyphenAt + 4 * 100 + 0.5);
+    }
+}
+
 void TestPrint::printJob_data() {
     QTest::addColumn<int>("outcome"); // 0 drawn, 1 the sheet fails, 2 the sheet throws, 3 the printer fails at the end
     QTest::addColumn<bool>("completed");
@@ -223,12 +287,14 @@ void TestPrint::printJob() {
     QFETCH(int, outcome);
     QFETCH(bool, completed);
     RecordingSurface page;
-    if (outcome == 3) page.FailOnEnd();
+    if (outcome == 3)
+        page.FailOnEnd();
     double startY = -1;
     const bool done = RunPrintJob(page, [&](PageSurface& p) -> bool {
         startY = p.CurrentY();
         p.Print("sheet");
-        if (outcome == 2) throw std::runtime_error("printer gone");
+        if (outcome == 2)
+            throw std::runtime_error("printer gone");
         return outcome != 1;
     });
     QCOMPARE(done, completed);

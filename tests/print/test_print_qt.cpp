@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,8 +19,8 @@ using namespace lexorin;
 namespace {
 
 // A worksheet-like page: a flowed heading, a thick line across and a circle below it.
-constexpr double LineY = 4320;                     // 3 inches down
-constexpr double LineX1 = 1440, LineX2 = 10080;    // 1 to 7 inches
+constexpr double LineY = 4320;                  // 3 inches down
+constexpr double LineX1 = 1440, LineX2 = 10080; // 1 to 7 inches
 constexpr double CircleX = 5760, CircleY = 8640, CircleR = 1440;
 
 void DrawSample(PageSurface& page) {
@@ -55,6 +57,7 @@ private slots:
     void pageFileFollowsTheExtension();
     void cancelledDocumentLeavesNoFile();
     void unwritableOutputFails();
+    void printerToPdf();
 
 private:
     QTemporaryDir dir_;
@@ -63,10 +66,14 @@ private:
 void TestPrintQt::fontsResolveToInstalledFaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("family");
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-    QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+    QTest::newRow("Verdana") << "Verdana"
+                             << "DejaVu Sans";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "DejaVu Sans";
 }
 
 void TestPrintQt::fontsResolveToInstalledFaces() {
@@ -86,7 +93,8 @@ void TestPrintQt::fontsResolveToInstalledFaces() {
 void TestPrintQt::layoutIsTheSameInEveryOutput() {
     // A line must break at the same character on paper, in a PDF and in the preview picture.
     std::string text;
-    for (int i = 0; i < 40; ++i) text += "Lorem ipsum dolor sit amet, consectetur adipiscing. ";
+    for (int i = 0; i < 40; ++i)
+        text += "Lorem ipsum dolor sit amet, consectetur adipiscing. ";
     auto endOf = [&](PageSurface& page) {
         page.SetFont({"Times New Roman", 11, false, true});
         page.SetPosition(800, 900);
@@ -108,7 +116,8 @@ void TestPrintQt::layoutIsTheSameInEveryOutput() {
 
 void TestPrintQt::pdfCarriesTheText() {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed");
     const QString path = dir_.filePath("sample.pdf");
     QCOMPARE(QString::fromStdString(WritePageFile(path.toStdString(), DrawSample)), QString());
 
@@ -150,9 +159,11 @@ void TestPrintQt::pngHasTheDrawingWhereItBelongs() {
     // Some of the heading is ink, and nothing is drawn above it.
     int ink = 0;
     for (int x = 0; x < image.width(); ++x)
-        for (int y = int(900 * dpi / 1440); y < int(1300 * dpi / 1440); ++y) ink += image.pixelColor(x, y).lightness() < 128;
+        for (int y = int(900 * dpi / 1440); y < int(1300 * dpi / 1440); ++y)
+            ink += image.pixelColor(x, y).lightness() < 128;
     QVERIFY(ink > 200);
-    for (int x = 0; x < image.width(); x += 3) QVERIFY(image.pixelColor(x, 10).lightness() > 250);
+    for (int x = 0; x < image.width(); x += 3)
+        QVERIFY(image.pixelColor(x, 10).lightness() > 250);
 }
 
 void TestPrintQt::svgParses() {
@@ -163,8 +174,10 @@ void TestPrintQt::svgParses() {
     int shapes = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement) {
-            if (root.isEmpty()) root = xml.name().toString();
-            if (xml.name() == QLatin1String("text")) allText += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (root.isEmpty())
+                root = xml.name().toString();
+            if (xml.name() == QLatin1String("text"))
+                allText += xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline") ||
                 xml.name() == QLatin1String("ellipse") || xml.name() == QLatin1String("circle"))
                 ++shapes;
@@ -231,6 +244,35 @@ void TestPrintQt::unwritableOutputFails() {
     QCOMPARE(QString::fromStdString(WritePageFile(dir_.filePath("none/x.png").toStdString(), DrawSample))
                  .contains("does not exist"),
              true);
+}
+
+void TestPrintQt::printerToPdf() {
+    // The printer of the print dialog, sending its job to a PDF file: the page is its printable area.
+    const QString path = dir_.filePath("printer.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    {
+        PrinterSurface page(printer);
+        QVERIFY(page.IsOpen());
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point); // 20 twips a point
+        QVERIFY(std::abs(page.Width() - area.width() * 20) < 2);
+        QVERIFY(std::abs(page.Height() - area.height() * 20) < 2);
+        QCOMPARE(page.PixelTwips(), 1440.0 / printer.resolution());
+        DrawSample(page);
+        QVERIFY(page.EndDoc());
+    }
+    QVERIFY(ReadAll(path).startsWith("%PDF-"));
+
+    const QString cancelled = dir_.filePath("printer-cancelled.pdf");
+    printer.setOutputFileName(cancelled);
+    {
+        PrinterSurface page(printer);
+        DrawSample(page);
+        page.KillDoc();
+    }
+    QVERIFY(!QFile::exists(cancelled));
 }
 
 QTEST_MAIN(TestPrintQt)

@@ -39,20 +39,22 @@ QRectF Corners(double x1, double y1, double x2, double y2) {
 // too; naming them here keeps the layout the same where it does not.
 const char* InstalledStandIn(const QString& family) {
     static const std::pair<const char*, const char*> standIns[] = {
-        {"Arial", "Liberation Sans"},        {"Helvetica", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"}, {"Times", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},  {"Verdana", "DejaVu Sans"},
-        {"MS Sans Serif", "DejaVu Sans"},    {"Tahoma", "DejaVu Sans"},
+        {"Arial", "Liberation Sans"},     {"Helvetica", "Liberation Sans"},   {"Times New Roman", "Liberation Serif"},
+        {"Times", "Liberation Serif"},    {"Courier New", "Liberation Mono"}, {"Verdana", "DejaVu Sans"},
+        {"MS Sans Serif", "DejaVu Sans"}, {"Tahoma", "DejaVu Sans"},
     };
     for (const auto& [name, standIn] : standIns)
-        if (family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return standIn;
+        if (family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return standIn;
     return nullptr;
 }
 
 QString FamilyFor(const std::string& name) {
     const QString family = QString::fromUtf8(name).trimmed();
-    if (family.isEmpty()) return QStringLiteral("Liberation Sans");
-    if (QFontDatabase::hasFamily(family)) return family;
+    if (family.isEmpty())
+        return QStringLiteral("Liberation Sans");
+    if (QFontDatabase::hasFamily(family))
+        return family;
     if (const char* standIn = InstalledStandIn(family); standIn && QFontDatabase::hasFamily(QLatin1String(standIn)))
         return QLatin1String(standIn);
     return family; // the font configuration picks the closest installed face
@@ -66,21 +68,31 @@ std::string WriteError(const std::string& path, FileError error) {
 
 std::string FileErrorText(FileError error) {
     switch (error.code) {
-    case 0: return "no error";
-    case FileError::FileNotFound: return "file not found";
-    case FileError::PathNotFound: return "the folder does not exist";
-    case FileError::PathFileAccess: return "permission denied";
-    case FileError::DiskFull: return "the disk is full";
+    case 0:
+        return "no error";
+    case FileError::FileNotFound:
+        return "file not found";
+    case FileError::PathNotFound:
+        return "the folder does not exist";
+    case FileError::PathFileAccess:
+        return "permission denied";
+    case FileError::DiskFull:
+        return "the disk is full";
     case FileError::BadFileName:
-    case FileError::BadFileNameOrNumber: return "bad file name";
-    case FileError::TooManyFiles: return "too many open files";
-    default: return "input/output error";
+    case FileError::BadFileNameOrNumber:
+        return "bad file name";
+    case FileError::TooManyFiles:
+        return "too many open files";
+    default:
+        return "input/output error";
     }
 }
 
 QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint) {
     QFont f(FamilyFor(font.name));
-    f.setPixelSize(std::max(1, int(std::lround(font.size * unitsPerPoint))));
+    // Sizes come from documents: anything unusable becomes the smallest or largest size there is.
+    const double units = font.size * unitsPerPoint;
+    f.setPixelSize(units >= 1 ? int(std::lround(std::min(units, 1000.0 * unitsPerPoint))) : 1);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     // Characters are placed one by one by their own advance: kerning would make a run of them
@@ -95,7 +107,8 @@ QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint) {
 // PainterSurface
 
 PainterSurface::~PainterSurface() {
-    if (painter_.isActive()) painter_.end();
+    if (painter_.isActive())
+        painter_.end();
 }
 
 bool PainterSurface::BeginPainting(QPaintDevice* device, double dpi, double widthTwips, double heightTwips,
@@ -104,7 +117,8 @@ bool PainterSurface::BeginPainting(QPaintDevice* device, double dpi, double widt
     heightTwips_ = heightTwips;
     pixelTwips_ = pixelTwips;
     FontChanged();
-    if (!device || !painter_.begin(device)) return false;
+    if (!device || !painter_.begin(device))
+        return false;
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
     // From here on the painter's units are twips.
@@ -114,7 +128,8 @@ bool PainterSurface::BeginPainting(QPaintDevice* device, double dpi, double widt
 }
 
 bool PainterSurface::EndPainting() {
-    if (!painter_.isActive()) return false;
+    if (!painter_.isActive())
+        return false;
     return painter_.end();
 }
 
@@ -125,7 +140,8 @@ void PainterSurface::FontChanged() {
 }
 
 void PainterSurface::DrawText(double x, double y, std::string_view utf8) {
-    if (!painter_.isActive()) return;
+    if (!painter_.isActive())
+        return;
     if (!fontApplied_) {
         painter_.setFont(qfont_);
         fontApplied_ = true;
@@ -138,9 +154,13 @@ double PainterSurface::MeasureText(std::string_view utf8) const {
     return metrics_->horizontalAdvance(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }
 
-double PainterSurface::LineHeight() const { return metrics_->height(); }
+double PainterSurface::LineHeight() const {
+    return metrics_->height();
+}
 
-double PainterSurface::AverageCharacterWidth() const { return metrics_->averageCharWidth(); }
+double PainterSurface::AverageCharacterWidth() const {
+    return metrics_->averageCharWidth();
+}
 
 void PainterSurface::SetPen(Rgb colour, double widthTwips) {
     QPen pen(ToQColor(colour));
@@ -152,22 +172,25 @@ void PainterSurface::SetPen(Rgb colour, double widthTwips) {
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips) {
-    if (!painter_.isActive()) return;
+    if (!painter_.isActive())
+        return;
     SetPen(colour, widthTwips);
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-void PainterSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips,
-                              bool filled) {
-    if (!painter_.isActive()) return;
+void PainterSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips, bool filled) {
+    if (!painter_.isActive())
+        return;
     const QRectF rect = Corners(x1, y1, x2, y2);
-    if (filled) painter_.fillRect(rect, ToQColor(colour));
+    if (filled)
+        painter_.fillRect(rect, ToQColor(colour));
     SetPen(colour, widthTwips);
     painter_.drawRect(rect);
 }
 
 void PainterSurface::DrawCircle(double cx, double cy, double radius, Rgb colour, double widthTwips) {
-    if (!painter_.isActive()) return;
+    if (!painter_.isActive())
+        return;
     SetPen(colour, widthTwips);
     painter_.drawEllipse(QPointF(cx, cy), radius, radius);
 }
@@ -178,12 +201,14 @@ void PainterSurface::DrawCircle(double cx, double cy, double radius, Rgb colour,
 namespace {
 
 bool IsGreyOnly(const QImage& image) {
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return false;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        return false;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = line[x];
-            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return false;
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
+                return false;
         }
     }
     return true;
@@ -201,13 +226,16 @@ ImageSurface::ImageSurface(double widthTwips, double heightTwips, double dpi) {
         image_.setDotsPerMeterX(dotsPerMeter);
         image_.setDotsPerMeterY(dotsPerMeter);
     }
-    BeginPainting(image_.isNull() ? nullptr : &image_, dpi, widthTwips, heightTwips,
-                  dpi > 0 ? TwipsPerInch / dpi : 15);
+    BeginPainting(image_.isNull() ? nullptr : &image_, dpi, widthTwips, heightTwips, dpi > 0 ? TwipsPerInch / dpi : 15);
 }
 
-ImageSurface::~ImageSurface() { EndPainting(); }
+ImageSurface::~ImageSurface() {
+    EndPainting();
+}
 
-bool ImageSurface::Finish() { return EndPainting(); }
+bool ImageSurface::Finish() {
+    return EndPainting();
+}
 
 void ImageSurface::Abort() {
     cancelled_ = true;
@@ -219,7 +247,8 @@ QByteArray ImageSurface::PngBytes() const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (image_.isNull()) return bytes;
+    if (image_.isNull())
+        return bytes;
     // Most pages are black on white: stored as grey levels they take a third of the data to
     // compress. A fast compression level costs a few per cent of size and saves half the time.
     constexpr int FastCompression = 80;
@@ -246,16 +275,21 @@ PdfSurface::PdfSurface(std::string path, std::string title)
     BeginPainting(writer_.get(), TwipsPerInch, A4WidthTwips, A4HeightTwips, 2.4);
 }
 
-PdfSurface::~PdfSurface() { EndPainting(); }
+PdfSurface::~PdfSurface() {
+    EndPainting();
+}
 
-const QByteArray& PdfSurface::Bytes() const { return buffer_->data(); }
+const QByteArray& PdfSurface::Bytes() const {
+    return buffer_->data();
+}
 
 bool PdfSurface::Finish() {
     if (!EndPainting()) {
         error_ = "cannot make the PDF";
         return false;
     }
-    if (path_.empty()) return true;
+    if (path_.empty())
+        return true;
     const QByteArray& bytes = buffer_->data();
     if (FileError e = WriteFileAtomic(path_, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
         error_ = WriteError(path_, e);
@@ -286,16 +320,21 @@ SvgSurface::SvgSurface(std::string path, double widthTwips, double heightTwips)
     BeginPainting(generator_.get(), TwipsPerInch, widthTwips, heightTwips, 2.4);
 }
 
-SvgSurface::~SvgSurface() { EndPainting(); }
+SvgSurface::~SvgSurface() {
+    EndPainting();
+}
 
-const QByteArray& SvgSurface::Bytes() const { return buffer_->data(); }
+const QByteArray& SvgSurface::Bytes() const {
+    return buffer_->data();
+}
 
 bool SvgSurface::Finish() {
     if (!EndPainting()) {
         error_ = "cannot make the SVG";
         return false;
     }
-    if (path_.empty()) return true;
+    if (path_.empty())
+        return true;
     const QByteArray& bytes = buffer_->data();
     if (FileError e = WriteFileAtomic(path_, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
         error_ = WriteError(path_, e);
@@ -320,9 +359,13 @@ PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {
                   TwipsPerInch / dpi);
 }
 
-PrinterSurface::~PrinterSurface() { EndPainting(); }
+PrinterSurface::~PrinterSurface() {
+    EndPainting();
+}
 
-bool PrinterSurface::Finish() { return EndPainting() && printer_.printerState() != QPrinter::Error; }
+bool PrinterSurface::Finish() {
+    return EndPainting() && printer_.printerState() != QPrinter::Error;
+}
 
 void PrinterSurface::Abort() {
     cancelled_ = true;
@@ -339,20 +382,27 @@ void PrinterSurface::Abort() {
 std::optional<PageFormat> PageFormatFromPath(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (ext == ".pdf") return PageFormat::Pdf;
-    if (ext == ".png") return PageFormat::Png;
-    if (ext == ".svg") return PageFormat::Svg;
+    if (ext == ".pdf")
+        return PageFormat::Pdf;
+    if (ext == ".png")
+        return PageFormat::Png;
+    if (ext == ".svg")
+        return PageFormat::Svg;
     return std::nullopt;
 }
 
 namespace {
 
 std::string WriteImage(const std::string& path, ImageSurface& surface) {
-    if (surface.Cancelled()) return "the picture was cancelled";
-    if (!surface.IsOpen() && !surface.Ended()) return "cannot make the picture";
-    if (!surface.EndDoc()) return "cannot make the picture";
+    if (surface.Cancelled())
+        return "the picture was cancelled";
+    if (!surface.IsOpen() && !surface.Ended())
+        return "cannot make the picture";
+    if (!surface.EndDoc())
+        return "cannot make the picture";
     const QByteArray png = surface.PngBytes();
-    if (png.isEmpty()) return "cannot make the picture";
+    if (png.isEmpty())
+        return "cannot make the picture";
     if (FileError e = WriteFileAtomic(path, std::string_view(png.constData(), std::size_t(png.size()))))
         return WriteError(path, e);
     return {};
@@ -362,18 +412,21 @@ std::string WriteImage(const std::string& path, ImageSurface& surface) {
 
 std::string WritePageFile(const std::string& path, const std::function<void(PageSurface&)>& draw) {
     const auto format = PageFormatFromPath(path);
-    if (!format) return "unknown page format of " + path + " (use .pdf, .png or .svg)";
+    if (!format)
+        return "unknown page format of " + path + " (use .pdf, .png or .svg)";
     switch (*format) {
     case PageFormat::Pdf: {
         PdfSurface surface(path);
         draw(surface);
-        if (surface.Cancelled()) return "the page was cancelled";
+        if (surface.Cancelled())
+            return "the page was cancelled";
         return surface.EndDoc() ? std::string() : surface.Error();
     }
     case PageFormat::Svg: {
         SvgSurface surface(path);
         draw(surface);
-        if (surface.Cancelled()) return "the page was cancelled";
+        if (surface.Cancelled())
+            return "the page was cancelled";
         return surface.EndDoc() ? std::string() : surface.Error();
     }
     case PageFormat::Png: {
