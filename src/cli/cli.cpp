@@ -157,12 +157,12 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
     RandomSource random(seed ? static_cast<std::uint64_t>(*seed) : (env.clockSeed ? env.clockSeed() : 1));
     request.random = &random;
     request.args = &options;
-    if (dropped > 0)
-        err << "lexorin-cli: warning: " << dropped << " character" << (dropped == 1 ? "" : "s") << " of " << inPath
-            << " cannot be written in " << CodePageName(page) << " and were left out\n";
 
     MakeOutcome outcome = tool.make(request);
     options.ExpectEmpty();
+    if (dropped > 0)
+        err << "lexorin-cli: warning: " << dropped << (dropped == 1 ? " character" : " characters") << " of "
+            << inPath << " not in " << CodePageName(page) << (dropped == 1 ? " was" : " were") << " left out\n";
     if (!outcome.document) {
         err << (outcome.message.empty() ? std::string("lexorin-cli: nothing was made") : outcome.message) << '\n';
         return ExitFellShort;

@@ -35,6 +35,10 @@ struct Environment {
     std::function<std::uint64_t()> clockSeed;
 };
 
+/// The program's own environment: the six tools of the registry and the clock for seeds.
+/// (Defined in the lexorin_cli library, which links the registry.)
+Environment RegistryEnvironment();
+
 /// Runs one command line (`args` without the program name); returns the exit status.
 int Run(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err);
 

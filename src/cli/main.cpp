@@ -1,5 +1,4 @@
 #include "cli/cli.h"
-#include "tools.h"
 
 #include <QGuiApplication>
 
@@ -31,10 +30,5 @@ int main(int argc, char** argv) {
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
 
-    lexorin::cli::Environment env;
-    env.findByName = lexorin::FindToolByName;
-    env.findByExtension = lexorin::FindToolByExtension;
-    env.tools = lexorin::AllTools();
-    env.clockSeed = lexorin::RandomSource::ClockSeed;
-    return lexorin::cli::Run(args, env, std::cout, std::cerr);
+    return lexorin::cli::Run(args, lexorin::cli::RegistryEnvironment(), std::cout, std::cerr);
 }
