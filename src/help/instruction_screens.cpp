@@ -81,7 +81,7 @@ InstructionWindow::InstructionWindow(AppState& state, int window, QWidget* paren
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture1_->setMargin(PageMargin);
     QFont pageFont("Verdana");
-    pageFont.setPointSizeF(8.25);
+    pageFont.setPointSizeF(9);
     picture1_->setFont(pageFont);
     Place(picture1_, 120, top, 7455, 4815);
 

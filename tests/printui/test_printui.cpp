@@ -86,6 +86,12 @@ struct CrosswordSheets {
     }
 };
 
+/// Under LEXORIN_SCREENSHOTS=<folder> the tests keep pictures of the windows they show.
+void Screenshot(QWidget& w, const QString& name) {
+    const QString folder = qEnvironmentVariable("LEXORIN_SCREENSHOTS");
+    if (!folder.isEmpty()) w.grab().save(folder + "/" + name + ".png");
+}
+
 } // namespace
 
 class TestPrintUi : public QObject {
@@ -141,6 +147,7 @@ private slots:
         platform->modalActions.push_back(WhenReady<GetPrint>([](GetPrint& d) {
             d.InstText()->setPlainText("Pets at home\nSolve the crossword.");
             d.ClueOption(1)->setChecked(true); // own clues
+            Screenshot(d, "print_dialog");
             Click(d, "Command1");
         }));
         platform->printerAnswers.push_back(PrintToPdf(worksheet));
@@ -473,6 +480,7 @@ private slots:
             QVERIFY(state.PreviewActive);
             setupEnabled = preview.SetupButton()->isEnabled();
             worksheet = preview.Page();
+            Screenshot(preview, "preview");
             QCOMPARE(preview.ShowButton()->text(), QString("Solution"));
 
             preview.ShowButton()->click();
