@@ -259,6 +259,7 @@ void HelpScreens::ShowInstructionsAt(int window) {
 
 void InstallHelp(ProgramHub& hub, HelpScreens& screens) {
     hub.openHelp = [&screens](int topic) { screens.ShowInstructions(topic); };
+    hub.openHelpAt = [&screens](int topic) { screens.ShowInstructionsAt(topic); };
 }
 
 } // namespace lexorin

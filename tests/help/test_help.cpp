@@ -219,7 +219,9 @@ private slots:
             about.OpenLink();
         });
         hub.openHelp(8);
-        QCOMPARE(platform.modalDialogs, (QStringList{"InstrCode", "InstrAbout"}));
+        platform.modalActions.push_back(WhenReady([](InstructionWindow& w) { QCOMPARE(w.PageShown(), 3); }));
+        hub.openHelpAt(HelpWordsearch);
+        QCOMPARE(platform.modalDialogs, (QStringList{"InstrCode", "InstrAbout", "InstrWsch"}));
         QTRY_COMPARE(platform.urls, QStringList{AboutWindow::WebAddress()});
     }
 };
