@@ -119,6 +119,7 @@ HeadingDialogBase::HeadingDialogBase(AppState& state, Platform& platform, const 
 
 void HeadingDialogBase::StartTimer() {
     ready_ = false;
+    accepted_ = false;
     timer_->start();
 }
 
@@ -239,6 +240,7 @@ void GetPrint::SetUp() {
 }
 
 void GetPrint::Accept() {
+    accepted_ = true;
     state_.InstructionsHeading = HeadingFromQString(instText_->toPlainText());
     state_.HeadingFont = boxFont_;
     if (clueShown_) state_.ClueMode = ChosenClueMode(clueOptions_);
@@ -291,7 +293,7 @@ PageSetup::PageSetup(AppState& state, Platform& platform, QWidget* parent)
     auto* cancel = AddButton("Command2", 69, 1920, 1440, 1455, 420);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PageSetup::Accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
+    connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
 }
 
 void PageSetup::SetUp() {
@@ -307,6 +309,7 @@ void PageSetup::SetUp() {
 }
 
 void PageSetup::Accept() {
+    accepted_ = true;
     if (options_.setupClueOptions) state_.ClueMode = ChosenClueMode(clueOptions_);
     if (options_.setupLineOptions) {
         state_.NumberLines = check1_->isEnabled() && check1_->isChecked();
@@ -365,6 +368,7 @@ void Headings::SetUp() {
 }
 
 void Headings::Accept() {
+    accepted_ = true;
     state_.InstructionsHeading = HeadingFromQString(instText_->toPlainText());
     state_.AnswersHeading = HeadingFromQString(answerText_->text());
     state_.HeadingFont = boxFont_;
@@ -446,6 +450,7 @@ void GetTitle::SetUp() {
 }
 
 void GetTitle::Accept() {
+    accepted_ = true;
     state_.AnswersHeading = HeadingFromQString(answerText_->text());
     state_.HeadingFont = boxFont_;
     if (linesShown_) {
@@ -583,6 +588,7 @@ bool GetText::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GetText::Accept() {
+    accepted_ = true;
     std::string text = HeadingFromQString(text1_->toPlainText());
     if (text.empty()) {
         if (state_.EntryMode == 1) state_.FillMode = -1;

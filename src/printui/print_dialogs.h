@@ -62,7 +62,12 @@ public:
     void StartTimer();
     /// True once the set-up timer ran for this showing.
     bool Ready() const { return ready_; }
+    /// True when this showing ended with OK.
+    bool Accepted() const { return accepted_; }
     QTimer* Timer() const { return timer_; }
+    /// The Cancel button; Escape and the close box act as Cancel too.
+    virtual void Cancel() { hide(); }
+    void reject() override { Cancel(); }
 
 signals:
     void SetUpDone();
@@ -84,6 +89,7 @@ protected:
     Platform& platform_;
     FontRecord boxFont_; ///< name, bold, italic, colour and the heading size (not the display size)
     bool ready_ = false;
+    bool accepted_ = false;
 
 private:
     QTimer* timer_ = nullptr;
@@ -98,7 +104,7 @@ public:
     /// Configures the dialog for a tool before it is shown: the options, and the heading put in.
     void Configure(const PrintOptions& options);
     void Accept();
-    void Cancel();
+    void Cancel() override;
 
     QPlainTextEdit* InstText() const { return instText_; }
     QRadioButton* ClueOption(int i) const { return clueOptions_[i]; } ///< 0-2: Option1 to Option3
@@ -148,7 +154,7 @@ class Headings : public HeadingDialogBase {
 public:
     Headings(AppState& state, Platform& platform, QWidget* parent = nullptr);
     void Accept();
-    void Cancel();
+    void Cancel() override;
     QPlainTextEdit* InstText() const { return instText_; }
     QLineEdit* AnswerText() const { return answerText_; }
 
@@ -171,7 +177,7 @@ public:
     /// document name) when no answer heading exists, the line options when the tool shows them.
     void Configure(const PrintOptions& options);
     void Accept();
-    void Cancel();
+    void Cancel() override;
     QLineEdit* AnswerText() const { return answerText_; }
     QCheckBox* NumberLinesBox() const { return check1_; }
     QRadioButton* SpacingOption(int i) const { return i == 0 ? option4_ : option5_; }
@@ -197,7 +203,7 @@ public:
     /// Sets EntryMode before the dialog is shown.
     void Configure(int mode);
     void Accept();
-    void Cancel();
+    void Cancel() override;
     QPlainTextEdit* TextBox() const { return text1_; }
     QLabel* CountLabel() const { return label3_; }
 

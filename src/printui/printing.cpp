@@ -52,7 +52,7 @@ bool PrintSheet(Platform& platform, QWidget* owner, const SheetFunction& sheet, 
         surface.KillDoc();
         return false;
     }
-    return RunPrintJob(surface, [&](PageSurface& page) { return sheet && sheet(page, answers); });
+    return RunPrintJob(surface, [&](PageSurface& page) { return sheet && sheet(page, answers, false); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -115,6 +115,7 @@ void SheetPrinting::Print() {
     dialog.Configure(options_);
     dialog.StartTimer();
     hub_.platform.RunModal(dialog);
+    if (!dialog.Accepted()) s.ScratchFlag = -1; // however it was closed, only OK prints
     if (s.ScratchFlag == -1) {
         if (options_.restoreFontOnCancel) s.HeadingFont = fontBefore;
         return;
@@ -129,6 +130,7 @@ void SheetPrinting::PrintAnswers() {
     dialog.Configure(options_);
     dialog.StartTimer();
     hub_.platform.RunModal(dialog);
+    if (!dialog.Accepted()) s.ScratchFlag = -1;
     if (s.ScratchFlag == -1) {
         if (options_.restoreFontOnCancel) s.HeadingFont = fontBefore;
         return;
@@ -155,6 +157,7 @@ void SheetPrinting::AskText(int mode) {
     dialog.Configure(mode);
     dialog.StartTimer();
     hub_.platform.RunModal(dialog);
+    if (!dialog.Accepted()) hub_.state.SaveCancelled = true;
 }
 
 void SheetPrinting::RunPrint(bool answers) {
@@ -167,7 +170,7 @@ void SheetPrinting::DrawPreview(bool answers) {
     ImageSurface page(CopyBoxWidth, copyBoxHeight_);
     bool drawn = false;
     try {
-        drawn = sheet_ && sheet_(page, answers);
+        drawn = sheet_ && sheet_(page, answers, true);
     } catch (const std::exception&) {
         drawn = false;
     }

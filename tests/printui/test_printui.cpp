@@ -69,17 +69,20 @@ std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
 struct CrosswordSheets {
     std::unique_ptr<ToolDocument> document;
     int drawn = 0;
-    std::vector<bool> sheets; ///< answers flag of each drawing
+    std::vector<bool> sheets;   ///< answers flag of each drawing
+    std::vector<bool> previews; ///< preview flag of each drawing
 
     SheetFunction For(AppState& s) {
-        return [this, &s](PageSurface& page, bool answers) {
+        return [this, &s](PageSurface& page, bool answers, bool preview) {
             ++drawn;
             sheets.push_back(answers);
+            previews.push_back(preview);
             SheetOptions o;
             o.answers = answers;
             o.instructionsHeading = s.InstructionsHeading;
             o.answersHeading = s.AnswersHeading;
             o.clueMode = s.ClueMode;
+            o.preview = preview;
             std::string message;
             return document->DrawSheet(page, o, message);
         };
@@ -132,6 +135,7 @@ private slots:
         owner = std::make_unique<QWidget>();
         crossword.drawn = 0;
         crossword.sheets.clear();
+        crossword.previews.clear();
     }
 
     void cleanupTestCase() { delete platform; }
@@ -179,16 +183,18 @@ private slots:
     // Cancel in the print dialog shows no printer dialog; cancel in the printer dialog prints
     // nothing; a sheet that fails cancels the document and leaves no file.
     void cancelledOrFailedJobsPrintNothing_data() {
-        QTest::addColumn<bool>("cancelDialog");
+        QTest::addColumn<int>("closeDialog"); // 0 OK, 1 Cancel, 2 Escape
         QTest::addColumn<bool>("cancelPrinter");
         QTest::addColumn<bool>("sheetFails");
         QTest::addColumn<int>("printerDialogs");
-        QTest::newRow("print dialog cancelled") << true << false << false << 0;
-        QTest::newRow("printer dialog cancelled") << false << true << false << 1;
-        QTest::newRow("sheet fails") << false << false << true << 1;
+        QTest::newRow("print dialog cancelled") << 1 << false << false << 0;
+        QTest::newRow("print dialog escaped") << 2 << false << false << 0;
+        QTest::newRow("printer dialog cancelled") << 0 << true << false << 1;
+        QTest::newRow("sheet fails") << 0 << false << true << 1;
     }
     void cancelledOrFailedJobsPrintNothing() {
-        QFETCH(bool, cancelDialog);
+        QFETCH(int, closeDialog);
+        const bool cancelDialog = closeDialog != 0;
         QFETCH(bool, cancelPrinter);
         QFETCH(bool, sheetFails);
         QFETCH(int, printerDialogs);
@@ -196,7 +202,7 @@ private slots:
         state.InstructionsHeading = "Before";
         SheetFunction sheet = crossword.For(state);
         if (sheetFails) {
-            sheet = [](PageSurface& page, bool) {
+            sheet = [](PageSurface& page, bool, bool) {
                 page.Print("half a sheet");
                 return false;
             };
@@ -204,9 +210,12 @@ private slots:
         SheetPrinting printing(*hub, owner.get(), PrintOptionsForTool(ToolCrossword), sheet);
         QSignalSpy finished(&printing, &SheetPrinting::PrintFinished);
         const QString path = temp.filePath(QString("cancel-%1.pdf").arg(QTest::currentDataTag()));
-        platform->modalActions.push_back(WhenReady<GetPrint>([cancelDialog](GetPrint& d) {
+        platform->modalActions.push_back(WhenReady<GetPrint>([closeDialog](GetPrint& d) {
             d.InstText()->setPlainText("After");
-            Click(d, cancelDialog ? "Command2" : "Command1");
+            if (closeDialog == 2)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                Click(d, closeDialog == 1 ? "Command2" : "Command1");
         }));
         if (!cancelPrinter) platform->printerAnswers.push_back(PrintToPdf(path));
         printing.Print();
@@ -517,6 +526,7 @@ private slots:
         QVERIFY(retitled != worksheet);
         QCOMPARE(state.InstructionsHeading, std::string("A much longer second heading for the pets"));
         QCOMPARE(crossword.sheets, (std::vector<bool>{false, true, false, false, true, true}));
+        QCOMPARE(crossword.previews, (std::vector<bool>{true, true, true, true, true, false}));
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(finished.at(0).at(1).toBool(), true);
         QVERIFY(PdfText(answersPdf).contains("Key to the pets"));
