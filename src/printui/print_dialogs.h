@@ -24,13 +24,13 @@ namespace lexorin {
 
 /// What a tool shows in its print dialogs, page setup and preview.
 struct PrintOptions {
-    int tool = 0;                  ///< ActiveTool of the tool window
-    bool printClueOptions = false; ///< print dialog: "Print hidden words", "Print own clues", "No clues"
-    bool printLineOptions = false; ///< print and answer dialogs: "Number lines" and the spacing options
-    bool setupClueOptions = false; ///< page setup: the clue options
-    bool setupLineOptions = false; ///< page setup: "Number lines" and the spacing options
-    bool linesNeedBreaks = false;  ///< "Number lines" is offered only when the text holds line breaks
-    bool pageSetup = true;         ///< the preview's Page Setup button is enabled
+    int tool = 0;                     ///< ActiveTool of the tool window
+    bool printClueOptions = false;    ///< print dialog: "Print hidden words", "Print own clues", "No clues"
+    bool printLineOptions = false;    ///< print and answer dialogs: "Number lines" and the spacing options
+    bool setupClueOptions = false;    ///< page setup: the clue options
+    bool setupLineOptions = false;    ///< page setup: "Number lines" and the spacing options
+    bool linesNeedBreaks = false;     ///< "Number lines" is offered only when the text holds line breaks
+    bool pageSetup = true;            ///< the preview's Page Setup button is enabled
     bool restoreFontOnCancel = false; ///< a cancelled print or answer dialog puts the heading font back
     /// Whether at least one own clue is typed ("Print own clues" is enabled only then).
     std::function<bool()> hasOwnClues;
@@ -44,7 +44,9 @@ struct PrintOptions {
 PrintOptions PrintOptionsForTool(int tool);
 
 /// The display size of a heading font of `size` points in the heading dialogs' text boxes.
-constexpr int HeadingDisplaySize(int size) { return size - size / 10; }
+constexpr int HeadingDisplaySize(int size) {
+    return size - size / 10;
+}
 
 /// A caption from the catalogue; in Polish, the real Polish text where the catalogue leaves a picture.
 QString EntryCaption(const AppState& state, int entry);

@@ -18,7 +18,7 @@ using lexorin::test::ScriptedPlatform;
 
 namespace {
 
-constexpr int Languages[] = {LanguageEnglish, LanguageFrench,  LanguageGerman,    LanguageSpanish,
+constexpr int Languages[] = {LanguageEnglish, LanguageFrench, LanguageGerman,    LanguageSpanish,
                              LanguageItalian, LanguagePolish, LanguagePortuguese};
 
 std::function<void(QDialog&)> WhenReady(std::function<void(InstructionWindow&)> then) {
@@ -33,7 +33,8 @@ std::function<void(QDialog&)> WhenReady(std::function<void(InstructionWindow&)> 
 /// Under LEXORIN_SCREENSHOTS=<folder> the tests keep pictures of the windows they show.
 void Screenshot(QWidget& w, const QString& name) {
     const QString folder = qEnvironmentVariable("LEXORIN_SCREENSHOTS");
-    if (!folder.isEmpty()) w.grab().save(folder + "/" + name + ".png");
+    if (!folder.isEmpty())
+        w.grab().save(folder + "/" + name + ".png");
 }
 
 } // namespace
@@ -77,18 +78,24 @@ private slots:
             QVERIFY(HelpPageText(window, HelpPageCount(window) + 1, LanguageEnglish).empty());
         }
         QVERIFY(HelpPageText(HelpGeneral, 1, 5).empty()); // no language 5
-        QVERIFY(QString::fromUtf8(HelpPageText(HelpGeneral, 2, LanguagePolish).data()).contains(QString::fromUtf8("ł")));
+        QVERIFY(
+            QString::fromUtf8(HelpPageText(HelpGeneral, 2, LanguagePolish).data()).contains(QString::fromUtf8("ł")));
     }
 
     // The markup: command names become bright red bold runs, list items are indented, HTML is escaped.
     void markup_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("contains");
-        QTest::newRow("command") << "Choose *Make Puzzle* now" << "<b style=\"color:#ff0000\">Make Puzzle</b> now";
-        QTest::newRow("item") << "- first" << "margin:0 0 0 18px";
-        QTest::newRow("title") << "# Title" << "<b>Title</b>";
-        QTest::newRow("escaped") << "a < b & c" << "a &lt; b &amp; c";
-        QTest::newRow("unpaired star") << "5 * 4" << "5 * 4";
+        QTest::newRow("command") << "Choose *Make Puzzle* now"
+                                 << "<b style=\"color:#ff0000\">Make Puzzle</b> now";
+        QTest::newRow("item") << "- first"
+                              << "margin:0 0 0 18px";
+        QTest::newRow("title") << "# Title"
+                               << "<b>Title</b>";
+        QTest::newRow("escaped") << "a < b & c"
+                                 << "a &lt; b &amp; c";
+        QTest::newRow("unpaired star") << "5 * 4"
+                                       << "5 * 4";
     }
     void markup() {
         QFETCH(QString, page);
@@ -116,8 +123,8 @@ private slots:
                     const QString where = QString("window %1 page %2 language %3").arg(window).arg(page).arg(language);
                     QVERIFY2(doc.size().height() <= area->contentsRect().height() - 2 * area->margin(),
                              qPrintable(where + QString(": %1 > %2")
-                                                   .arg(doc.size().height())
-                                                   .arg(area->contentsRect().height() - 2 * area->margin())));
+                                                    .arg(doc.size().height())
+                                                    .arg(area->contentsRect().height() - 2 * area->margin())));
                     w.NextPage();
                 }
             }
@@ -129,7 +136,11 @@ private slots:
     void pagingAndCaptions() {
         UseLanguage(LanguageEnglish);
         HelpScreens screens(state, platform);
-        struct Seen { int page; bool back; bool next; };
+        struct Seen {
+            int page;
+            bool back;
+            bool next;
+        };
         std::vector<Seen> seen;
         QString title, caption;
         platform.modalActions.push_back(WhenReady([&](InstructionWindow& w) {

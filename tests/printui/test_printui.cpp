@@ -14,7 +14,9 @@
 #include "tools.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,7 +38,8 @@ namespace {
 QString PdfText(const QString& path) {
     QProcess p;
     p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000)) return {};
+    if (!p.waitForFinished(20000))
+        return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -55,8 +58,7 @@ void Click(QDialog& d, const char* name) {
 }
 
 /// A modal action that waits for the dialog's set-up timer and then runs `then`.
-template <typename Dialog>
-std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
+template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
     return [then](QDialog& d) {
         auto& dialog = dynamic_cast<Dialog&>(d);
         dialog.show();
@@ -92,7 +94,8 @@ struct CrosswordSheets {
 /// Under LEXORIN_SCREENSHOTS=<folder> the tests keep pictures of the windows they show.
 void Screenshot(QWidget& w, const QString& name) {
     const QString folder = qEnvironmentVariable("LEXORIN_SCREENSHOTS");
-    if (!folder.isEmpty()) w.grab().save(folder + "/" + name + ".png");
+    if (!folder.isEmpty())
+        w.grab().save(folder + "/" + name + ".png");
 }
 
 } // namespace
@@ -217,7 +220,8 @@ private slots:
             else
                 Click(d, closeDialog == 1 ? "Command2" : "Command1");
         }));
-        if (!cancelPrinter) platform->printerAnswers.push_back(PrintToPdf(path));
+        if (!cancelPrinter)
+            platform->printerAnswers.push_back(PrintToPdf(path));
         printing.Print();
         if (cancelDialog) {
             QCOMPARE(state.ScratchFlag, std::int16_t(-1));
@@ -260,9 +264,12 @@ private slots:
             shown = box->font().pointSize();
             Click(d, "Command1");
         });
-        if (dialog == "GetPrint") printing->Print();
-        if (dialog == "Headings") printing->EditHeadings();
-        if (dialog == "GetTitle") printing->PrintAnswers();
+        if (dialog == "GetPrint")
+            printing->Print();
+        if (dialog == "Headings")
+            printing->EditHeadings();
+        if (dialog == "GetTitle")
+            printing->PrintAnswers();
         QCOMPARE(shown, displaySize);
         QCOMPARE(int(state.HeadingFont.size), size);
         QCOMPARE(state.HeadingFont.name, std::string("Arial"));
@@ -370,9 +377,15 @@ private slots:
         QTest::addColumn<QString>("documentName");
         QTest::addColumn<QString>("answersHeading");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("untitled") << "" << "" << "Solution";
-        QTest::newRow("named") << "animals" << "" << "Solution - animals";
-        QTest::newRow("own heading kept") << "animals" << "Key" << "Key";
+        QTest::newRow("untitled") << ""
+                                  << ""
+                                  << "Solution";
+        QTest::newRow("named") << "animals"
+                               << ""
+                               << "Solution - animals";
+        QTest::newRow("own heading kept") << "animals"
+                                          << "Key"
+                                          << "Key";
     }
     void answerHeadingProposal() {
         QFETCH(QString, documentName);
@@ -462,6 +475,8 @@ private slots:
             d.TextBox()->clear();
             QTest::keyClicks(d.TextBox(), "Hi, 2 you!" + QString(60, 'x'));
             QCOMPARE(d.TextBox()->toPlainText().size(), 60);
+            QTest::mouseClick(d.TextBox()->viewport(), Qt::LeftButton); // a click copies the whole text
+            QCOMPARE(QGuiApplication::clipboard()->text(), d.TextBox()->toPlainText());
             QTest::keyClick(d.TextBox(), Qt::Key_Return);
         }));
         printing->AskText(2);
