@@ -102,8 +102,15 @@ QString HeadingToQString(const std::string& bytes) {
     return text;
 }
 
-std::string HeadingFromQString(const QString& text) {
+std::string TextFromQString(const QString& text) {
     return NormalizeLineBreaks(FromUtf8(text.toStdString(), ActiveCodePage()));
+}
+
+std::string HeadingFromQString(const QString& text) {
+    // Documents keep headings between double quotes, with no escape: a quote would cut the field.
+    std::string bytes = TextFromQString(text);
+    std::erase(bytes, '"');
+    return bytes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -124,6 +131,18 @@ HeadingDialogBase::HeadingDialogBase(AppState& state, Platform& platform, const 
         ready_ = true;
         emit SetUpDone();
     });
+}
+
+void HeadingDialogBase::RefuseQuotes(QWidget* box) {
+    box->installEventFilter(this);
+}
+
+bool HeadingDialogBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == "\"") {
+        platform_.Beep(); // a heading cannot hold a double quote
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void HeadingDialogBase::StartTimer() {
@@ -191,6 +210,7 @@ GetPrint::GetPrint(AppState& state, Platform& platform, QWidget* parent)
     instText_ = new QPlainTextEdit(this);
     instText_->setObjectName("InstText");
     Place(instText_, 60, 330, 7815, 1815);
+    RefuseQuotes(instText_);
     auto* font = AddButton("ComFont", 70, 60, 2280, 1215, 375);
     auto* colour = AddButton("ComColour", 83, 1395, 2280, 1215, 375);
     auto* ok = AddButton("Command1", 68, 6540, 2280, 1335, 375);
@@ -352,6 +372,7 @@ Headings::Headings(AppState& state, Platform& platform, QWidget* parent)
     instText_ = new QPlainTextEdit(this);
     instText_->setObjectName("InstText");
     Place(instText_, 60, 330, 7815, 1815);
+    RefuseQuotes(instText_);
     label2_ = new QLabel(this);
     label2_->setObjectName("Label2");
     Place(label2_, 90, 2280, 7815, 255);
@@ -359,6 +380,7 @@ Headings::Headings(AppState& state, Platform& platform, QWidget* parent)
     answerText_->setObjectName("AnswerText");
     answerText_->setMaxLength(90);
     Place(answerText_, 60, 2550, 7815, 375);
+    RefuseQuotes(answerText_);
     auto* font = AddButton("ComFont", 70, 60, 3330, 1215, 420);
     auto* colour = AddButton("ComColour", 83, 1395, 3330, 1215, 420);
     auto* ok = AddButton("Command1", 68, 5190, 3330, 1335, 420);
@@ -419,6 +441,7 @@ GetTitle::GetTitle(AppState& state, Platform& platform, QWidget* parent)
     answerText_->setObjectName("AnswerText");
     answerText_->setMaxLength(90);
     Place(answerText_, 60, 330, 7470, 375);
+    RefuseQuotes(answerText_);
     auto* font = AddButton("ComFont", 70, 60, 900, 1215, 420);
     auto* colour = AddButton("ComColour", 83, 1395, 900, 1215, 420);
     auto* ok = AddButton("Command1", 68, 6195, 900, 1335, 420);
@@ -631,7 +654,7 @@ bool GetText::eventFilter(QObject* watched, QEvent* event) {
 
 void GetText::Accept() {
     accepted_ = true;
-    std::string text = HeadingFromQString(text1_->toPlainText());
+    std::string text = TextFromQString(text1_->toPlainText());
     if (text.empty()) {
         if (state_.EntryMode == 1)
             state_.FillMode = -1;

@@ -52,8 +52,11 @@ constexpr int HeadingDisplaySize(int size) {
 QString EntryCaption(const AppState& state, int entry);
 
 /// Code-page bytes of a heading to a widget's text and back (active code page; line breaks CR LF).
+/// A heading loses any double quote: documents keep it between quotes, without an escape.
 QString HeadingToQString(const std::string& bytes);
 std::string HeadingFromQString(const QString& text);
+/// A widget's text as code-page bytes with CR LF line breaks, every character kept.
+std::string TextFromQString(const QString& text);
 
 /// What the heading dialogs share: the platform, the set-up timer and the heading font of the box.
 class HeadingDialogBase : public QDialog {
@@ -77,6 +80,9 @@ signals:
 protected:
     virtual void SetUp() = 0;
     void hideEvent(QHideEvent* event) override;
+    /// A heading box swallows the double quote with a beep (documents quote their headings).
+    void RefuseQuotes(QWidget* box);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QPushButton* AddButton(const char* name, int entry, int x, int y, int w, int h);
     /// Gives `box` the heading font (name, bold, italic, colour) at the display size of `size`.
     void ApplyBoxFont(QWidget* box, const FontRecord& font, int size);

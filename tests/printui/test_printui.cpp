@@ -152,8 +152,8 @@ private slots:
         const QString answers = temp.filePath("answers.pdf");
 
         platform->modalActions.push_back(WhenReady<GetPrint>([](GetPrint& d) {
-            d.InstText()->setPlainText("Pets at home\nSolve the crossword.");
-            d.ClueOption(1)->setChecked(true); // own clues
+            d.InstText()->setPlainText("Pets at \"home\"\nSolve the crossword."); // a pasted quote is dropped
+            d.ClueOption(1)->setChecked(true);                                    // own clues
             Screenshot(d, "print_dialog");
             Click(d, "Command1");
         }));
@@ -291,12 +291,14 @@ private slots:
             QCOMPARE(d.InstText()->font().pointSize(), 18);
             QCOMPARE(d.AnswerText()->font().family(), QString("Times New Roman"));
             d.InstText()->setPlainText(QString());
-            d.AnswerText()->setText("New answers");
-            QTest::keyClick(d.AnswerText(), Qt::Key_Return); // Enter in the answer box is OK
+            d.AnswerText()->clear();
+            QTest::keyClicks(d.AnswerText(), "New \"answers\""); // the quotes are refused
+            QTest::keyClick(d.AnswerText(), Qt::Key_Return);     // Enter in the answer box is OK
         }));
         printing->EditHeadings();
         QCOMPARE(state.InstructionsHeading, std::string());
         QCOMPARE(state.AnswersHeading, std::string("New answers"));
+        QCOMPARE(platform->beeps, 2);
         QCOMPARE(state.HeadingFont, (FontRecord{"Times New Roman", 20, false, true, 0}));
 
         const AppState before = state;
