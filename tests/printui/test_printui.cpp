@@ -341,6 +341,7 @@ private slots:
         platform->modalActions.push_back(WhenReady<Headings>([](Headings& d) {
             QCOMPARE(d.InstText()->toPlainText(), QString("Old"));
             QCOMPARE(d.AnswerText()->text(), QString("Old answers"));
+            Screenshot(d, "headings");
             Click(d, "ComFont");
             Click(d, "ComColour");
             QCOMPARE(d.InstText()->font().pointSize(), 18);
@@ -475,6 +476,7 @@ private slots:
             QTest::keyClicks(d.TextBox(), "a1b c");
             afterTyping = d.TextBox()->toPlainText();
             count = d.CountLabel()->text();
+            Screenshot(d, "hidden_text");
             QTest::keyClick(d.TextBox(), Qt::Key_Return); // three of five: ignored
             acceptedEarly = d.isHidden();
             Click(d, "Command1");
