@@ -7,6 +7,7 @@
 #include "shell/ui/shell_dialogs.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace lexorin {
 
@@ -28,10 +29,13 @@ ProgramShell::ProgramShell(AppState& state, Platform& platform, std::string prog
 }
 
 ProgramShell::~ProgramShell() {
-    if (splash_) delete splash_.data();
+    if (splash_)
+        delete splash_.data();
 }
 
-lexorin::Start* ProgramShell::Splash() const { return splash_.data(); }
+lexorin::Start* ProgramShell::Splash() const {
+    return splash_.data();
+}
 
 FrontPage& ProgramShell::EnsureFrontPage() {
     if (!frontPage_) {
@@ -49,7 +53,8 @@ LanguageSelect& ProgramShell::EnsureLanguageSelect() {
         languageSelect_->languageChanged = [this] {
             // The window in use takes the new language.
             if (state_.ActiveTool == ToolMainMenu) {
-                if (frontPage_) frontPage_->StartLanguageTimer();
+                if (frontPage_)
+                    frontPage_->StartLanguageTimer();
             } else {
                 hub_.LanguageChanged();
             }
@@ -59,14 +64,17 @@ LanguageSelect& ProgramShell::EnsureLanguageSelect() {
 }
 
 void ProgramShell::Start() {
-    const StartupResult result =
-        StartProgram(state_, programFolder_, FindDataFolder(programFolder_));
+    const StartupResult result = StartProgram(state_, programFolder_, FindDataFolder(programFolder_));
     (void)result;
-    if (state_.LanguageIndex == LanguageNotChosen) SelectLanguage();
+    if (state_.LanguageIndex == LanguageNotChosen)
+        SelectLanguage();
     FinishStartup(state_);
     ApplyCodePagePreference(state_);
     splash_ = new lexorin::Start([this] { SplashFinished(); }, splashMilliseconds_);
     splash_->show();
+    // The main menu is built, hidden, while the splash is on screen, so it appears the moment the
+    // splash ends.
+    QTimer::singleShot(0, splash_, [this] { EnsureFrontPage(); });
 }
 
 void ProgramShell::SplashFinished() {
@@ -83,7 +91,8 @@ void ProgramShell::SelectLanguage() {
 }
 
 void ProgramShell::EditDefaults() {
-    if (!setDefaults_) setDefaults_ = std::make_unique<SetDefaults>(state_, platform_, frontPage_.get());
+    if (!setDefaults_)
+        setDefaults_ = std::make_unique<SetDefaults>(state_, platform_, frontPage_.get());
     setDefaults_->Prepare();
     platform_.RunModal(*setDefaults_);
 }
