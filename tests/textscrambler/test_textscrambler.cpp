@@ -551,6 +551,7 @@ void TestTextScrambler::brokenFiles() {
     QCOMPARE(e.code, error);
     QCOMPARE(Q(doc.ScramblerText), textReadSoFar);
     QVERIFY(doc.ScrambledText.empty());
+    QVERIFY(!doc.PuzzleMade); // no file claims a scramble it does not hold
     const auto outcome = TextScramblerTool().read(test::ReadFixture("textscrambler/" + name.toStdString()), "txs",
                                                   CodePage::Western1252);
     QVERIFY(!outcome.ok);
