@@ -49,12 +49,17 @@ public:
         if (byWrap && options_.extraLineOnWrap)
             surface_.NewLine();
         x_ = options_.margin;
+        numberOnLine_ = false;
         ++lines_;
     }
 
     void CarriageReturn() {
         Flush();
-        const bool moveDown = options_.carriageReturn == FlowOptions::Return::NewLine || !AtLineStart();
+        // A line that holds only its paragraph number is not empty: staying on it would print the
+        // next number over this one.
+        const bool moveDown =
+            options_.carriageReturn == FlowOptions::Return::NewLine || !AtLineStart() || numberOnLine_;
+        numberOnLine_ = false;
         if (moveDown) {
             surface_.NewLine();
             ++lines_;
@@ -71,6 +76,7 @@ public:
         surface_.SetCurrentX(options_.numberMargin);
         surface_.Print(FormatLineNumber(number, options_.padSmallNumbers), false);
         x_ = options_.margin;
+        numberOnLine_ = true;
     }
 
     bool AtTextMargin() const { return SameX(x_, options_.margin); }
@@ -118,6 +124,7 @@ private:
     std::string run_;
     double runX_ = 0;
     int lines_ = 0;
+    bool numberOnLine_ = false; ///< a paragraph number stands on the current line
     std::array<double, 128> asciiWidths_{};
     std::unordered_map<char32_t, double> otherWidths_;
 };

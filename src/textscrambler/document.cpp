@@ -213,6 +213,8 @@ FileError ReadScramblerDocument(std::string_view bytes, std::string_view fileExt
     doc.LetterCase = static_cast<std::int16_t>(letterCase);
     if (doc.PuzzleMade) {
         std::string scrambled = r.ReadText();
+        // A file that ends before its scramble holds none: it opens as a text to be scrambled.
+        if (!r.Ok()) doc.PuzzleMade = false;
         if (r.Ok()) {
             doc.ScrambledText = PrepareScramblerText(scrambled);
             const auto numberLines = r.ReadNumber();

@@ -33,7 +33,8 @@ public:
         TextScramblerDocument sheet = doc_;
         if (options.instructionsHeading) sheet.InstructionsHeading = *options.instructionsHeading;
         if (options.answersHeading) sheet.AnswersHeading = *options.answersHeading;
-        sheet.NumberLines = sheet.NumberLines || options.numberLines;
+        // The print dialogs offer "Number lines" only for a scramble with line breaks.
+        sheet.NumberLines = (sheet.NumberLines || options.numberLines) && sheet.TextHasLineBreaks;
         sheet.DoubleLineSpacing = sheet.DoubleLineSpacing || options.doubleLineSpacing;
         const auto target = options.preview ? ScramblerSheetTarget::Preview : ScramblerSheetTarget::Printer;
         if (options.answers) {

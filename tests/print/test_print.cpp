@@ -189,6 +189,15 @@ void TestPrint::lineNumbers_data() {
     QTest::newRow("code answers pad small numbers, returns at the line start stay")
         << CodeBreakerFlow(SheetKind::Answers, true, false, true) << 800.0 << "a*b\r\n\r\n c"
         << QStringList{"2000: @800[   1] @1600[ab]", "2600: @800[   2] @1600[c]"};
+    // A line that holds only its number is not empty: the return after it moves on, so the next
+    // number is not printed over it.
+    QTest::newRow("code answers: a numbered line of spaces keeps its place")
+        << CodeBreakerFlow(SheetKind::Answers, true, false, false) << 800.0 << "\r\nab\r\n \r\ncd"
+        << QStringList{"2000: @800[   1]", "2200: @800[   2] @1600[ab]", "2400: @800[   3]",
+                       "2600: @800[   4] @1600[cd]"};
+    QTest::newRow("scrambler answers: a numbered line of spaces keeps its place")
+        << TextScramblerFlow(SheetKind::Answers, true, false) << 675.0 << "  \r\nab"
+        << QStringList{"2000: @675[   1]", "2200: @675[   2] @1300[ab]"};
     QTest::newRow("scrambler body, double spacing")
         << TextScramblerFlow(SheetKind::Worksheet, true, true) << 675.0 << "ab\r\ncd"
         << QStringList{"2000: @675[   1] @1300[ab]", "2400: @675[   2] @1300[cd]"};

@@ -144,6 +144,7 @@ private slots:
     void makeRefusesBadOptions();
     void readExportAndConvertThroughTheRegistry();
     void sheetsThroughTheRegistry();
+    void numberingOnlyForTextsWithLineBreaks();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -550,6 +551,7 @@ void TestTextScrambler::brokenFiles() {
     QCOMPARE(e.code, error);
     QCOMPARE(Q(doc.ScramblerText), textReadSoFar);
     QVERIFY(doc.ScrambledText.empty());
+    QVERIFY(!doc.PuzzleMade); // no file claims a scramble it does not hold
     const auto outcome = TextScramblerTool().read(test::ReadFixture("textscrambler/" + name.toStdString()), "txs",
                                                   CodePage::Western1252);
     QVERIFY(!outcome.ok);
@@ -886,6 +888,31 @@ void TestTextScrambler::sheetsThroughTheRegistry() {
     QVERIFY(read.document->DrawSheet(sheet, worksheet, message));
     QCOMPARE(Q(sheet.TextLines().front().text), QString("Mine"));
     QCOMPARE(QString::fromStdString(sheet.TextLines()[1].text), QString::fromUtf8("   1EST CAFÉ CHAUD LE. PLEUT IL."));
+}
+
+// As the print dialogs do, "Number lines" is honoured only when the scramble has line breaks: a
+// document saved with the option on prints a one-line text without a number.
+void TestTextScrambler::numberingOnlyForTextsWithLineBreaks() {
+    const auto& tool = TextScramblerTool();
+    for (const bool lineBreak : {false, true}) {
+        TextScramblerDocument doc;
+        doc.ScramblerText = lineBreak ? "one two three.\r\nfour five six." : "one two three.";
+        doc.ScrambledText = lineBreak ? "two three one.\r\nsix four five." : "two three one.";
+        doc.PuzzleMade = true;
+        doc.NumberLines = true;
+        const auto read = tool.read(WriteScramblerFile(doc), "txs", CodePage::Western1252);
+        QVERIFY(read.ok);
+        for (const bool answers : {false, true}) {
+            RecordingSurface page;
+            SheetOptions options;
+            options.answers = answers;
+            options.numberLines = true;
+            std::string message;
+            QVERIFY(read.document->DrawSheet(page, options, message));
+            // The texts hold no digit: any digit on the page is a line number.
+            QCOMPARE(page.AllText().find_first_of("0123456789") != std::string::npos, lineBreak);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTextScrambler)
