@@ -177,8 +177,11 @@ bool StartsWithDigit(std::string_view word) {
 }
 
 // Crossword documents: two numbers, then entry records of a word, three text fields and three numbers.
-// A word that starts with a digit is a grid cell: the file has fewer records than asked for.
+// In the current layout a word that starts with a digit is taken for a grid cell (the file has fewer
+// records than asked for); the older layout's 25 records are always there, so its words are taken as
+// they are, digits included.
 bool ImportCrossword(std::string_view bytes, int records, ScramblerDocument& document) {
+    const bool current = records == 40;
     FieldReader in(bytes);
     in.ReadNumber();
     in.ReadNumber();
@@ -188,14 +191,15 @@ bool ImportCrossword(std::string_view bytes, int records, ScramblerDocument& doc
         in.ReadNumber();
         in.ReadNumber();
         in.ReadNumber();
-        if (!in.Ok() || StartsWithDigit(word))
+        if (!in.Ok() || (current && StartsWithDigit(word)))
             return false;
         document.ScramblerWords[i] = std::move(word);
     }
     return in.Ok();
 }
 
-// Wordsearch documents: the header, then records of a word, three text fields and two numbers.
+// Wordsearch documents: the header, then records of a word, three text fields and two numbers. As with
+// the crossword, only the current layout takes a word that starts with a digit as a sign to fall back.
 bool ImportWordsearch(std::string_view bytes, bool current, ScramblerDocument& document, WordsearchSettings& settings) {
     FieldReader in(bytes);
     if (current && in.ReadNumber() != 55)
@@ -215,7 +219,7 @@ bool ImportWordsearch(std::string_view bytes, bool current, ScramblerDocument& d
         in.Skip(3);
         in.ReadNumber();
         in.ReadNumber();
-        if (!in.Ok() || StartsWithDigit(word))
+        if (!in.Ok() || (current && StartsWithDigit(word)))
             return false;
         document.ScramblerWords[i] = std::move(word);
     }

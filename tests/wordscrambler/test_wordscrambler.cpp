@@ -485,6 +485,11 @@ void TestWordScrambler::imports_data() {
                                 << QStringList{"0:north", "1:south", "2:east"};
     QTest::newRow("older wordsearch") << "wordscrambler/good/old.lxw" << int(ScramblerSource::WordsearchOld)
                                       << QStringList{"0:north", "1:south", "2:east", "3:west"};
+    // A word may start with a digit (typed with all characters allowed): the older files are still read.
+    QTest::newRow("older crossword, word with a digit")
+        << "wordscrambler/good/old_digit.lxx" << int(ScramblerSource::CrosswordOld) << QStringList{"0:4x4", "1:cat"};
+    QTest::newRow("older wordsearch, word with a digit")
+        << "wordscrambler/good/old_digit.lxw" << int(ScramblerSource::WordsearchOld) << QStringList{"0:cube", "1:3D"};
     QStringList list{"0:one", "1:two", "2:three", "3:four, five"};
     for (int i = 0; i < 45; ++i)
         list << QString("%1:w%2").arg(i + 5).arg(i);
