@@ -204,8 +204,9 @@ ReadStatus ImportWordsearch(std::string_view bytes, CrosswordDocument& d, int he
         r.ReadNumber();
         if (!r.Ok())
             break;
-        // A word that starts with a digit means the fields are out of step: an older file.
-        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0])))
+        // A word that starts with a digit means the fields are out of step: an older file. The older
+        // reader is the last resort and takes such a word as it stands.
+        if (headerNumbers == 6 && !word.empty() && std::isdigit(static_cast<unsigned char>(word[0])))
             return ReadStatus::Older;
         d.EntryWords[static_cast<std::size_t>(i)] = std::move(word);
         d.EntryClues[static_cast<std::size_t>(i)] = std::move(clue);

@@ -683,6 +683,9 @@ void TestCrossword::imports_data() {
                                 << QStringList{"King of beasts", "Striped cat", ""};
     QTest::newRow("older wordsearch") << "wordsearch_old.lxw" << false << QStringList{"otter", "seal"}
                                       << QStringList{"Swims", "Barks too"};
+    // Its first word typed with Ctrl+D: the older reader takes a word that starts with a digit.
+    QTest::newRow("older wordsearch, word with a digit")
+        << "wordsearch_old_digit.lxw" << false << QStringList{"4x4", "seal"} << QStringList{"Swims", "Barks too"};
     QTest::newRow("text list") << "list.txt" << false
                                << QStringList{"horse", "sheep", "goat", "cow", "guineapig", "hippopotamusrhinoceros",
                                               "",      "moose"}
