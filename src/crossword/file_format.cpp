@@ -3,6 +3,7 @@
 #include "text/charset.h"
 #include "text/fields.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -203,8 +204,9 @@ ReadStatus ImportWordsearch(std::string_view bytes, CrosswordDocument& d, int he
         r.ReadNumber();
         if (!r.Ok())
             break;
-        // A word that starts with a digit means the fields are out of step: an older file.
-        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0])))
+        // A word that starts with a digit means the fields are out of step: an older file. The older
+        // reader is the last resort and takes such a word as it stands.
+        if (headerNumbers == 6 && !word.empty() && std::isdigit(static_cast<unsigned char>(word[0])))
             return ReadStatus::Older;
         d.EntryWords[static_cast<std::size_t>(i)] = std::move(word);
         d.EntryClues[static_cast<std::size_t>(i)] = std::move(clue);
@@ -228,6 +230,49 @@ void ApplyItalic(FontRecord& font, std::int32_t value) {
     UnpackFontStyle(value, italic, colour);
     font.italic = italic;
     font.colour = colour;
+}
+
+int FirstLetterRow(const CrosswordLayout& layout) {
+    for (int cell = 0; cell < CrosswordCells; ++cell)
+        if (layout.LetterGrid[static_cast<std::size_t>(cell)] > 0)
+            return cell / CrosswordSide;
+    return 0;
+}
+
+int FirstLetterColumn(const CrosswordLayout& layout) {
+    for (int column = 0; column < CrosswordSide; ++column)
+        for (int row = 0; row < CrosswordSide; ++row)
+            if (layout.LetterGrid[static_cast<std::size_t>(row * CrosswordSide + column)] > 0)
+                return column;
+    return 0;
+}
+
+// A grid saved with empty rows or columns left above or beside it (the maker crops at most nine) is
+// cropped further when it is opened; the selected letters of the hidden word move with their cells, or
+// the circles and the hidden word would land on other letters. A selected cell that would leave the
+// grid (a damaged file) drops the selection, as any other unusable selection does.
+void MoveSelection(CrosswordDocument& d, int rowsUp, int columnsLeft) {
+    if (rowsUp == 0 && columnsLeft == 0)
+        return;
+    const int offset = rowsUp * CrosswordSide + columnsLeft;
+    std::array<bool, CrosswordCells> moved{};
+    for (int cell = 0; cell < CrosswordCells; ++cell) {
+        if (!d.CellSelected[static_cast<std::size_t>(cell)])
+            continue;
+        if (cell / CrosswordSide < rowsUp || cell % CrosswordSide < columnsLeft) {
+            d.CellSelected.fill(false);
+            d.SelectedBoxCount = 0;
+            return;
+        }
+        moved[static_cast<std::size_t>(cell - offset)] = true;
+    }
+    const int count = std::clamp(d.SelectedBoxCount, 0, CrosswordMaxSelected);
+    for (int p = 0; p < count; ++p) {
+        int& cell = d.SelectedOrder[static_cast<std::size_t>(p)];
+        if (cell >= 0 && cell < CrosswordCells && d.CellSelected[static_cast<std::size_t>(cell)])
+            cell -= offset;
+    }
+    d.CellSelected = moved;
 }
 
 std::string LowerExtension(std::string_view extension) {
@@ -354,8 +399,12 @@ CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view exten
         d = std::move(partial);
     }
     // A word list keeps the starts of a discarded layout as they were written; only a layout is cropped.
-    if (d.HasLayout())
+    if (d.HasLayout()) {
+        const int rowBefore = FirstLetterRow(d.Layout);
+        const int columnBefore = FirstLetterColumn(d.Layout);
         CompactLayout(d.Layout);
+        MoveSelection(d, rowBefore - FirstLetterRow(d.Layout), columnBefore - FirstLetterColumn(d.Layout));
+    }
     result.Document = std::move(d);
     result.Ok = ok;
     return result;

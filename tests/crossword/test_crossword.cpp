@@ -237,6 +237,7 @@ private slots:
     void readsOlderLayout_data();
     void readsOlderLayout();
     void optionalTailMayBeMissing();
+    void selectionMovesWithTheCroppedGrid();
     void imports_data();
     void imports();
     void damagedFilesGiveTheMessage_data();
@@ -635,6 +636,38 @@ void TestCrossword::optionalTailMayBeMissing() {
     QCOMPARE(badRead.Document.SelectedOrder[0], 40);
 }
 
+void TestCrossword::selectionMovesWithTheCroppedGrid() {
+    // A one-word layout saved in row 2 and column 1 (the maker crops at most nine empty rows, so a word
+    // laid in row 11 keeps two above it): opening crops it to the corner, and the hidden word "TC" of
+    // cells 43 and 41 must still read "TC".
+    CrosswordDocument d = WordList({"CAT"});
+    auto& L = d.Layout;
+    L.FittedCount = 1;
+    L.WordStart[0] = 41;
+    L.EntryPlaced[0] = true;
+    for (int n = 0; n < 3; ++n)
+        L.LetterGrid[static_cast<std::size_t>(41 + n)] = static_cast<std::int16_t>("CAT"[n]);
+    d.CellSelected[41] = d.CellSelected[43] = true;
+    d.SelectedBoxCount = 2;
+    d.SelectedOrder[0] = 43;
+    d.SelectedOrder[1] = 41;
+    d.SelectedOrder[2] = 7; // past the count: not a cell of the hidden word, stays as written
+
+    const auto read = ReadCrossword(WriteCrossword(d), "lxx");
+    QVERIFY(read.Ok);
+    const auto& r = read.Document;
+    QCOMPARE(r.Layout.WordStart[0], 0);
+    QCOMPARE(r.SelectedBoxCount, 2);
+    QVERIFY(r.CellSelected[0] && r.CellSelected[2]);
+    QCOMPARE(std::count(r.CellSelected.begin(), r.CellSelected.end(), true), 2);
+    QCOMPARE(r.SelectedOrder[0], 2);
+    QCOMPARE(r.SelectedOrder[1], 0);
+    QCOMPARE(r.SelectedOrder[2], 7);
+    QCOMPARE(int(r.Layout.LetterGrid[static_cast<std::size_t>(r.SelectedOrder[0])]), int('T'));
+    // Read again, the cropped grid and its selection stay where they are.
+    QCOMPARE(ReadCrossword(WriteCrossword(r), "lxx").Document, r);
+}
+
 void TestCrossword::imports_data() {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<bool>("keepAll");
@@ -650,6 +683,9 @@ void TestCrossword::imports_data() {
                                 << QStringList{"King of beasts", "Striped cat", ""};
     QTest::newRow("older wordsearch") << "wordsearch_old.lxw" << false << QStringList{"otter", "seal"}
                                       << QStringList{"Swims", "Barks too"};
+    // Its first word typed with Ctrl+D: the older reader takes a word that starts with a digit.
+    QTest::newRow("older wordsearch, word with a digit")
+        << "wordsearch_old_digit.lxw" << false << QStringList{"4x4", "seal"} << QStringList{"Swims", "Barks too"};
     QTest::newRow("text list") << "list.txt" << false
                                << QStringList{"horse", "sheep", "goat", "cow", "guineapig", "hippopotamusrhinoceros",
                                               "",      "moose"}
