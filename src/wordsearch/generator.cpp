@@ -1,5 +1,7 @@
 #include "wordsearch/generator.h"
 
+#include "text/charset.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -144,20 +146,16 @@ const std::vector<int>& AlphabetLetters(int alphabet) {
 }
 
 std::string PrepareHiddenText(std::string_view text, int freeCells, int letterCase) {
+    // Every letter of the code page is kept (Polish and Czech letters included, as the text dialog
+    // takes them) and mapped by the program's case table: 1 is lower case, anything else upper.
     std::string out;
     for (char ch : text) {
         if (static_cast<int>(out.size()) >= freeCells)
             break;
-        int code = static_cast<unsigned char>(ch);
-        if (!(InRange(code, 'A', 'Z') || InRange(code, 'a', 'z') || code >= 192))
+        const auto code = static_cast<unsigned char>(ch);
+        if (!IsLetter(code))
             continue;
-        if (letterCase == 1) {
-            if (InRange(code, 'A', 'Z') || (code >= 192 && code <= 222))
-                code += 32;
-        } else if (InRange(code, 'a', 'z') || code > 223) {
-            code -= 32;
-        }
-        out += static_cast<char>(code);
+        out += static_cast<char>(letterCase == 1 ? LowerCode(code) : UpperCode(code));
     }
     if (out.empty())
         return out;

@@ -521,6 +521,10 @@ void TestWordsearch::hiddenTextIsPrepared() {
     QFETCH(int, letterCase);
     QFETCH(QString, prepared);
     QCOMPARE(QString::fromStdString(PrepareHiddenText(text.toStdString(), freeCells, letterCase)), prepared);
+    // Polish letters of the Central European page are kept and take the case table: "łąka żółw".
+    const std::string polish = "\xB3\xB9ka \xBF\xF3\xB3w";
+    QCOMPARE(PrepareHiddenText(polish, 8, 2), std::string("\xA3\xA5KA\xAF\xD3\xA3W"));
+    QCOMPARE(PrepareHiddenText("\xA3\xA5KA", 5, 1), std::string("\xB3\xB9kax"));
 }
 
 void TestWordsearch::alphabets_data() {
