@@ -1,0 +1,72 @@
+#pragma once
+// The small widgets of the frame: the toolbar's picture buttons and the extended character palette.
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace lexorin {
+
+/// A toolbar button that shows one of four bitmaps: 1 normal, 2 highlighted, 3 pressed, 4 disabled.
+/// Button 18, the language button, shows "lang<i>_up.bmp" and "lang<i>_dn.bmp" while pressed.
+class ToolButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    ToolButton(int index, QWidget* parent);
+
+    int Index() const { return index_; }
+    /// ButtonState: 1 normal, 2 highlighted, 3 pressed, 4 disabled.
+    int State() const { return state_; }
+    /// Loads picture `state` from the buttons folder; a missing file keeps the previous picture.
+    void SetState(int state);
+    void SetFolder(const std::string& buttonsFolder) { folder_ = buttonsFolder; }
+    /// The language button's pictures follow the language.
+    void SetLanguage(int languageIndex);
+    /// Whether hovering lights the button up (set per tool).
+    void SetHoverHighlight(bool on) { hoverHighlight_ = on; }
+    /// Called when the mouse comes over the button (highlighting of the others, Polish tooltips).
+    std::function<void(int)> onHover;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    QSize sizeHint() const override;
+
+private:
+    void LoadPicture(const QString& name);
+    int index_;
+    int state_ = 1;
+    int language_ = 0;
+    bool hoverHighlight_ = false;
+    std::string folder_;
+    QPixmap picture_;
+};
+
+/// The 84 buttons of accented letters, 14 rows of 6. A click inserts the button's code.
+class CharPalette : public QWidget {
+    Q_OBJECT
+public:
+    explicit CharPalette(QWidget* parent);
+    /// The codes in palette order (row by row).
+    static const std::array<unsigned char, 84>& Codes();
+    /// Shows each code as its glyph in the active code page; the Central European letters show their own glyph.
+    void RefreshGlyphs();
+    QAbstractButton* ButtonFor(unsigned char code) const;
+
+signals:
+    void CharacterClicked(unsigned char code);
+
+private:
+    std::array<QAbstractButton*, 84> buttons_{};
+};
+
+/// The character a palette code stands for on its button.
+char32_t PaletteGlyph(unsigned char code);
+
+} // namespace lexorin

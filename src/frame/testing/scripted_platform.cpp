@@ -1,0 +1,58 @@
+#include "frame/testing/scripted_platform.h"
+
+#include <QDialog>
+
+namespace lexorin::test {
+
+namespace {
+
+template <typename T>
+T Next(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) return fallback;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+} // namespace
+
+std::optional<QString> ScriptedPlatform::GetOpenFileName(QWidget*, const QString& title,
+                                                         const std::vector<FileFilter>& f, const QString&) {
+    dialogTitles << title;
+    filters.push_back(f);
+    return Next(openAnswers, std::optional<QString>());
+}
+
+std::optional<QString> ScriptedPlatform::GetSaveFileName(QWidget*, const QString& title,
+                                                         const std::vector<FileFilter>& f, const QString&) {
+    dialogTitles << title;
+    filters.push_back(f);
+    return Next(saveAnswers, std::optional<QString>());
+}
+
+Answer ScriptedPlatform::AskQuestion(QWidget*, const QString& text) {
+    questions << text;
+    return Next(questionAnswers, Answer::Cancel);
+}
+
+void ScriptedPlatform::ShowMessage(QWidget*, const QString& text) { messages << text; }
+
+std::optional<FontRecord> ScriptedPlatform::ChooseFont(QWidget*, const FontRecord&) {
+    return Next(fontAnswers, std::optional<FontRecord>());
+}
+
+std::int32_t ScriptedPlatform::ChooseColour(QWidget*, std::int32_t, bool) { return Next(colourAnswers, -1); }
+
+QString ScriptedPlatform::BrowseForFolder(QWidget*, const QString& title) {
+    folderTitles << title;
+    return Next(folderAnswers, QString());
+}
+
+void ScriptedPlatform::RunModal(QDialog& dialog) {
+    modalDialogs << dialog.objectName();
+    auto action = Next(modalActions, std::function<void(QDialog&)>());
+    if (action) action(dialog);
+    if (dialog.isVisible()) dialog.hide();
+}
+
+} // namespace lexorin::test

@@ -1,0 +1,248 @@
+#pragma once
+// ToolWindow: the frame every tool window shares. It gives the window its size and placement, the
+// menu bar with catalogue captions and shortcuts, the 19-button toolbar, the Polish picture
+// tooltips, the extended character palette, the document workflow (New, Open, Save, Save As, the
+// save-changes question), the clipboard commands with list paste and Copy List, the export panel and
+// one level of undo. A tool window adds its panel, its document hooks and its enabling lists.
+
+#include "frame/program_hub.h"
+#include "frame/transfer.h"
+#include "text/charset.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <any>
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QRadioButton;
+class QTimer;
+class QWidget;
+
+namespace lexorin {
+
+class CharPalette;
+class ToolButton;
+
+/// The commands whose menu item and toolbar button are enabled together.
+enum class Command {
+    New, Open, Save, SaveAs, Preview, Print, PrintAnswers, MainMenu, Exit,
+    Undo, MakePuzzle, Cut, Copy, Paste, CopyList, Export,
+    EntryView, PuzzleView, Options, Headings, Palette, Language, Toolbar,
+};
+
+/// What the frame needs to know of a tool.
+struct ToolTraits {
+    int tool = 0;                   ///< ActiveTool number, 1 to 6
+    std::string extension;          ///< own extension with its dot: ".lxx"
+    int saveFilterLabel = 0;        ///< catalogue entry of the Save As filter label
+    int openFilterLabel = 0;        ///< catalogue entry of the Open filter label
+    bool wordList = true;           ///< word-list tool (Words view, Copy List) or text tool (Text view)
+    bool highlightOnHover = false;  ///< toolbar buttons light up under the mouse
+    bool shrinkHiddenToolbar = false; ///< a hidden toolbar shrinks to a thin strip instead of vanishing
+    bool hasExportPanel = true;
+    bool hasPuzzleButtons = true;   ///< toolbar buttons 11 and 12 (none in the Word Scrambler)
+    int otherWriteError = 207;      ///< message for write errors outside the table
+};
+
+/// What a tool's reader made of a file.
+struct ToolReadResult {
+    bool ok = true;
+    int messageIndex = 0;     ///< catalogue entry of the message when not ok
+    bool hasPuzzle = false;   ///< the file holds a finished puzzle
+};
+
+class ToolWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ToolWindow(ProgramHub& hub, ToolTraits traits);
+    ~ToolWindow() override;
+
+    /// Enables or disables a command's menu item and toolbar button together.
+    void SetCommandEnabled(Command command, bool enabled);
+    bool CommandEnabled(Command command) const;
+    QAction* ActionFor(Command command) const;
+    ToolButton* Button(int index) const;
+
+    // The document workflow.
+    /// The save-changes check: true to go on, false to stay.
+    bool ConfirmDiscard();
+    void NewDocument();
+    void OpenDocument();
+    void SaveDocument();
+    void SaveDocumentAs();
+
+    // Clipboard and undo.
+    void CutText();
+    void CopyText();
+    void PasteText();
+    void CopyList();
+    void ExportPuzzle();
+    void TakeUndoSnapshot();
+    void UndoLast();
+
+    // Tool switching.
+    void SwitchTool(int target);
+    void ShowMainMenu();
+    void ToggleToolbar();
+    void ToggleCharsBox();
+    void InsertCharacter(unsigned char code);
+
+    /// Rebuilds the captions of the frame and of the tool (the language changed).
+    void StartLanguageTimer();
+    void ApplyFrameCaptions();
+    /// The window caption from DocumentName.
+    void UpdateCaption();
+    /// Hands carried content to the tool before its set-up step.
+    void SetCarried(const CarriedContent& carried) { carried_ = carried; }
+
+    const ToolTraits& Traits() const { return traits_; }
+    AppState& State() const { return hub_.state; }
+    ProgramHub& Hub() const { return hub_; }
+    bool FirstEditPending() const { return firstEditPending_; }
+    bool InsertedFlag() const { return insertedFlag_; }
+    bool UndoAvailable() const { return undo_.has_value(); }
+    QWidget* Panel() const { return panel_; }
+    CharPalette* Palette() const { return palette_; }
+    QWidget* ToolbarStrip() const { return toolbar_; }
+    QWidget* ExportPanel() const { return exportBox_; }
+    QLabel* SaveIcon() const { return iconSave_; }
+    QLabel* ClipIcon() const { return iconClip_; }
+    QWidget* PictureToolTip(int index) const;
+    /// The entry box that last had the focus (word-list index or 0 for the text box).
+    int FocusedIndex() const { return focusedIndex_; }
+
+signals:
+    /// The set-up step ran (tests wait for it).
+    void SetUpDone();
+
+protected:
+    // The tool's hooks.
+    /// The tool's own set-up: empty document, default options. Carried content comes through ReceiveContent.
+    virtual void SetUpTool() = 0;
+    virtual void ReceiveContent(const CarriedContent& carried) { (void)carried; }
+    virtual CarriedContent TakeContent() { return {}; }
+    /// Empties the entry area, the puzzle and the tool's document fields.
+    virtual void ClearDocument() = 0;
+    /// The bytes of the tool's own format.
+    virtual std::string WriteDocumentBytes() const = 0;
+    /// Reads a file's bytes (own format or an import by `ext3`, its last three letters) into the
+    /// window; what was read before a failure stays.
+    virtual ToolReadResult ReadDocumentBytes(std::string_view bytes, std::string_view ext3) = 0;
+    /// What decides whether the document changed since it was saved (the tool's fields and options).
+    virtual std::string SavedFingerprint() const { return WriteDocumentBytes(); }
+    virtual bool EntryAreaEmpty() const = 0;
+    virtual bool HasFinishedPuzzle() const { return false; }
+    virtual bool PuzzleViewShown() const { return false; }
+    virtual void ShowPuzzleView(bool puzzle) { (void)puzzle; }
+    virtual std::any CaptureUndo() const = 0;
+    virtual void RestoreUndo(const std::any& snapshot) = 0;
+    virtual void ApplyToolCaptions() {}
+    /// The export panel's options (catalogue entries) and the copy step of the chosen one.
+    virtual std::vector<int> ExportOptions() const { return {}; }
+    virtual void CopyExport(int entry) { (void)entry; }
+    virtual void MakePuzzle() {}
+    virtual void Print() {}
+    virtual void PrintAnswers() {}
+    virtual void Preview() {}
+    virtual void ShowOptions() {}
+    virtual void ShowHeadings() {}
+
+    /// Registers the word and clue boxes of a word-list tool (clue boxes may be empty).
+    void RegisterWordBoxes(std::vector<QLineEdit*> words, std::vector<QLineEdit*> clues, EntryBox wordKind,
+                           EntryBox clueKind, PasteColumn wordColumn, PasteColumn clueColumn);
+    /// Registers the text box of a text tool.
+    void RegisterTextBox(QPlainTextEdit* box);
+    /// The entry boxes' text as code-page bytes and back (LoadingText set while filling).
+    std::string BoxBytes(int index) const;
+    void SetBoxBytes(int index, const std::string& bytes);
+    std::string TextBoxBytes() const;
+    void SetTextBoxBytes(const std::string& bytes);
+    int RowCount() const { return static_cast<int>(wordBoxes_.size()); }
+    /// Commands that follow the entry area: Make Puzzle, Save and Save As when it is not empty.
+    void UpdateEntryCommands();
+    /// Marks the document changed after an edit of the entry area.
+    void EntryEdited();
+    /// Shows the clipboard icon and hides it half a second later.
+    void ShowClipIcon();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildExportPanel();
+    void RunSetUp();
+    void RunCommand(Command command);
+    void TakeSavedSnapshot();
+    std::string FullFingerprint() const;
+    bool WriteDocument();
+    void ReadDocument(ToolReadResult& result, bool& readOk);
+    void ShowErrorMessage(int entry);
+    QWidget* EntryBoxAt(int index) const;
+    void FocusEntryArea();
+    bool FilterEntryKey(QWidget* box, QKeyEvent* key);
+    void ListPaste(const std::string& clipboardBytes);
+    void SetClipboardBytes(const std::string& bytes);
+    bool ClipboardHasText() const;
+    void HidePictureToolTips();
+    void ButtonHovered(int index);
+    void UpdatePaletteTooltip();
+    void ApplyToolbarShown();
+    QString Text(int entry) const;
+    QString CaptionText(int entry) const;
+
+    ProgramHub& hub_;
+    ToolTraits traits_;
+    CarriedContent carried_;
+    std::map<Command, QAction*> actions_;
+    std::array<ToolButton*, 19> buttons_{};
+    std::map<int, QLabel*> pictureTips_;
+    std::map<QAction*, int> actionEntries_;
+    std::vector<QMenu*> menus_;
+    QMenu* toolsHelpMenu_ = nullptr;
+    QWidget* toolbar_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QWidget* focusSink_ = nullptr;
+    QLabel* iconSave_ = nullptr;
+    QLabel* iconClip_ = nullptr;
+    QWidget* exportBox_ = nullptr;
+    std::vector<QRadioButton*> exportChoices_;
+    QWidget* exportOk_ = nullptr;
+    CharPalette* palette_ = nullptr;
+    QTimer* timerSetUp_ = nullptr;
+    QTimer* timerLanguage_ = nullptr;
+    QTimer* timerTip_ = nullptr;
+    QTimer* timerSave_ = nullptr;
+    QTimer* timerClip_ = nullptr;
+    int pendingTip_ = -1;
+
+    std::vector<QLineEdit*> wordBoxes_;
+    std::vector<QLineEdit*> clueBoxes_;
+    EntryBox wordKind_ = EntryBox::WordsearchWord;
+    EntryBox clueKind_ = EntryBox::WordsearchClue;
+    PasteColumn wordColumn_ = PasteColumn::WordsearchWords;
+    PasteColumn clueColumn_ = PasteColumn::WordsearchClues;
+    QPlainTextEdit* textBox_ = nullptr;
+    int focusedIndex_ = 0;
+
+    std::string savedSnapshot_;
+    std::optional<std::any> undo_;
+    bool firstEditPending_ = true;
+    bool insertedFlag_ = false;
+    bool closing_ = false;
+};
+
+} // namespace lexorin
