@@ -13,6 +13,7 @@
 #include <vector>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace lexorin {
@@ -46,6 +47,10 @@ public:
     /// The folder browser titled by `title`: the chosen folder, or an empty text when cancelled.
     virtual QString BrowseForFolder(QWidget* owner, const QString& title) = 0;
     virtual void OpenUrl(const QString& url) = 0;
+    /// The system print dialog on `printer`: the user's choice of printer (or PDF file), copies,
+    /// orientation, paper size, duplex, colour mode and paper source is applied to it. True on OK;
+    /// false when cancelled or when the dialog could not be shown.
+    virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer) = 0;
     /// Shows one of the program's own dialogs modally and returns when it is closed or hidden.
     virtual void RunModal(QDialog& dialog) = 0;
 };
@@ -64,6 +69,7 @@ public:
     std::int32_t ChooseColour(QWidget* owner, std::int32_t initial, bool fullOpen) override;
     QString BrowseForFolder(QWidget* owner, const QString& title) override;
     void OpenUrl(const QString& url) override;
+    bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
     void RunModal(QDialog& dialog) override;
 };
 

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 #include <cmath>
@@ -90,6 +92,13 @@ QString QtPlatform::BrowseForFolder(QWidget* owner, const QString& title) {
 }
 
 void QtPlatform::OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+
+bool QtPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner);
+    // The dialog writes the choice into the printer itself; a printer chosen again under the same
+    // name keeps the printer object and its settings.
+    return dialog.exec() == QDialog::Accepted;
+}
 
 void QtPlatform::RunModal(QDialog& dialog) { dialog.exec(); }
 

@@ -110,6 +110,12 @@ struct AppState {
     bool LayoutOptionsChanged = false;
     bool DisplayOptionsChanged = false;
 
+    // Text entry dialog: the wordsearch's hidden text or the Word Scrambler's extra word or phrase
+    std::int16_t EntryMode = 0;     ///< 1 hidden text, 2 extra word or phrase
+    std::string HiddenText;         ///< code-page bytes
+    std::int16_t FreeCellCount = 0; ///< the number of characters a hidden text must have
+    std::int16_t FillMode = 0;      ///< -1 random letters (an empty hidden text was confirmed)
+
     /// The string the two case-mapping operations change in place.
     std::string CaseWork;
 

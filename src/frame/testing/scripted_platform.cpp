@@ -48,6 +48,12 @@ QString ScriptedPlatform::BrowseForFolder(QWidget*, const QString& title) {
     return Next(folderAnswers, QString());
 }
 
+bool ScriptedPlatform::ChoosePrinter(QWidget*, QPrinter& printer) {
+    ++printerDialogs;
+    auto answer = Next(printerAnswers, std::function<bool(QPrinter&)>());
+    return answer ? answer(printer) : false;
+}
+
 void ScriptedPlatform::RunModal(QDialog& dialog) {
     modalDialogs << dialog.objectName();
     auto action = Next(modalActions, std::function<void(QDialog&)>());

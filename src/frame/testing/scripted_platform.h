@@ -21,6 +21,9 @@ public:
     std::deque<std::int32_t> colourAnswers;
     std::deque<QString> folderAnswers;
     std::deque<std::function<void(QDialog&)>> modalActions;
+    /// Answers of the printer dialog: each sets up the printer (for example a PDF file) and returns
+    /// true for OK; with none queued the dialog is cancelled.
+    std::deque<std::function<bool(QPrinter&)>> printerAnswers;
 
     QStringList messages;       ///< texts of ShowMessage, in order
     QStringList questions;      ///< texts of AskQuestion
@@ -30,6 +33,7 @@ public:
     QStringList urls;
     std::vector<std::vector<FileFilter>> filters; ///< filter lists of the file dialogs
     int beeps = 0;
+    int printerDialogs = 0; ///< how often the printer dialog was shown
 
     std::optional<QString> GetOpenFileName(QWidget* owner, const QString& title, const std::vector<FileFilter>& f,
                                            const QString& folder) override;
@@ -42,6 +46,7 @@ public:
     std::int32_t ChooseColour(QWidget* owner, std::int32_t initial, bool fullOpen) override;
     QString BrowseForFolder(QWidget* owner, const QString& title) override;
     void OpenUrl(const QString& url) override { urls << url; }
+    bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
     void RunModal(QDialog& dialog) override;
 };
 

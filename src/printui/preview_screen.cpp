@@ -1,0 +1,179 @@
+#include "printui/preview_screen.h"
+
+#include "frame/platform.h"
+#include "printui/print_dialogs.h"
+#include "text/catalogue.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace lexorin {
+
+namespace {
+
+void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(Tw(x), Tw(y), Tw(width), Tw(height)); }
+
+} // namespace
+
+PreviewScreen::PreviewScreen(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName("PreviewScreen");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(Tw(6825), Tw(6810));
+    setStyleSheet("QDialog#PreviewScreen { background: rgb(128,128,128); }");
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + std::max(0, (area.width() - Tw(9600)) / 2),
+             area.top() + std::max(0, (area.height() - Tw(7200)) / 2));
+    }
+
+    picture2_ = new QFrame(this);
+    picture2_->setObjectName("Picture2");
+    picture2_->setStyleSheet("QFrame#Picture2 { background: white; }");
+    Place(picture2_, 1980, 60, 4710, 6690);
+    preview_ = new QLabel(picture2_);
+    preview_->setObjectName("Preview");
+    preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(preview_, 0, 0, 4650, 6675);
+    // The printable area over the picture: a dotted guide that lets the page show through.
+    shape1_ = new QFrame(picture2_);
+    shape1_->setObjectName("Shape1");
+    shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shape1_->setStyleSheet("QFrame#Shape1 { background: transparent; border: 1px dotted rgb(128,128,128); }");
+    Place(shape1_, 60, 240, 4455, 6135);
+
+    auto button = [this](const char* name, int top) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(name);
+        Place(b, 120, top, 1725, 375);
+        return b;
+    };
+    commandShow_ = button("CommandShow", 1560);
+    commandHeadings_ = button("CommandHeadings", 2280);
+    commandSetup_ = button("CommandSetup", 3000);
+    commandPrint_ = button("CommandPrint", 3720);
+    commandClose_ = button("CommandClose", 4440);
+    connect(commandShow_, &QPushButton::clicked, this, &PreviewScreen::ToggleSheet);
+    connect(commandHeadings_, &QPushButton::clicked, this, &PreviewScreen::HeadingsClicked);
+    connect(commandSetup_, &QPushButton::clicked, this, &PreviewScreen::SetupClicked);
+    connect(commandPrint_, &QPushButton::clicked, this, &PreviewScreen::PrintClicked);
+    connect(commandClose_, &QPushButton::clicked, this, &PreviewScreen::CloseClicked);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer1");
+    timer_->setSingleShot(true);
+    timer_->setInterval(20);
+    connect(timer_, &QTimer::timeout, this, &PreviewScreen::SetUp);
+}
+
+void PreviewScreen::SetPage(const QImage& page) {
+    page_ = page;
+    ShowPicture();
+}
+
+void PreviewScreen::ShowPicture() {
+    if (page_.isNull()) {
+        preview_->clear();
+        return;
+    }
+    // The page at print scale is stretched into the page area (about 40 %), smoothly, at the
+    // screen's own pixel density.
+    const qreal ratio = devicePixelRatioF();
+    QImage scaled = page_.scaled(QSize(qRound(preview_->width() * ratio), qRound(preview_->height() * ratio)),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    preview_->setPixmap(QPixmap::fromImage(scaled));
+}
+
+void PreviewScreen::Prepare(bool pageSetupAvailable) {
+    pageSetupAvailable_ = pageSetupAvailable;
+    ready_ = false;
+    commandPrint_->setEnabled(true);
+    state_.PreviewOnWorksheet = true;
+    timer_->start();
+}
+
+void PreviewScreen::ApplyLayout() {
+    // Longer captions need taller buttons in some languages.
+    int showTop = 1560, showHeight = 375, setupHeight = 375, printTop = 3720, closeTop = 4440;
+    switch (state_.LanguageIndex) {
+    case LanguageSpanish:
+    case LanguageItalian:
+    case LanguagePortuguese:
+        showTop = 1440;
+        showHeight = setupHeight = 525;
+        printTop = 3840;
+        closeTop = 4560;
+        break;
+    case LanguageGerman:
+    case LanguagePolish:
+        setupHeight = 495;
+        printTop = 3840;
+        closeTop = 4560;
+        break;
+    default: break;
+    }
+    Place(commandShow_, 120, showTop, 1725, showHeight);
+    Place(commandSetup_, 120, 3000, 1725, setupHeight);
+    Place(commandPrint_, 120, printTop, 1725, 375);
+    Place(commandClose_, 120, closeTop, 1725, 375);
+}
+
+void PreviewScreen::SetUp() {
+    ApplyLayout();
+    state_.PreviewActive = true;
+    commandSetup_->setEnabled(pageSetupAvailable_);
+    setWindowTitle("Lexorin - " + EntryCaption(state_, 218));
+    commandShow_->setText(EntryCaption(state_, state_.PreviewOnWorksheet ? 219 : 220));
+    commandHeadings_->setText(EntryCaption(state_, 23));
+    commandSetup_->setText(EntryCaption(state_, 221));
+    commandPrint_->setText(EntryCaption(state_, 5));
+    commandClose_->setText(EntryCaption(state_, 124));
+    ShowPicture();
+    ready_ = true;
+    emit SetUpDone();
+}
+
+void PreviewScreen::ToggleSheet() {
+    state_.PreviewOnWorksheet = !state_.PreviewOnWorksheet;
+    commandShow_->setText(EntryCaption(state_, state_.PreviewOnWorksheet ? 219 : 220));
+    if (redraw) redraw(!state_.PreviewOnWorksheet);
+}
+
+void PreviewScreen::HeadingsClicked() {
+    if (editHeadings) editHeadings();
+    if (redraw) redraw(!state_.PreviewOnWorksheet);
+}
+
+void PreviewScreen::SetupClicked() {
+    if (!commandSetup_->isEnabled()) return;
+    if (editPageSetup) editPageSetup();
+    if (redraw) redraw(!state_.PreviewOnWorksheet);
+}
+
+void PreviewScreen::PrintClicked() {
+    if (print) print(!state_.PreviewOnWorksheet);
+}
+
+void PreviewScreen::CloseClicked() {
+    state_.PreviewActive = false;
+    state_.PreviewOnWorksheet = false;
+    hide();
+}
+
+void PreviewScreen::closeEvent(QCloseEvent* event) {
+    state_.PreviewActive = false;
+    QDialog::closeEvent(event);
+}
+
+void PreviewScreen::hideEvent(QHideEvent* event) {
+    timer_->stop();
+    QDialog::hideEvent(event);
+}
+
+} // namespace lexorin

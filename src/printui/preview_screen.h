@@ -1,0 +1,77 @@
+#pragma once
+// The print preview window (`PreviewScreen`): the page picture drawn by the tool, scaled into a small
+// white page, with buttons to switch between worksheet and answer sheet, edit the headings, change
+// the page setup, print the sheet shown and close.
+
+#include "shell/app_state.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace lexorin {
+
+class PreviewScreen : public QDialog {
+    Q_OBJECT
+public:
+    explicit PreviewScreen(AppState& state, QWidget* parent = nullptr);
+
+    /// What the buttons do, given by the tool's printing.
+    std::function<void(bool answers)> redraw;    ///< start the redraw timer of a sheet
+    std::function<void()> editHeadings;          ///< the headings dialog, modally
+    std::function<void()> editPageSetup;         ///< the page setup dialog, modally
+    std::function<void(bool answers)> print;     ///< start the print timer of a sheet
+
+    /// Replaces the page picture.
+    void SetPage(const QImage& page);
+    const QImage& Page() const { return page_; }
+    /// Prepares a showing: the set-up timer and the worksheet shown.
+    void Prepare(bool pageSetupAvailable);
+    /// True once the set-up timer ran for this showing.
+    bool Ready() const { return ready_; }
+
+    void ToggleSheet();   ///< `CommandShow`
+    void HeadingsClicked(); ///< `CommandHeadings`
+    void SetupClicked();  ///< `CommandSetup`
+    void PrintClicked();  ///< `CommandPrint`
+    void CloseClicked();  ///< `CommandClose`
+
+    QPushButton* ShowButton() const { return commandShow_; }
+    QPushButton* SetupButton() const { return commandSetup_; }
+    QPushButton* PrintButton() const { return commandPrint_; }
+    QLabel* PreviewLabel() const { return preview_; }
+
+signals:
+    void SetUpDone();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void SetUp();
+    void ApplyLayout();
+    void ShowPicture();
+
+    AppState& state_;
+    QImage page_;
+    QTimer* timer_ = nullptr;
+    bool ready_ = false;
+    bool pageSetupAvailable_ = true;
+    QFrame* picture2_ = nullptr;
+    QFrame* shape1_ = nullptr;
+    QLabel* preview_ = nullptr;
+    QPushButton* commandShow_ = nullptr;
+    QPushButton* commandHeadings_ = nullptr;
+    QPushButton* commandSetup_ = nullptr;
+    QPushButton* commandPrint_ = nullptr;
+    QPushButton* commandClose_ = nullptr;
+};
+
+} // namespace lexorin
