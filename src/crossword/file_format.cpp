@@ -317,7 +317,8 @@ CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view exten
         d.Layout = CrosswordLayout{};
         d.Layout.FittedCount = 0;
     }
-    CompactLayout(d.Layout);
+    // A word list keeps the starts of a discarded layout as they were written; only a layout is cropped.
+    if (d.HasLayout()) CompactLayout(d.Layout);
     result.Document = std::move(d);
     result.Ok = ok;
     return result;

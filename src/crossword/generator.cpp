@@ -2,6 +2,7 @@
 
 #include "text/charset.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace lexorin {
@@ -35,6 +36,13 @@ void CrosswordGenerator::StartMaking(const std::array<std::string, CrosswordEntr
     cellsOfCode_ = {};
     for (std::size_t e = 0; e < words_.size(); ++e) {
         upper_[e] = Sortable(words_[e]) ? UpperCased(words_[e]) : std::string();
+        positions_[e] = {};
+        distinctCodes_[e].clear();
+        for (std::size_t n = 0; n < upper_[e].size(); ++n) {
+            const auto code = static_cast<std::uint8_t>(upper_[e][n]);
+            if (positions_[e][code] == 0) distinctCodes_[e].push_back(code);
+            positions_[e][code] |= std::uint32_t{1} << n;
+        }
     }
 }
 
@@ -50,6 +58,9 @@ AttemptResult CrosswordGenerator::RunAttempt() {
     lastFitted_ = attempt_.layout.FittedCount;
     if (lastFitted_ > best_.FittedCount) {
         best_ = attempt_.layout;
+        for (int n = 0; n < attempt_.sortedCount; ++n)
+            best_.SortedClues[static_cast<std::size_t>(n)] =
+                clues_[static_cast<std::size_t>(attempt_.sortedToEntry[static_cast<std::size_t>(n)])];
         for (int cell = 0; cell < CrosswordCells; ++cell)
             best_.LetterGrid[static_cast<std::size_t>(cell)] = At(cell);
     }
@@ -63,10 +74,13 @@ void CrosswordGenerator::LayAttempt() {
     Attempt& a = attempt_;
     grid_.fill(0);
     for (auto& bits : cellsOfCode_) bits = {};
+    viable_ = {};
     a.layout = CrosswordLayout{};
-    a.sortedWords = {};
     a.sortedToEntry = {};
+    a.laid = {};
+    a.scannedAt.fill(-1);
     a.sortedCount = 0;
+    logSize_ = 0;
 
     // Longest words first; within one length in rising or falling entry order.
     const bool rising = Coin();
@@ -76,8 +90,6 @@ void CrosswordGenerator::LayAttempt() {
             const auto& word = upper_[static_cast<std::size_t>(e)];
             if (word.size() != length) continue;
             const auto n = static_cast<std::size_t>(a.sortedCount++);
-            a.sortedWords[n] = word;
-            a.layout.SortedClues[n] = clues_[static_cast<std::size_t>(e)];
             a.layout.EntryToSorted[static_cast<std::size_t>(e)] = static_cast<int>(n);
             a.sortedToEntry[n] = e;
         }
@@ -85,7 +97,7 @@ void CrosswordGenerator::LayAttempt() {
     if (a.sortedCount == 0) return; // nothing can be laid (every word too long)
 
     // The longest word goes across, centred in row 8, 9, 10 or 11.
-    const std::string first = a.sortedWords[0];
+    const std::string& first = SortedWord(0);
     const int length = static_cast<int>(first.size());
     const int start = 8 * Side + (Side - length) / 2 + Side * random_->Below(4);
     Write(first, start, 1);
@@ -95,32 +107,36 @@ void CrosswordGenerator::LayAttempt() {
         if (!ScanForCrossing(i)) continue;
         // A new word may give an earlier, unlaid word something to cross: one pass over them.
         for (int j = 0; j < i; ++j) {
-            if (!a.sortedWords[static_cast<std::size_t>(j)].empty()) ScanForCrossing(j);
+            if (j < a.sortedCount && !a.laid[static_cast<std::size_t>(j)]) ScanForCrossing(j);
         }
     }
 }
 
 bool CrosswordGenerator::ScanForCrossing(int sorted) {
-    const std::string& word = attempt_.sortedWords[static_cast<std::size_t>(sorted)];
-    if (word.empty()) return false;
+    auto& a = attempt_;
+    const auto s = static_cast<std::size_t>(sorted);
+    if (sorted >= a.sortedCount || a.laid[s]) return false;
+    const std::string& word = SortedWord(sorted);
+    // A word scanned before in vain: only the cells near the words laid since can give it a place.
+    if (a.scannedAt[s] == logSize_) return false;
     const bool forward = Coin();
 
-    // Only cells holding one of the word's letters can be crossed.
+    // Only cells holding one of the word's letters can be crossed, and only where a try can succeed.
+    const auto entry = static_cast<std::size_t>(a.sortedToEntry[s]);
     Bits candidates{};
-    std::array<bool, 256> seen{};
-    for (char ch : word) {
-        const auto code = static_cast<std::uint8_t>(ch);
-        if (seen[code]) continue;
-        seen[code] = true;
+    for (const std::uint8_t code : distinctCodes_[entry])
         for (std::size_t w = 0; w < candidates.size(); ++w) candidates[w] |= cellsOfCode_[code][w];
+    for (std::size_t w = 0; w < candidates.size(); ++w) candidates[w] &= viable_[w];
+    if (a.scannedAt[s] >= 0) {
+        const Bits near = NearSpansSince(a.scannedAt[s], static_cast<int>(word.size()));
+        for (std::size_t w = 0; w < candidates.size(); ++w) candidates[w] &= near[w];
     }
 
     int start = 0;
     int direction = 0;
     auto tryCell = [&](int cell) {
-        if (!TryCrossing(word, cell, start, direction)) return false;
-        const std::string laid = word; // Record empties the sorted word
-        Write(laid, start, direction == 0 ? 1 : Side);
+        if (!TryCrossing(word, positions_[entry], cell, start, direction)) return false;
+        Write(word, start, direction == 0 ? 1 : Side);
         Record(sorted, start, direction);
         return true;
     };
@@ -139,28 +155,96 @@ bool CrosswordGenerator::ScanForCrossing(int sorted) {
             }
         }
     }
+    a.scannedAt[s] = logSize_;
     return false;
 }
 
-bool CrosswordGenerator::TryCrossing(const std::string& word, int cell, int& start, int& direction) {
-    const bool forward = Coin();
-    const std::uint8_t code = At(cell);
-    const int column = cell % Side;
+// The cells whose tries can have changed since log entry `logIndex` for a word of `length` letters:
+// an across try from a cell looks at its own row and the rows beside it, up to `length` columns away;
+// a down try at its own column and the columns beside it, up to `length` rows away.
+CrosswordGenerator::Bits CrosswordGenerator::NearSpansSince(int logIndex, int length) const {
+    Bits near{};
+    auto setRow = [&](int row, int column0, int column1) {
+        if (row < 0 || row >= Side) return;
+        column0 = std::max(column0, 0);
+        column1 = std::min(column1, Side - 1);
+        if (column0 > column1) return;
+        const std::uint64_t mask = ((std::uint64_t{1} << (column1 - column0 + 1)) - 1) << column0;
+        const int first = row * Side;
+        const auto word = static_cast<std::size_t>(first / 64);
+        const int offset = first % 64;
+        near[word] |= mask << offset;
+        if (offset + Side > 64) near[word + 1] |= mask >> (64 - offset);
+    };
+    for (int i = logIndex; i < logSize_; ++i) {
+        const Span& span = log_[static_cast<std::size_t>(i)];
+        for (int r = span.row0 - 1; r <= span.row1 + 1; ++r) setRow(r, span.column0 - length, span.column1 + length);
+        for (int r = span.row0 - length; r <= span.row1 + length; ++r) setRow(r, span.column0 - 1, span.column1 + 1);
+    }
+    return near;
+}
+
+bool CrosswordGenerator::TryCrossing(const std::string& word, const std::array<std::uint32_t, 256>& positions,
+                                     int cell, int& start, int& direction) {
+    const std::uint32_t matches = positions[At(cell)];
+    // The letter order matters only when the word holds the cell's letter more than once.
+    const bool forward = (matches & (matches - 1)) != 0 ? Coin() : true;
     // Across when nothing lies beside the cell in its row, else down; one direction per cell and letter.
-    bool besideEmpty = true;
-    if (column > 0 && At(cell - 1) != 0) besideEmpty = false;
-    if (column < Side - 1 && At(cell + 1) != 0) besideEmpty = false;
-    const int length = static_cast<int>(word.size());
-    for (int i = 0; i < length; ++i) {
-        const int index = forward ? i : length - 1 - i;
-        if (static_cast<std::uint8_t>(word[static_cast<std::size_t>(index)]) != code) continue;
+    const bool across = BesideEmpty(cell);
+    for (std::uint32_t bits = matches; bits != 0;) {
+        const int index = forward ? std::countr_zero(bits) : 31 - std::countl_zero(bits);
+        bits &= ~(std::uint32_t{1} << index);
         const int k = index + 1;
-        if (besideEmpty ? TryAcross(word, k, cell, start) : TryDown(word, k, cell, start)) {
-            direction = besideEmpty ? 0 : 1;
+        if (across ? TryAcross(word, k, cell, start) : TryDown(word, k, cell, start)) {
+            direction = across ? 0 : 1;
             return true;
         }
     }
     return false;
+}
+
+bool CrosswordGenerator::BesideEmpty(int cell) const {
+    const int column = cell % Side;
+    return (column == 0 || At(cell - 1) == 0) && (column == Side - 1 || At(cell + 1) == 0);
+}
+
+bool CrosswordGenerator::AboveBelowEmpty(int cell) const {
+    const int row = cell / Side;
+    return (row == 0 || At(cell - Side) == 0) && (row == Side - 1 || At(cell + Side) == 0);
+}
+
+bool CrosswordGenerator::Free(int row, int column) const {
+    return row >= 0 && row < Side && column >= 0 && column < Side && At(row * Side + column) == 0;
+}
+
+bool CrosswordGenerator::EmptyOrOutside(int row, int column) const {
+    return row < 0 || row >= Side || column < 0 || column >= Side || At(row * Side + column) == 0;
+}
+
+// A letter cell can take a crossing only when the try its neighbours choose can succeed. An across try
+// (nothing beside the cell) must lay a new letter left or right of it, in a cell with nothing above and
+// below; a down try (chosen otherwise) needs nothing above and below the cell, as a down word through it
+// would run along or start right after a letter there, and a new letter above or below it with nothing
+// beside. A word of one letter never crosses, so every try lays a neighbour of the cell.
+void CrosswordGenerator::UpdateViable(int cell) {
+    const int r = cell / Side;
+    const int c = cell % Side;
+    bool viable = false;
+    if (At(cell) != 0) {
+        if (BesideEmpty(cell)) {
+            viable = (Free(r, c - 1) && EmptyOrOutside(r - 1, c - 1) && EmptyOrOutside(r + 1, c - 1)) ||
+                     (Free(r, c + 1) && EmptyOrOutside(r - 1, c + 1) && EmptyOrOutside(r + 1, c + 1));
+        } else if (AboveBelowEmpty(cell)) {
+            viable = (Free(r - 1, c) && EmptyOrOutside(r - 1, c - 1) && EmptyOrOutside(r - 1, c + 1)) ||
+                     (Free(r + 1, c) && EmptyOrOutside(r + 1, c - 1) && EmptyOrOutside(r + 1, c + 1));
+        }
+    }
+    const auto word = static_cast<std::size_t>(cell / 64);
+    const std::uint64_t bit = std::uint64_t{1} << (cell % 64);
+    if (viable)
+        viable_[word] |= bit;
+    else
+        viable_[word] &= ~bit;
 }
 
 // The word's letter k (from 1) lies on `cell`. The word must fit in the row, leave the cells before and
@@ -228,12 +312,21 @@ bool CrosswordGenerator::TryDown(const std::string& word, int k, int cell, int& 
 }
 
 void CrosswordGenerator::Write(const std::string& word, int start, int step) {
+    const int end = start + static_cast<int>(word.size() - 1) * step;
+    log_[static_cast<std::size_t>(logSize_++)] = {start / Side, end / Side, start % Side, end % Side};
     for (std::size_t n = 0; n < word.size(); ++n) {
         const int cell = start + static_cast<int>(n) * step;
         const auto code = static_cast<std::uint8_t>(word[n]);
         if (grid_[static_cast<std::size_t>(cell)] != 0) continue;
         grid_[static_cast<std::size_t>(cell)] = code;
         cellsOfCode_[code][static_cast<std::size_t>(cell / 64)] |= std::uint64_t{1} << (cell % 64);
+    }
+    // The new letters and the letters around them.
+    for (std::size_t n = 0; n < word.size(); ++n) {
+        const int cell = start + static_cast<int>(n) * step;
+        const int row = cell / Side, column = cell % Side;
+        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, Side - 1); ++r)
+            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, Side - 1); ++c) UpdateViable(r * Side + c);
     }
 }
 
@@ -242,7 +335,7 @@ void CrosswordGenerator::Record(int sorted, int start, int direction) {
     const auto s = static_cast<std::size_t>(sorted);
     a.layout.WordStart[s] = start;
     a.layout.WordDirection[s] = direction;
-    a.sortedWords[s].clear();
+    a.laid[s] = true;
     a.layout.EntryPlaced[static_cast<std::size_t>(a.sortedToEntry[s])] = true;
     ++a.layout.FittedCount;
 }

@@ -63,18 +63,35 @@ private:
     using Bits = std::array<std::uint64_t, 7>; // one bit per cell
 
     struct Attempt {
-        std::array<std::string, CrosswordEntries> sortedWords{}; // emptied once laid
         std::array<int, CrosswordEntries> sortedToEntry{};
+        std::array<bool, CrosswordEntries> laid{};
+        /// Where the word's last scan stood in the log of laid words (-1: never scanned). A word that
+        /// found no crossing then can only find one near the words laid since.
+        std::array<int, CrosswordEntries> scannedAt{};
         int sortedCount = 0;
-        CrosswordLayout layout;
+        CrosswordLayout layout; // without SortedClues, which are filled in for the best attempt
+    };
+    /// A laid word's cells as a rectangle of rows and columns.
+    struct Span {
+        int row0, row1, column0, column1;
     };
 
     void LayAttempt();
     bool ScanForCrossing(int sorted);
-    bool TryCrossing(const std::string& word, int cell, int& start, int& direction);
+    const std::string& SortedWord(int sorted) const {
+        return upper_[static_cast<std::size_t>(attempt_.sortedToEntry[static_cast<std::size_t>(sorted)])];
+    }
+    bool TryCrossing(const std::string& word, const std::array<std::uint32_t, 256>& positions, int cell, int& start,
+                     int& direction);
+    bool BesideEmpty(int cell) const;
+    bool AboveBelowEmpty(int cell) const;
+    bool Free(int row, int column) const;
+    bool EmptyOrOutside(int row, int column) const;
+    void UpdateViable(int cell);
     bool TryAcross(const std::string& word, int k, int cell, int& start);
     bool TryDown(const std::string& word, int k, int cell, int& start);
     void Write(const std::string& word, int start, int step);
+    Bits NearSpansSince(int logIndex, int length) const;
     void Record(int sorted, int start, int direction);
     bool Coin() { return random_->Next() < 0.5; }
     std::uint8_t At(int cell) const { return grid_[static_cast<std::size_t>(cell)]; }
@@ -93,6 +110,12 @@ private:
     Attempt attempt_;
     std::array<std::uint8_t, CrosswordCells> grid_{};
     std::array<Bits, 256> cellsOfCode_{}; // the cells holding each letter code
+    Bits viable_{};                       // letter cells where a crossing try can succeed
+    /// For each entry: the positions (bit n for letter n) of each letter code, and its distinct codes.
+    std::array<std::array<std::uint32_t, 256>, CrosswordEntries> positions_{};
+    std::array<std::string, CrosswordEntries> distinctCodes_{};
+    std::array<Span, CrosswordEntries> log_{}; // the words laid in this attempt, in order
+    int logSize_ = 0;
     CrosswordLayout best_;
 };
 

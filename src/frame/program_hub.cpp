@@ -41,6 +41,15 @@ ToolWindow* ProgramHub::OpenTool(int activeTool, Qt::WindowStates windowState, c
     return window;
 }
 
+ProgramHub::~ProgramHub() {
+    if (active_) {
+        ToolWindow* window = active_.data();
+        active_ = nullptr;
+        window->DetachFromHub();
+        delete window;
+    }
+}
+
 ToolWindow* ProgramHub::ActiveWindow() const { return active_.data(); }
 
 void ProgramHub::LanguageChanged() {

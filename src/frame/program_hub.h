@@ -25,6 +25,8 @@ void UnregisterToolWindow(int activeTool);
 class ProgramHub {
 public:
     ProgramHub(AppState& state, Platform& platform) : state(state), platform(platform) {}
+    /// Unloads the tool window still open.
+    ~ProgramHub();
 
     AppState& state;
     Platform& platform;

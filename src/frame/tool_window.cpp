@@ -253,7 +253,11 @@ ToolWindow::ToolWindow(ProgramHub& hub, ToolTraits traits) : hub_(hub), traits_(
     timerSetUp_->start();
 }
 
-ToolWindow::~ToolWindow() {
+ToolWindow::~ToolWindow() { DetachFromHub(); }
+
+void ToolWindow::DetachFromHub() {
+    if (detached_) return;
+    detached_ = true;
     hub_.WindowClosed(this);
 }
 
@@ -685,6 +689,7 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
 void ToolWindow::closeEvent(QCloseEvent* event) {
     if (State().SwitchingTools) {
         event->accept();
+        DetachFromHub();
         return;
     }
     if (!ConfirmDiscard()) {
@@ -692,6 +697,7 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    DetachFromHub();
     State().SwitchingTools = true;
     if (hub_.quit) hub_.quit();
 }

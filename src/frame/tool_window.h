@@ -104,6 +104,8 @@ public:
     void UpdateCaption();
     /// Hands carried content to the tool before its set-up step.
     void SetCarried(const CarriedContent& carried) { carried_ = carried; }
+    /// The window is being unloaded: it no longer counts as the window in use.
+    void DetachFromHub();
 
     const ToolTraits& Traits() const { return traits_; }
     AppState& State() const { return hub_.state; }
@@ -242,7 +244,7 @@ private:
     std::optional<std::any> undo_;
     bool firstEditPending_ = true;
     bool insertedFlag_ = false;
-    bool closing_ = false;
+    bool detached_ = false;
 };
 
 } // namespace lexorin

@@ -485,6 +485,8 @@ void TestCrossword::roundTripIsByteExact_data() {
     QStringList zeros;
     for (int i = 15; i < 26; ++i) zeros << "0";
     QTest::newRow("words 0") << 4 << zeros;
+    // Editing a word discards the layout: the file is a word list that still carries the old starts.
+    QTest::newRow("layout discarded") << 5 << QStringList{"-"};
 }
 
 void TestCrossword::roundTripIsByteExact() {
@@ -507,10 +509,18 @@ void TestCrossword::roundTripIsByteExact() {
         d.SelectedOrder[static_cast<std::size_t>(2 - picked)] = cell;
         d.SelectedBoxCount = ++picked;
     }
+    if (extra == QStringList{"-"}) d.SetWord(15, "");
     const std::string bytes = WriteCrossword(d);
     const auto read = ReadCrossword(bytes, "LXX");
     QVERIFY(read.Ok);
-    QVERIFY(read.HasPuzzle());
+    QCOMPARE(read.HasPuzzle(), d.HasLayout());
+    if (!d.HasLayout()) {
+        QCOMPARE(CountLines(bytes), 281);
+        QCOMPARE(read.Document.EntryWords, d.EntryWords);
+        QCOMPARE(read.Document.Layout.WordStart, d.Layout.WordStart);
+        QCOMPARE(WriteCrossword(read.Document), bytes);
+        return;
+    }
     QCOMPARE(read.Document, d);
     QCOMPARE(WriteCrossword(read.Document), bytes);
 }
@@ -825,6 +835,15 @@ void TestCrossword::answerSheet() {
         if (op.font.size == 14) hidden += op.text;
     QCOMPARE(hidden, std::string("RA"));
     QCOMPARE(page.OpsOfKind(RecordingSurface::Kind::Circle).size(), std::size_t(2));
+    QCOMPARE(page.OpsOfKind(RecordingSurface::Kind::Box).front().widthTwips, 4 * 15.0);
+
+    // The preview: the heading in plain Arial 12 and thinner grid lines.
+    RecordingSurface preview(CrosswordPreviewWidth, CrosswordPreviewHeight);
+    CrosswordSheetContext previewContext = Context();
+    previewContext.preview = true;
+    DrawCrosswordAnswerSheet(preview, d, previewContext);
+    QCOMPARE(preview.OpsOfKind(RecordingSurface::Kind::Text).front().font, (SurfaceFont{"Arial", 12, false, false}));
+    QCOMPARE(preview.OpsOfKind(RecordingSurface::Kind::Box).front().widthTwips, 3 * 15.0);
 }
 
 void TestCrossword::twentyRowGridPrintsTheLastCell() {

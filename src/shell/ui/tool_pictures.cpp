@@ -106,7 +106,9 @@ void Scrambler(QPainter& p, const QRectF& a) {
         p.setPen(QPen(kAccent2, 2));
         p.drawLine(QPointF(x + 2, y), QPointF(x + s - 2, y));
     }
-    Letter(p, QRectF(x0, a.top() + a.height() * 0.56, s, s * 0.9), 'O', kAccent2, 0.6);
+    const QString answer = "ORA";
+    for (int i = 0; i < answer.size(); ++i)
+        Letter(p, QRectF(x0 + i * s * 1.1, a.top() + a.height() * 0.82 - s * 0.95, s, s * 0.9), answer[i], kAccent2, 0.6);
 }
 
 void Maze(QPainter& p, const QRectF& a) {
@@ -151,8 +153,9 @@ void Code(QPainter& p, const QRectF& a) {
     const double s = std::min(a.width() / 6.8, a.height() / 2.6);
     const double x0 = a.center().x() - s * 3.3;
     QFont font("DejaVu Sans");
+    const double top = a.top() + a.height() * 0.30;
     for (int i = 0; i < word.size(); ++i) {
-        const QRectF box(x0 + i * s * 1.1, a.top() + a.height() * 0.42, s, s);
+        const QRectF box(x0 + i * s * 1.1, top, s, s);
         p.setPen(QPen(kInk, 1.3));
         p.setBrush(Qt::white);
         p.drawRect(box);
@@ -163,14 +166,15 @@ void Code(QPainter& p, const QRectF& a) {
         p.drawText(QRectF(box.left(), box.top() - s * 0.62, s, s * 0.6), Qt::AlignCenter, QString::number(numbers[i]));
         if (given[i]) Letter(p, box, word[i], kAccent, 0.6);
     }
-    font.setPixelSize(std::max(6, static_cast<int>(s * 0.34)));
+    font.setPixelSize(std::max(8, static_cast<int>(s * 0.5)));
+    font.setBold(true);
     p.setFont(font);
-    p.setPen(QColor(110, 110, 110));
-    p.drawText(QRectF(a.left(), a.top() + a.height() * 0.80, a.width(), s * 0.6), Qt::AlignCenter, "A=1  B=2  C=3 ...");
+    p.setPen(QColor(90, 90, 90));
+    p.drawText(QRectF(a.left(), a.top() + a.height() * 0.74, a.width(), s * 0.8), Qt::AlignCenter, "A=1 B=2 C=3");
 }
 
 void TextScrambler(QPainter& p, const QRectF& a) {
-    const QStringList lines = {"the cat on sat mat the", "lwoly eth sun rose", "birds sang a new song"};
+    const QStringList lines = {"cat the sat", "eht nsu rose", "sang birds the"};
     QFont font("DejaVu Serif");
     font.setPixelSize(std::max(7, static_cast<int>(a.height() / 7.5)));
     p.setFont(font);

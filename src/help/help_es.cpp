@@ -1,0 +1,143 @@
+// The instruction pages in Spanish.
+#include "help/help_texts.h"
+
+namespace lexorin::help {
+
+const HelpTexts& SpanishHelp() {
+    static const HelpTexts texts = {{
+        // General
+        {R"(# Trabajar con Lexorin
+Lexorin crea pasatiempos para imprimir con sus propias palabras y textos. Elija una herramienta en el menú principal:
+- el crucigrama, la sopa de letras y el desordenador de palabras trabajan con una lista de palabras y claves;
+- el laberinto, el código secreto y el desordenador de textos trabajan con un texto.
+Escriba sus palabras o su texto y elija *Hacer Pasatiempo*. El menú *Ver* alterna entre lo escrito y el pasatiempo.
+El menú *Herramientas* abre otra herramienta en cualquier momento: la lista de palabras pasa a las otras herramientas de palabras y el texto a las otras de texto, así una lista da tres pasatiempos.
+*Guardar* y *Abrir* en el menú *Archivar* conservan su trabajo; cada herramienta abre también los archivos de sus dos compañeras y los archivos de texto.
+*Menú principal* vuelve al inicio; Lexorin pregunta antes de perder cambios.)",
+         R"(# Caracteres especiales
+Las letras acentuadas difíciles de escribir con su teclado están en *Caracteres especiales*: ábralos desde el menú *Ver* o con su botón y haga clic en un carácter para ponerlo donde escribe.
+Las casillas de entrada solo aceptan letras, para que los pasatiempos queden limpios. Para escribir también números y signos, pulse *Ctrl+D*; púlselo otra vez para volver. El cambio dura hasta cerrar Lexorin.
+El idioma de los menús y de la ayuda se elige con el botón de la bandera.
+- Las letras de Europa occidental están siempre disponibles.
+- En polaco, o con el juego de caracteres de Europa central elegido en los ajustes, también se escriben las letras polacas, checas y de Europa central.)",
+         nullptr},
+        // Crossword Maker
+        {R"(# Escribir palabras y hacer el crucigrama
+Escriba hasta 40 palabras, una por casilla. Intro pasa a la casilla siguiente.
+Las claves son opcionales: escriba una junto a cada palabra si quiere imprimir sus propias claves.
+También puede pegar una lista: copie una palabra por línea y elija *Pegar*.
+Elija *Hacer Pasatiempo*. Lexorin prueba muchas disposiciones y se queda con la más compacta; *Cancelar* la detiene y deja sus palabras como estaban.
+Si no caben todas las palabras, Lexorin dice cuántas colocó: elija de nuevo *Hacer Pasatiempo* o quite una palabra larga.
+*Ver* - *Pasatiempo* muestra el crucigrama; *Ver* - *Palabras* vuelve a la lista. *Deshacer* anula el último crucigrama o cambio de opciones.)",
+         R"(# Seleccionar letras, títulos e impresión
+*Seleccionar letras* permite elegir letras del crucigrama terminado que forman una palabra oculta: se imprimen en casillas marcadas y en una fila aparte.
+*Opciones* ajusta el relleno de las casillas vacías y la fuente.
+*Títulos* en el menú *Ver* cambia el título e instrucciones de la hoja y el título de las respuestas.
+*Imprimir* pide el título y qué claves imprimir:
+- *Imprimir palabras ocultas* imprime las respuestas como lista,
+- *Imprimir claves propias* imprime las claves que escribió,
+- *Sin claves* imprime solo la cuadrícula.
+*Imprimir Respuestas* imprime la hoja de soluciones. *Exportar pasatiempo* copia el crucigrama, las respuestas o las claves para un procesador de textos.)",
+         R"(# Seleccionar letras
+La ventana *Seleccionar letras* muestra el crucigrama letra a letra.
+- *Haga clic en las letras para resaltarlas*: hasta 20 letras; otro clic quita una.
+- Después arrastre las letras a la fila numerada para ponerlas en el orden de la palabra oculta.
+- *Numerar las casillas seleccionadas* imprime números pequeños en las casillas marcadas, para que los alumnos sepan dónde va cada letra.
+- *Borrar* quita todas las marcas.
+*Aceptar* guarda la selección para la hoja; *Cancelar* la deja como estaba.
+La hoja muestra entonces las casillas marcadas y una fila vacía para la palabra oculta; la hoja de respuestas la muestra completa.)"},
+        // WordSearch Maker
+        {R"(# Escribir palabras y opciones
+Escriba hasta 50 palabras, una por casilla. Las claves son opcionales: si las escribe, los alumnos buscan las palabras a partir de las claves.
+Elija *Hacer Pasatiempo* para esconder las palabras en la cuadrícula. Una palabra sin sitio se deja fuera y Lexorin dice cuántas palabras colocó.
+*Opciones* decide cómo se hace:
+- *Dirección de las palabras*: hasta ocho direcciones, hacia delante, hacia atrás y en diagonal;
+- *Mayúsculas/minúsculas* de las letras;
+- *Tamaño*: de 6 x 6 a 20 x 20 casillas;
+- *Forma* y *Borde*: recortar la cuadrícula con una forma;
+- *Fuente* y *Color* de las letras.)",
+         R"(# Relleno propio y texto oculto
+Las casillas que ninguna palabra usa se llenan de letras. En *Opciones* - *Relleno* elija:
+- *Aleatorio*: letras del *Alfabeto* elegido;
+- *Distractores*: comienzos de sus palabras repartidos por la cuadrícula, para que la búsqueda sea más difícil;
+- *Texto oculto*: un mensaje que los alumnos encuentran en las casillas libres cuando han tachado todas las palabras.
+Para un texto oculto, Lexorin indica cuántas casillas quedan libres y el texto debe tener exactamente esas letras: el contador baja mientras escribe. Un texto más corto se completa con X. Déjelo vacío para volver a letras aleatorias.
+Si cambian las palabras o el tamaño, cambia también el número de casillas libres.)",
+         R"(# El creador de formas
+*Creador de formas* abre un tablero de 20 x 20 casillas en el que dibuja su propia forma.
+- Haga clic en una casilla, o arrastre sobre varias, para encenderlas o apagarlas.
+- *Borrar* vacía el tablero.
+- *Guardar* guarda la forma en un archivo de forma; *Abrir* carga una anterior.
+En las *Opciones* de la sopa de letras, elija *Forma propia* y el archivo: las palabras se esconden solo dentro de su forma, y *Borde* dibuja su contorno en la hoja.
+Deje casillas suficientes: una forma pequeña no admite una lista larga.)"},
+        // Word Scrambler
+        {R"(# Escribir y desordenar palabras
+Escriba hasta 50 palabras, una por casilla, o pegue una lista.
+*Desordenar todas las palabras* mezcla las letras de cada palabra; *Desordenar palabra actual* mezcla solo la palabra en la que está, tantas veces como quiera.
+Las palabras desordenadas aparecen junto a su lista.
+*Opciones* ajusta las mayúsculas y minúsculas y la fuente.
+*Imprimir* imprime las palabras desordenadas para los alumnos; *Imprimir Respuestas* las imprime con sus soluciones.)",
+         R"(# La palabra o frase adicional
+*Palabra o frase adicional* esconde un mensaje en la lista. Escriba hasta 60 caracteres.
+Cada letra distinta de la frase queda unida a una letra de una de sus palabras. En la hoja esas letras llevan un número: cuando los alumnos han ordenado las palabras, copian las letras numeradas en las casillas y leen la frase. Una letra repetida conserva su número.
+Una letra de la frase que no está en ninguna de sus palabras se imprime tal cual.
+Deje la casilla vacía para imprimir la lista sin frase.)",
+         nullptr},
+        // Text Maze
+        {R"(# Escribir el texto y las opciones
+Escriba o pegue un texto de 10 a 400 letras.
+*Opciones* ajusta el aspecto del laberinto:
+- *Tamaño del cuadrado*: *Lo más pequeño posible*, o su número de casillas a lo ancho y a lo alto (20 x 20 como máximo);
+- *Compacto* pone las letras juntas; *Disperso* deja espacio entre ellas, y *¿Letras en casillas?* dibuja una casilla alrededor de cada una;
+- *Rellenar con*: un carácter para las casillas que el texto no usa (vacío = sin relleno);
+- *Fuente* y *Color* de las letras.)",
+         R"(# Hacer el laberinto
+Elija *Hacer Pasatiempo*. Las letras del texto forman una cadena que empieza en la esquina superior izquierda; cada letra está a la derecha, a la izquierda, encima o debajo de la anterior.
+Los alumnos empiezan arriba a la izquierda y siguen la cadena para leer el texto. Trazar una línea ayuda, porque ninguna letra se usa dos veces.
+Si el texto no cabe, Lexorin lo dice: elija un cuadrado más grande, acorte el texto o cambie a *Compacto*.
+*Imprimir Respuestas* imprime el laberinto con la línea del texto trazada.)",
+         nullptr},
+        // Code Maker
+        {R"(# Escribir el texto y elegir el código
+Escriba o pegue el texto que quiere codificar.
+*Opciones* decide el código:
+- *¿Codificar qué?*: *Todas las letras*, *Sólo vocales* o *Sólo consonantes* (*y es vocal* si lo desea);
+- *¿Codificar cómo?*: *Mover letras* unos lugares hacia delante en el alfabeto, o una *Mezcla aleatoria* en la que ninguna letra queda igual.
+Las letras acentuadas se codifican como su letra simple.
+Elija *Hacer Pasatiempo* para ver el texto codificado.)",
+         R"(# Regalar letras
+El pasatiempo muestra el texto codificado y la clave: cada letra del alfabeto con su código.
+- *Haga clic en las letras para resaltarlas*: las letras resaltadas se imprimen en la hoja como pistas.
+- Otro clic quita una letra; un doble clic en la clave invierte todas las elecciones.
+Algunas letras regaladas ayudan a los alumnos más jóvenes a empezar.
+*Imprimir* imprime el texto codificado con la tabla de la clave; *Imprimir Respuestas* imprime el texto original. *Numerar líneas* y el interlineado se eligen al imprimir.)",
+         nullptr},
+        // Text Scrambler
+        {R"(# Escribir el texto y cómo se divide
+Escriba o pegue su texto.
+*Opciones* - *Estilo* elige qué se desordena:
+- *Desordenar letras*: las letras dentro de cada palabra;
+- *Desordenar palabras*: el orden de las palabras en cada frase;
+- *Desordenar frases*: el orden de las líneas del texto.
+Una frase termina en punto, signo de interrogación o de exclamación; una frase tiene como máximo 50 palabras y un texto como máximo 50 frases.)",
+         R"(# Hacer el pasatiempo
+Elija *Hacer Pasatiempo* para desordenar el texto; elíjalo otra vez para otro orden.
+Los alumnos vuelven a poner en orden las letras, las palabras o las líneas.
+*Imprimir* imprime el texto desordenado; *Imprimir Respuestas* imprime el texto tal como lo escribió.
+En *Configurar página* puede *Numerar líneas* y elegir *Interlineado sencillo* o *Interlineado doble*, que deja sitio para escribir.
+*Copiar texto* pone el texto desordenado en el portapapeles.)",
+         nullptr},
+        // Printing
+        {R"(# Impresión
+Cada herramienta imprime una hoja de trabajo y una hoja de respuestas.
+- *Imprimir* pide el título y las instrucciones. *Fuente* y *Color* cambian el aspecto del título; las herramientas con claves preguntan cuáles imprimir.
+- *Imprimir Respuestas* pide el título de la hoja de respuestas.
+- Después se abre el diálogo de la impresora: elija una impresora o un archivo PDF, el número de copias, el papel y la orientación.
+*Títulos* en el menú *Ver* cambia los dos títulos en cualquier momento.
+*Vista preliminar* muestra la página antes de imprimir: *Respuestas* y *Hoja de trabajo* cambian de hoja, *Títulos* y *Configurar página* cambian la página, *Imprimir* imprime la hoja mostrada.)",
+         nullptr, nullptr},
+    }};
+    return texts;
+}
+
+} // namespace lexorin::help

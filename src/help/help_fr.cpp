@@ -1,0 +1,143 @@
+// The instruction pages in French.
+#include "help/help_texts.h"
+
+namespace lexorin::help {
+
+const HelpTexts& FrenchHelp() {
+    static const HelpTexts texts = {{
+        // General
+        {R"(# Travailler avec Lexorin
+Lexorin crée des jeux à imprimer à partir de vos propres mots et textes. Choisissez un outil dans le menu principal :
+- les mots croisés, les mots cachés et le brouilleur de mots travaillent avec une liste de mots et de définitions ;
+- le labyrinthe, le code secret et le brouilleur de texte travaillent avec un texte.
+Tapez vos mots ou votre texte, puis choisissez *Construire le jeu*. Le menu *Aperçu* passe de vos saisies au jeu.
+Le menu *Outils* ouvre un autre outil à tout moment : votre liste de mots suit dans les autres outils de mots, votre texte dans les autres outils de texte. Une même liste donne ainsi trois jeux différents.
+*Sauver* et *Ouvrir* dans le menu *Fichier* conservent votre travail ; chaque outil ouvre aussi les fichiers de ses deux outils voisins et les fichiers texte.
+*Menu principal* ramène au début ; Lexorin demande avant de perdre des modifications.)",
+         R"(# Caractères spéciaux
+Les lettres accentuées difficiles à taper sont dans les *Caractères spéciaux* : ouvrez-les depuis le menu *Aperçu* ou leur bouton de la barre d'outils, puis cliquez sur un caractère pour l'insérer là où vous tapez.
+Les cases de saisie n'acceptent que des lettres, pour des jeux propres. Pour taper aussi des chiffres et de la ponctuation, appuyez sur *Ctrl+D* ; appuyez de nouveau pour revenir. Ce choix dure jusqu'à la fermeture de Lexorin.
+La langue des menus et de l'aide se choisit avec le bouton du drapeau.
+- Les lettres d'Europe de l'Ouest sont toujours disponibles.
+- En polonais, ou avec le jeu de caractères d'Europe centrale choisi dans les réglages, on peut aussi taper les lettres polonaises, tchèques et d'Europe centrale.)",
+         nullptr},
+        // Crossword Maker
+        {R"(# Saisir les mots et construire la grille
+Tapez jusqu'à 40 mots, un par case. Entrée passe à la case suivante.
+Les définitions sont facultatives : tapez-en une à côté de chaque mot si vous voulez imprimer vos propres définitions.
+Une liste peut aussi être collée : copiez un mot par ligne ailleurs et choisissez *Coller*.
+Choisissez *Construire le jeu*. Lexorin essaie de nombreuses grilles et garde la plus compacte ; *Annuler* l'arrête et garde vos mots tels quels.
+Si tous les mots n'ont pas trouvé place, Lexorin dit combien ont été placés : relancez *Construire le jeu* ou retirez un mot long.
+*Aperçu* - *Jeu* montre la grille ; *Aperçu* - *Mots* revient à la liste. *Annuler* du menu *Edition* reprend la dernière grille ou le dernier réglage.)",
+         R"(# Choisir des lettres, titres et impression
+*Choisir des lettres* permet de prendre des lettres de la grille finie qui forment un mot caché : elles sont imprimées dans des cases marquées et sur une ligne à part.
+*Options* règle le remplissage des cases vides et la police du jeu.
+*Titres* dans le menu *Aperçu* modifie le titre et les consignes de la feuille et le titre des solutions.
+*Imprimer* demande le titre et les définitions à imprimer :
+- *Imprimer les mots cachés* imprime les réponses en liste,
+- *Imprimer mes définitions* imprime les définitions que vous avez tapées,
+- *Sans définitions* imprime la grille seule.
+*Imprimer les solutions* imprime le corrigé. *Exporter le jeu* copie la grille, les solutions ou les définitions pour un traitement de texte.)",
+         R"(# Choisir des lettres
+La fenêtre *Choisir des lettres* montre la grille lettre par lettre.
+- *Cliquez sur les lettres pour les mettre en valeur* : jusqu'à 20 lettres ; un nouveau clic en retire une.
+- Faites ensuite glisser les lettres dans la rangée numérotée pour les mettre dans l'ordre du mot caché.
+- *Numéroter les cases choisies* imprime de petits numéros dans les cases marquées, pour que les élèves sachent où va chaque lettre.
+- *Effacer* retire tous les choix.
+*OK* garde la sélection pour la feuille ; *Annuler* la laisse comme avant.
+La feuille montre alors les cases marquées et une rangée vide pour le mot caché ; le corrigé la montre remplie.)"},
+        // WordSearch Maker
+        {R"(# Saisir les mots et les options
+Tapez jusqu'à 50 mots, un par case. Les définitions sont facultatives : si vous en tapez, les élèves cherchent les mots à partir des définitions.
+Choisissez *Construire le jeu* pour cacher les mots dans la grille. Un mot qui ne trouve pas de place est laissé de côté et Lexorin dit combien de mots ont été placés.
+*Options* règle la fabrication du jeu :
+- *Direction des mots* : huit directions, à l'endroit, à l'envers et en diagonale ;
+- *Casse* : majuscules ou minuscules ;
+- *Taille* : de 6 x 6 à 20 x 20 cases ;
+- *Forme* et *Bordure* : découper la grille selon une forme ;
+- *Police* et *Couleur* des lettres.)",
+         R"(# Remplissage et texte caché
+Les cases qu'aucun mot n'utilise sont remplies de lettres. Dans *Options* - *Remplissage*, choisissez :
+- *Aléatoire* : des lettres de l'*Alphabet* choisi ;
+- *Leurres* : des débuts de vos mots semés dans la grille, pour corser la recherche ;
+- *Texte caché* : un message que les élèves trouvent dans les cases libres une fois tous les mots barrés.
+Pour un texte caché, Lexorin indique le nombre de cases libres et le texte doit avoir exactement ce nombre de lettres : le compteur diminue pendant la frappe. Un texte plus court est complété par des X. Laissez-le vide pour revenir aux lettres aléatoires.
+Si les mots ou la taille changent, le nombre de cases libres change aussi.)",
+         R"(# Le créateur de formes
+*Créateur de formes* ouvre un plateau de 20 x 20 cases sur lequel vous dessinez votre forme.
+- Cliquez sur une case, ou glissez sur plusieurs, pour les allumer ou les éteindre.
+- *Effacer* vide le plateau.
+- *Sauver* enregistre la forme dans un fichier de forme ; *Ouvrir* en charge une déjà faite.
+Dans les *Options* des mots cachés, choisissez *Forme personnelle* et le fichier : les mots sont cachés seulement dans votre forme, et *Bordure* en dessine le contour sur la feuille.
+Gardez assez de cases pour vos mots : une petite forme ne contient pas une longue liste.)"},
+        // Word Scrambler
+        {R"(# Saisir et brouiller les mots
+Tapez jusqu'à 50 mots, un par case, ou collez une liste.
+*Brouiller tous les mots* mélange les lettres de chaque mot ; *Brouiller le mot actuel* ne mélange que le mot où vous êtes, pour recommencer jusqu'à ce qu'il vous plaise.
+Les mots brouillés apparaissent à côté de votre liste.
+*Options* règle la casse des lettres et la police.
+*Imprimer* imprime les mots brouillés pour les élèves ; *Imprimer les solutions* les imprime avec leurs réponses.)",
+         R"(# Le mot ou l'expression en plus
+*Mot ou expression en plus* cache un message dans la liste. Tapez jusqu'à 60 caractères.
+Chaque lettre différente de l'expression est liée à une lettre d'un de vos mots. Sur la feuille, ces lettres reçoivent un numéro : une fois les mots remis en ordre, les élèves recopient les lettres numérotées dans les cases et lisent l'expression. Une lettre qui revient garde son numéro.
+Une lettre de l'expression qui ne figure dans aucun de vos mots est imprimée telle quelle.
+Laissez la case vide pour imprimer la liste sans expression.)",
+         nullptr},
+        // Text Maze
+        {R"(# Saisir le texte et les options
+Tapez ou collez un texte de 10 à 400 lettres.
+*Options* règle l'aspect du labyrinthe :
+- *Taille du carré* : *Le plus petit possible*, ou votre nombre de cases en largeur et en hauteur (20 x 20 au plus) ;
+- *Serré* place les lettres côte à côte ; *Étalé* laisse de la place entre elles, et *Lettres encadrées?* dessine une case autour de chacune ;
+- *Remplir avec* : un caractère pour les cases que le texte n'utilise pas (vide = sans remplissage) ;
+- *Police* et *Couleur* des lettres.)",
+         R"(# Construire le labyrinthe
+Choisissez *Construire le jeu*. Les lettres du texte forment une chaîne qui part du coin en haut à gauche ; chaque lettre est à droite, à gauche, au-dessus ou au-dessous de la précédente.
+Les élèves partent du coin en haut à gauche et suivent la chaîne pour lire le texte. Tracer une ligne en avançant aide, car aucune lettre ne sert deux fois.
+Si le texte n'entre pas, Lexorin le dit : choisissez un carré plus grand, raccourcissez le texte ou passez à *Serré*.
+*Imprimer les solutions* imprime le labyrinthe avec la ligne du texte tracée.)",
+         nullptr},
+        // Code Maker
+        {R"(# Saisir le texte et régler le code
+Tapez ou collez le texte à coder.
+*Options* décide du code :
+- *Coder quoi?* : *Toutes les lettres*, *Voyelles seulement* ou *Consonnes seulement* (*y est une voyelle* si vous le souhaitez) ;
+- *Coder comment?* : *Décaler les lettres de* quelques rangs dans l'alphabet, ou un *Mélange aléatoire* où aucune lettre ne reste elle-même.
+Les lettres accentuées sont codées comme leur lettre simple.
+Choisissez *Construire le jeu* pour voir le texte codé.)",
+         R"(# Donner des lettres
+Le jeu montre le texte codé et la clé : chaque lettre de l'alphabet avec son code.
+- *Cliquez sur les lettres pour les mettre en valeur* : les lettres mises en valeur sont imprimées sur la feuille comme indices.
+- Un nouveau clic retire une lettre ; un double-clic sur la clé inverse tous les choix.
+Quelques lettres données aident les plus jeunes à démarrer.
+*Imprimer* imprime le texte codé avec le tableau de la clé ; *Imprimer les solutions* imprime le texte lui-même. *Numéroter les lignes* et l'interligne se règlent à l'impression.)",
+         nullptr},
+        // Text Scrambler
+        {R"(# Saisir le texte et son découpage
+Tapez ou collez votre texte.
+*Options* - *Style* choisit ce qui est brouillé :
+- *Brouiller les lettres* : les lettres dans chaque mot ;
+- *Brouiller les mots* : l'ordre des mots dans chaque phrase ;
+- *Brouiller les phrases* : l'ordre des lignes du texte.
+Une phrase finit par un point, un point d'interrogation ou d'exclamation ; une phrase a au plus 50 mots, un texte au plus 50 phrases.)",
+         R"(# Construire le jeu
+Choisissez *Construire le jeu* pour brouiller le texte ; choisissez-le de nouveau pour un autre ordre.
+Les élèves remettent les lettres, les mots ou les lignes dans l'ordre.
+*Imprimer* imprime le texte brouillé ; *Imprimer les solutions* imprime le texte tel que vous l'avez tapé.
+Dans *Mise en page* vous pouvez *Numéroter les lignes* et choisir *Interligne simple* ou *Interligne double*, qui laisse de la place pour écrire.
+*Copier le texte* place le texte brouillé dans le presse-papiers.)",
+         nullptr},
+        // Printing
+        {R"(# Impression
+Chaque outil imprime une feuille d'exercices et un corrigé.
+- *Imprimer* demande le titre et les consignes. *Police* et *Couleur* changent l'aspect du titre ; les outils avec définitions demandent lesquelles imprimer.
+- *Imprimer les solutions* demande le titre du corrigé.
+- Puis la boîte de l'imprimante s'ouvre : choisissez une imprimante ou un fichier PDF, le nombre de copies, le papier et l'orientation.
+*Titres* dans le menu *Aperçu* modifie les deux titres à tout moment.
+*Aperçu avant impression* montre la page avant de l'imprimer : *Solutions* et *Feuille d'exercices* changent de feuille, *Titres* et *Mise en page* modifient la page, *Imprimer* imprime la feuille affichée.)",
+         nullptr, nullptr},
+    }};
+    return texts;
+}
+
+} // namespace lexorin::help

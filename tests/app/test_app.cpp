@@ -1,0 +1,329 @@
+// Start-up, the main menu, the language selector, the defaults dialog and the tip box, with the
+// scripted platform answering every modal window. Set LEXORIN_SCREENSHOT_DIR to keep pictures of
+// the main menu and a tool window.
+
+#include "frame/frame_widgets.h"
+#include "frame/testing/scripted_platform.h"
+#include "frame/tool_window.h"
+#include "shell/settings.h"
+#include "shell/ui/front_page.h"
+#include "shell/ui/preferences.h"
+#include "shell/ui/program_shell.h"
+#include "shell/ui/shell_dialogs.h"
+#include "text/catalogue.h"
+#include "text/codepage.h"
+#include "text/fields.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lexorin;
+using lexorin::test::ScriptedPlatform;
+
+namespace {
+
+// A small tool window: a word list of twelve rows, enough to show the frame.
+class SampleWindow : public ToolWindow {
+public:
+    explicit SampleWindow(ProgramHub& hub) : ToolWindow(hub, Traits()) {
+        std::vector<QLineEdit*> words, clues;
+        auto* heading = new QLabel(Panel());
+        heading->setText(QString::fromStdString(ColonLabel(CatalogueText(hub.state.Catalogue, 143))));
+        heading->setGeometry(Tw(600), Tw(240), Tw(3000), Tw(300));
+        auto* clueHeading = new QLabel(Panel());
+        clueHeading->setText(QString::fromStdString(ColonLabel(CatalogueText(hub.state.Catalogue, 144))));
+        clueHeading->setGeometry(Tw(3600), Tw(240), Tw(3000), Tw(300));
+        for (int i = 0; i < 12; ++i) {
+            auto* word = new QLineEdit(Panel());
+            word->setGeometry(Tw(600), Tw(600 + 360 * i), Tw(2880), Tw(330));
+            auto* clue = new QLineEdit(Panel());
+            clue->setGeometry(Tw(3600), Tw(600 + 360 * i), Tw(5400), Tw(330));
+            words.push_back(word);
+            clues.push_back(clue);
+        }
+        RegisterWordBoxes(words, clues, EntryBox::CrosswordWord, EntryBox::CrosswordClue, PasteColumn::CrosswordWords,
+                          PasteColumn::CrosswordClues);
+        Palette()->move(Tw(9240), Tw(240));
+        words_ = words;
+    }
+    static ToolTraits Traits() {
+        ToolTraits t;
+        t.tool = ToolCrossword;
+        t.extension = ".lxx";
+        t.saveFilterLabel = 165;
+        t.openFilterLabel = 169;
+        return t;
+    }
+
+protected:
+    void SetUpTool() override {}
+    void ClearDocument() override {
+        for (int i = 0; i < 24; ++i) SetBoxBytes(i, {});
+    }
+    std::string WriteDocumentBytes() const override { return BoxBytes(0); }
+    ToolReadResult ReadDocumentBytes(std::string_view, std::string_view) override { return {}; }
+    bool EntryAreaEmpty() const override { return words_[0]->text().isEmpty(); }
+    std::any CaptureUndo() const override { return 0; }
+    void RestoreUndo(const std::any&) override {}
+
+private:
+    std::vector<QLineEdit*> words_;
+};
+
+std::string SettingsText() {
+    std::string bytes;
+    ReadFileBytes(SettingsFolder() + "winlxx.dat", bytes);
+    return bytes;
+}
+
+void WriteSettingsText(const std::string& text) { WriteFileAtomic(SettingsFolder() + "winlxx.dat", text); }
+
+std::string Line(const std::string& text, int n) {
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i) start = text.find("\r\n", start) + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir* config = nullptr;
+    AppState* state = nullptr;
+    ScriptedPlatform* platform = nullptr;
+    ProgramShell* shell = nullptr;
+
+    void NewShell(int splash = 10) {
+        delete shell;
+        delete state;
+        state = new AppState;
+        shell = new ProgramShell(*state, *platform, QCoreApplication::applicationDirPath().toStdString(), splash);
+        shell->Hub().quit = [] {};
+    }
+
+    FrontPage* StartToMainMenu() {
+        shell->Start();
+        if (!QTest::qWaitFor([&] { return shell->MainMenu() && shell->MainMenu()->isVisible(); }, 5000)) return nullptr;
+        QTest::qWait(60); // the main menu's one-shot timers
+        return shell->MainMenu();
+    }
+
+private slots:
+    void init() {
+        config = new QTemporaryDir;
+        qputenv("LEXORIN_CONFIG_DIR", config->path().toUtf8());
+        qputenv("HOME", config->path().toUtf8());
+        platform = new ScriptedPlatform;
+        NewShell();
+    }
+    void cleanup() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete shell;
+        shell = nullptr;
+        delete state;
+        state = nullptr;
+        delete platform;
+        delete config;
+        UnregisterToolWindow(ToolCrossword);
+    }
+
+    void firstStartAsksTheLanguageOnce() {
+        platform->modalActions.push_back([](QDialog& selector) {
+            QCOMPARE(selector.findChild<QPushButton*>("CmdOK")->text(), QString("OK"));
+            QVERIFY(!selector.findChild<QPushButton*>("CmdOK")->isEnabled());
+            QTest::mouseClick(selector.findChild<QWidget*>("FlagPicture(2)"), Qt::LeftButton, {}, QPoint(3, 3));
+            QCOMPARE(selector.result(), int(QDialog::Accepted));
+        });
+        FrontPage* page = StartToMainMenu();
+        QVERIFY(page);
+        QCOMPARE(platform->modalDialogs.value(0), QString("LanguageSelect"));
+        QCOMPARE(state->LanguageIndex, std::int16_t(LanguageGerman));
+        const std::string settings = SettingsText();
+        QCOMPARE(Line(settings, 1), std::string(" 2 "));
+        QCOMPARE(Line(settings, 3), std::string("Verdana"));
+        QCOMPARE(page->menuBar()->actions().at(0)->text(), QString("Datei"));
+        QCOMPARE(page->findChild<QPushButton*>("ComOption(0)")->text(), QString::fromUtf8("Kreuzworträtsel"));
+        QCOMPARE(state->ActiveTool, ToolMainMenu);
+        QVERIFY(state->PuzzleFont == state->DefaultFont);
+        // The tip box follows the main menu, until it is ticked away.
+        QCOMPARE(platform->modalDialogs.value(1), QString("TipBox"));
+    }
+
+    void blankFlagDoesNothing() {
+        LanguageSelect selector(*state);
+        selector.Prepare();
+        selector.ChooseLanguage(5);
+        QCOMPARE(state->LanguageIndex, LanguageNotChosen);
+        QVERIFY(!QFile::exists(QString::fromStdString(SettingsFolder() + "winlxx.dat")));
+    }
+
+    void tipBoxTickedNeverShowsAgain() {
+        WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+        QString tipText;
+        platform->modalActions.push_back([&](QDialog& box) {
+            tipText = box.findChild<QLabel*>("Label1")->text();
+            box.findChild<QCheckBox*>("Check1")->setChecked(true);
+            box.findChild<QPushButton*>("Command1")->click();
+        });
+        QVERIFY(StartToMainMenu());
+        QCOMPARE(platform->modalDialogs, QStringList{"TipBox"});
+        QVERIFY(tipText.startsWith("To fully appreciate"));
+        QCOMPARE(Line(SettingsText(), 8), std::string("-1 "));
+        platform->modalDialogs.clear();
+        NewShell();
+        QVERIFY(StartToMainMenu());
+        QCOMPARE(platform->modalDialogs, QStringList());
+    }
+
+    void tipBoxLinkOpensThePageOfTheLanguage() {
+        state->LanguageIndex = LanguageFrench;
+        LoadCatalogue(LanguageFrench, state->Catalogue);
+        TipBox box(*state, *platform);
+        box.Prepare();
+        QTest::mouseClick(box.findChild<QWidget*>("Label2"), Qt::LeftButton, {}, QPoint(3, 3));
+        QTRY_COMPARE(platform->urls, QStringList{TipBox::PageAddress(LanguageFrench)});
+        QVERIFY(platform->urls.first().contains("/fr/"));
+    }
+
+    void defaultsDialog_data() {
+        QTest::addColumn<int>("fontSize"); // 0: the font chooser is cancelled
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("nothing changed") << 0 << QString() << false;
+        QTest::newRow("font size 14") << 14 << QString() << true;
+        QTest::newRow("user folder") << 0 << QString("/srv/lessons") << true;
+    }
+    void defaultsDialog() {
+        QFETCH(int, fontSize);
+        QFETCH(QString, folder);
+        QFETCH(bool, written);
+        WriteSettingsText(" 0 \r\n/home/x/\r\nArial\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        QVERIFY(StartToMainMenu());
+        QVERIFY(QFile::remove(QString::fromStdString(SettingsFolder() + "winlxx.dat")));
+        if (fontSize) {
+            FontRecord chosen = state->DefaultFont;
+            chosen.size = static_cast<std::int16_t>(fontSize);
+            platform->fontAnswers.push_back(chosen);
+        }
+        platform->folderAnswers.push_back(folder);
+        platform->modalActions.push_back([](QDialog& box) {
+            box.findChild<QPushButton*>("ComFont")->click();
+            box.findChild<QPushButton*>("ComColour")->click(); // cancelled: the colour stays
+            box.findChild<QPushButton*>("ComPath")->click();
+            box.findChild<QPushButton*>("ComOK")->click();
+        });
+        shell->EditDefaults();
+        QCOMPARE(platform->folderTitles, QStringList{"/home/x/"});
+        QCOMPARE(QFile::exists(QString::fromStdString(SettingsFolder() + "winlxx.dat")), written);
+        const int size = fontSize ? fontSize : 11;
+        for (const FontRecord* font : {&state->DefaultFont, &state->PuzzleFont, &state->HeadingFont}) {
+            QCOMPARE(int(font->size), size);
+            QCOMPARE(font->name, std::string("Arial"));
+        }
+        QCOMPARE(state->UserFolder, folder.isEmpty() ? std::string("/home/x/") : folder.toStdString() + "/");
+        if (written) QCOMPARE(Line(SettingsText(), 4), " " + std::to_string(size) + " ");
+    }
+
+    void defaultsCodePageIsAPreference() {
+        WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        QVERIFY(StartToMainMenu());
+        QCOMPARE(ActiveCodePage(), CodePage::Western1252);
+        QVERIFY(QFile::remove(QString::fromStdString(SettingsFolder() + "winlxx.dat")));
+        platform->modalActions.push_back([](QDialog& box) {
+            box.findChild<QComboBox*>("CodePage")->setCurrentIndex(2);
+            box.findChild<QPushButton*>("ComOK")->click();
+        });
+        shell->EditDefaults();
+        QCOMPARE(ActiveCodePage(), CodePage::Central1250);
+        // Kept in the program's own preferences; the settings file keeps its eight lines untouched.
+        QVERIFY(!QFile::exists(QString::fromStdString(SettingsFolder() + "winlxx.dat")));
+        QCOMPARE(CodePagePreference(), QString("cp1250"));
+        NewShell();
+        QVERIFY(StartToMainMenu());
+        QCOMPARE(ActiveCodePage(), CodePage::Central1250);
+        SetCodePagePreference("auto");
+    }
+
+    void mainMenuOpensOnlyToolsThatExist() {
+        WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        FrontPage* page = StartToMainMenu();
+        QVERIFY(page);
+        page->findChild<QPushButton*>("ComOption(0)")->click();
+        QVERIFY(page->isVisible());
+        QCOMPARE(state->ActiveTool, ToolMainMenu);
+
+        RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new SampleWindow(hub); });
+        page->showMaximized();
+        page->findChild<QPushButton*>("ComOption(0)")->click();
+        ToolWindow* tool = shell->Hub().ActiveWindow();
+        QVERIFY(tool);
+        QVERIFY(!page->isVisible());
+        QCOMPARE(state->ActiveTool, ToolCrossword);
+        QVERIFY(tool->windowState() & Qt::WindowMaximized);
+        QTRY_COMPARE(tool->windowTitle(), QString("Lexorin - Crossword Maker - Untitled"));
+        tool->ShowMainMenu();
+        QVERIFY(page->isVisible());
+        QCOMPARE(state->ActiveTool, ToolMainMenu);
+    }
+
+    void polishMainMenuShowsPolishText() {
+        WriteSettingsText(" 6 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        FrontPage* page = StartToMainMenu();
+        QVERIFY(page);
+        QVERIFY(page->findChild<QPushButton*>("ComOption(0)")->isHidden());
+        QVERIFY(!page->findChild<QPushButton*>("ComOption(20)")->isHidden());
+        QCOMPARE(page->findChild<QPushButton*>("ComOption(20)")->text(), QString::fromUtf8("Krzyżówka"));
+        QCOMPARE(page->findChild<QPushButton*>("ComOption(24)")->text(), QString::fromUtf8("Łamacz kodów"));
+        QCOMPARE(page->findChild<QPushButton*>("ComLingo")->toolTip(), QString());
+        QCOMPARE(ActiveCodePage(), CodePage::Central1250);
+    }
+
+    void startUpTakesTheSplashTime() {
+        WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        NewShell(2000);
+        QElapsedTimer clock;
+        clock.start();
+        shell->Start();
+        QVERIFY(shell->Splash() && shell->Splash()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return shell->MainMenu() && shell->MainMenu()->isVisible(); }, 4000));
+        const qint64 elapsed = clock.elapsed();
+        qInfo("start-up to the main menu: %lld ms", elapsed);
+        QVERIFY(elapsed >= 2000);
+        QVERIFY(elapsed <= 2200);
+    }
+
+    void screenshots() {
+        const QByteArray folder = qgetenv("LEXORIN_SCREENSHOT_DIR");
+        if (folder.isEmpty()) QSKIP("LEXORIN_SCREENSHOT_DIR is not set");
+        WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        FrontPage* page = StartToMainMenu();
+        QVERIFY(page);
+        page->activateWindow();
+        QTest::qWait(300);
+        page->grab().save(QString::fromUtf8(folder) + "/main_menu.png");
+        RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new SampleWindow(hub); });
+        page->OpenTool(0);
+        ToolWindow* tool = shell->Hub().ActiveWindow();
+        QVERIFY(tool);
+        tool->activateWindow();
+        QTest::qWait(300);
+        tool->ToggleCharsBox();
+        QTest::qWait(100);
+        tool->grab().save(QString::fromUtf8(folder) + "/tool_window.png");
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"
