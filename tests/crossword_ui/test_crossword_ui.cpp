@@ -9,6 +9,7 @@
 #include "crossword/ui/grid_window.h"
 #include "frame/testing/scripted_platform.h"
 #include "frame/tool_window.h"
+#include "printui/preview_screen.h"
 #include "printui/print_dialogs.h"
 #include "printui/printing.h"
 #include "shell/app_state.h"
@@ -610,6 +611,38 @@ private slots:
                  qPrintable(hidden));
     }
 
+    void clueListsTooBigForThePage() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        state.PuzzleFont.size = 72;
+        QSignalSpy finished(&w->Printing(), &SheetPrinting::PrintFinished);
+        const QString worksheet = dir->filePath("too_big.pdf");
+        platform->modalActions.push_back(
+            WhenReady<GetPrint>([](GetPrint& d) { d.findChild<QPushButton*>("Command1")->click(); }));
+        platform->printerAnswers.push_back(PrintToPdf(worksheet));
+        w->ActionFor(Command::Print)->trigger();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!finished.at(0).at(1).toBool());
+        QCOMPARE(platform->messages, QStringList{"There is a problem printing the clues.\nTry a smaller font."});
+        QVERIFY(!QFileInfo::exists(worksheet));
+    }
+
+    void previewShowsTheWorksheet() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        w->ActionFor(Command::Preview)->trigger();
+        QCOMPARE(platform->modalDialogs.last(), QString("PreviewScreen"));
+        const QImage page = w->Printing().Preview().Page();
+        QVERIFY(!page.isNull());
+        // Something is drawn: the page is not plain white.
+        bool inked = false;
+        for (int y = 0; y < page.height() && !inked; y += 3)
+            for (int x = 0; x < page.width() && !inked; x += 3) inked = page.pixel(x, y) != qRgb(255, 255, 255);
+        QVERIFY(inked);
+    }
+
     void exportsToTheClipboard() {
         CrosswordWindow* w = Open();
         TypeEntries(w, kTenWords);
@@ -712,6 +745,39 @@ private slots:
         qInfo("Make Puzzle on 40 words: %lld ms to the crossword on screen (%d laid)", ms,
               w->CurrentDocument().Layout.FittedCount);
         QVERIFY2(ms < 1500, qPrintable(QString::number(ms)));
+    }
+
+    // Pictures of the word view, the puzzle view and the letter selection, for looking at under a real
+    // X server: LEXORIN_SCREENSHOT_DIR names the folder.
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("LEXORIN_SCREENSHOT_DIR");
+        if (folder.isEmpty()) QSKIP("LEXORIN_SCREENSHOT_DIR is not set");
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        w->FrenchBox(10)->setFocus();
+        QTest::qWait(100);
+        QVERIFY(w->grab().save(folder + "/word_view.png"));
+        QVERIFY(Make(w));
+        QTest::qWait(100);
+        QVERIFY(w->grab().save(folder + "/puzzle_view.png"));
+        const auto letters = LetterCells(w);
+        const std::vector<int> cells = {letters[2], letters[9], letters[15], letters[21], letters[30]};
+        platform->modalActions.push_back([cells, folder](QDialog& d) {
+            auto& g = dynamic_cast<GridWindow&>(d);
+            g.show();
+            (void)QTest::qWaitForWindowExposed(&g);
+            for (int cell : cells) ClickCell(g, cell);
+            QTest::qWait(50);
+            QVERIFY(g.grab().save(folder + "/letter_marks.png"));
+            g.OkButton()->click();
+            DragToSlot(g, 1, 3);
+            DragToSlot(g, 2, 1);
+            DragToSlot(g, 4, 2);
+            QTest::qWait(50);
+            QVERIFY(g.grab().save(folder + "/letter_order.png"));
+            g.CancelButton()->click();
+        });
+        w->SelectAction()->trigger();
     }
 };
 
