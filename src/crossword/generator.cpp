@@ -322,12 +322,10 @@ void CrosswordGenerator::Write(const std::string& word, int start, int step) {
         cellsOfCode_[code][static_cast<std::size_t>(cell / 64)] |= std::uint64_t{1} << (cell % 64);
     }
     // The new letters and the letters around them.
-    for (std::size_t n = 0; n < word.size(); ++n) {
-        const int cell = start + static_cast<int>(n) * step;
-        const int row = cell / Side, column = cell % Side;
-        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, Side - 1); ++r)
-            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, Side - 1); ++c) UpdateViable(r * Side + c);
-    }
+    const Span& span = log_[static_cast<std::size_t>(logSize_ - 1)];
+    for (int r = std::max(span.row0 - 1, 0); r <= std::min(span.row1 + 1, Side - 1); ++r)
+        for (int c = std::max(span.column0 - 1, 0); c <= std::min(span.column1 + 1, Side - 1); ++c)
+            if (At(r * Side + c) != 0) UpdateViable(r * Side + c);
 }
 
 void CrosswordGenerator::Record(int sorted, int start, int direction) {
