@@ -1,6 +1,7 @@
 // The lexorin program: start-up, then the main menu and the tool windows on the event loop.
 
 #include "frame/platform.h"
+#include "help/instruction_screens.h"
 #include "shell/app_state.h"
 #include "shell/ui/program_shell.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     lexorin::AppState state;
     lexorin::QtPlatform platform;
     lexorin::ProgramShell shell(state, platform, QCoreApplication::applicationDirPath().toStdString());
+    lexorin::HelpScreens help(state, platform);
+    lexorin::InstallHelp(shell.Hub(), help);
     shell.Start();
     return app.exec();
 }

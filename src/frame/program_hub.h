@@ -37,6 +37,8 @@ public:
     std::function<void()> selectLanguage;
     /// Opens an instruction window (set once help exists): 0 general, 1-6 the tools, 7 printing, 8 about.
     std::function<void(int)> openHelp;
+    /// Opens the crossword (1) or wordsearch (2) instruction window at its page 3 (set once help exists).
+    std::function<void(int)> openHelpAt;
     /// Ends the program (the application's quit, replaced in tests).
     std::function<void()> quit;
 

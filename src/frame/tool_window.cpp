@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -608,6 +609,7 @@ void ToolWindow::ApplyToolbarShown() {
 }
 
 void ToolWindow::ToggleToolbar() {
+    if (!ToolbarToggleAllowed()) return;
     State().ToolbarShown = !State().ToolbarShown;
     HidePictureToolTips();
     if (!traits_.shrinkHiddenToolbar && exportBox_ && !State().ToolbarShown) exportBox_->hide();
@@ -627,7 +629,9 @@ void ToolWindow::ToggleCharsBox() {
     for (int tip : {15, 19})
         if (auto* label = PictureToolTip(tip)) label->hide();
     if (exportBox_) exportBox_->hide();
-    const bool shown = !ActionFor(Command::Palette)->isChecked();
+    // The menu item is checkable and has already flipped its mark when it runs this: the palette
+    // itself says what it was.
+    const bool shown = palette_->isHidden();
     ActionFor(Command::Palette)->setChecked(shown);
     palette_->setVisible(shown);
     State().CharsBoxShown = shown;
@@ -713,6 +717,17 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (watched->property("pictureTip").isValid()) {
+        if (event->type() == QEvent::Enter && State().LanguageIndex == LanguagePolish) {
+            auto* label = static_cast<QWidget*>(watched);
+            pendingTip_ = 20;
+            pictureTips_[20]->move(centralWidget()->mapFromGlobal(label->mapToGlobal(QPoint(0, label->height() + 4))));
+            timerTip_->start();
+        } else if (event->type() == QEvent::Leave) {
+            HidePictureToolTips();
+        }
+        return false;
+    }
     QWidget* box = qobject_cast<QWidget*>(watched);
     if (textBox_ && watched == textBox_->viewport()) box = textBox_;
     if (!box || !box->property("entryIndex").isValid()) return false;
@@ -751,6 +766,29 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::KeyPress: return FilterEntryKey(box, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: {
+        // Composed characters (dead keys, input methods) pass the same filter as typed ones.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString commit = input->commitString();
+        if (commit.isEmpty()) break;
+        const bool isText = box == textBox_;
+        const EntryBox kind = isText ? EntryBox::TextBox : (index >= RowCount() ? clueKind_ : wordKind_);
+        for (char32_t c : commit.toUcs4()) {
+            const auto code = FromUnicode(c, ActiveCodePage());
+            const KeyAction action = code ? FilterTypedKey(kind, *code, State().KeepAllCharacters) : KeyAction::Drop;
+            if (action == KeyAction::DropAndBeep) hub_.platform.Beep();
+            if (action != KeyAction::Keep) {
+                QInputMethodEvent empty(input->preeditString(), input->attributes());
+                QCoreApplication::sendEvent(box, &empty);
+                return true;
+            }
+        }
+        if (firstEditPending_) {
+            TakeUndoSnapshot();
+            firstEditPending_ = false;
+        }
+        break;
+    }
     default: break;
     }
     return false;
@@ -1263,7 +1301,7 @@ void ToolWindow::ExportPuzzle() {
     layout->addWidget(exportOk_);
     static_cast<QPushButton*>(exportOk_)->setText(Text(68));
     exportBox_->adjustSize();
-    exportBox_->move(panel_->width() - exportBox_->width() - Tw(240), Tw(240));
+    exportBox_->move(ExportPanelPlace());
     exportBox_->raise();
     exportBox_->show();
     exportOk_->setFocus();
@@ -1271,6 +1309,25 @@ void ToolWindow::ExportPuzzle() {
 
 // ---------------------------------------------------------------------------------------------
 // Palette and undo
+
+QPoint ToolWindow::ExportPanelPlace() const {
+    return {panel_->width() - exportBox_->width() - Tw(240), Tw(240)};
+}
+
+void ToolWindow::RegisterTextLabel(QWidget* label) {
+    static const char* forms[7] = {"", "", "", "", "Maze", "Code", "TextScrambler"};
+    const std::string name = std::string(forms[std::clamp(traits_.tool, 0, 6)]) + ".ToolTip(20)";
+    auto* tip = new QLabel(PolishCoverText(name), centralWidget());
+    tip->setObjectName("ToolTip(20)");
+    tip->setStyleSheet("QLabel { background: rgb(255,255,225); border: 1px solid black; padding: 1px 3px; }");
+    tip->adjustSize();
+    tip->hide();
+    tip->installEventFilter(this);
+    pictureTips_[20] = tip;
+    label->setMouseTracking(true);
+    label->setProperty("pictureTip", 20);
+    label->installEventFilter(this);
+}
 
 void ToolWindow::InsertCharacter(unsigned char code) {
     if (PuzzleViewShown()) return;
@@ -1324,6 +1381,8 @@ void ToolWindow::UndoLast() {
 // Tool switching
 
 void ToolWindow::SwitchTool(int target) {
+    // A tool whose window does not exist yet is not offered: nothing happens.
+    if (target != ToolMainMenu && !HasToolWindow(target)) return;
     AppState& s = State();
     focusSink_->setFocus();
     if (!ConfirmDiscard()) return;

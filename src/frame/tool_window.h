@@ -10,6 +10,7 @@
 #include "text/charset.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 
 #include <any>
@@ -158,12 +159,18 @@ protected:
     virtual void Preview() {}
     virtual void ShowOptions() {}
     virtual void ShowHeadings() {}
+    /// Whether the toolbar may be hidden or shown now (not while a puzzle is being made, say).
+    virtual bool ToolbarToggleAllowed() const { return true; }
+    /// Where the export panel opens on the panel.
+    virtual QPoint ExportPanelPlace() const;
 
     /// Registers the word and clue boxes of a word-list tool (clue boxes may be empty).
     void RegisterWordBoxes(std::vector<QLineEdit*> words, std::vector<QLineEdit*> clues, EntryBox wordKind,
                            EntryBox clueKind, PasteColumn wordColumn, PasteColumn clueColumn);
     /// Registers the text box of a text tool.
     void RegisterTextBox(QPlainTextEdit* box);
+    /// The text label of a text tool ("Text:"): in Polish, resting on it shows picture tooltip 20.
+    void RegisterTextLabel(QWidget* label);
     /// The entry boxes' text as code-page bytes and back (LoadingText set while filling).
     std::string BoxBytes(int index) const;
     void SetBoxBytes(int index, const std::string& bytes);
@@ -176,6 +183,10 @@ protected:
     void EntryEdited();
     /// Shows the clipboard icon and hides it half a second later.
     void ShowClipIcon();
+    /// The focus sink (`Hidden`): takes the focus from the read-only puzzle display.
+    QWidget* FocusSink() const { return focusSink_; }
+    /// The next edit takes a new undo snapshot (after Make Puzzle, Options, ...).
+    void SetFirstEditPending() { firstEditPending_ = true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

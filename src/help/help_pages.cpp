@@ -10,14 +10,22 @@ constexpr int PageCounts[HelpWindowCount] = {2, 3, 3, 2, 2, 2, 2, 1};
 
 const help::HelpTexts* TextsFor(int languageIndex) {
     switch (languageIndex) {
-    case 0: return &help::EnglishHelp();
-    case 1: return &help::FrenchHelp();
-    case 2: return &help::GermanHelp();
-    case 3: return &help::SpanishHelp();
-    case 4: return &help::ItalianHelp();
-    case 6: return &help::PolishHelp();
-    case 7: return &help::PortugueseHelp();
-    default: return nullptr;
+    case 0:
+        return &help::EnglishHelp();
+    case 1:
+        return &help::FrenchHelp();
+    case 2:
+        return &help::GermanHelp();
+    case 3:
+        return &help::SpanishHelp();
+    case 4:
+        return &help::ItalianHelp();
+    case 6:
+        return &help::PolishHelp();
+    case 7:
+        return &help::PortugueseHelp();
+    default:
+        return nullptr;
     }
 }
 
@@ -25,10 +33,17 @@ std::string Escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -36,11 +51,14 @@ std::string Escaped(std::string_view text) {
 
 } // namespace
 
-int HelpPageCount(int window) { return window >= 0 && window < HelpWindowCount ? PageCounts[window] : 0; }
+int HelpPageCount(int window) {
+    return window >= 0 && window < HelpWindowCount ? PageCounts[window] : 0;
+}
 
 std::string_view HelpPageText(int window, int page, int languageIndex) {
     const help::HelpTexts* texts = TextsFor(languageIndex);
-    if (!texts || page < 1 || page > HelpPageCount(window)) return {};
+    if (!texts || page < 1 || page > HelpPageCount(window))
+        return {};
     const char* text = (*texts)[window][page - 1];
     return text ? std::string_view(text) : std::string_view();
 }
@@ -75,7 +93,8 @@ std::vector<HelpLine> ParseHelpPage(std::string_view page) {
         }
         line.runs.push_back(run);
         lines.push_back(std::move(line));
-        if (end == std::string_view::npos) break;
+        if (end == std::string_view::npos)
+            break;
         start = end + 1;
     }
     return lines;
@@ -92,12 +111,18 @@ std::string HelpPageHtml(std::string_view page) {
                 body += Escaped(line.runs[i]);
         }
         switch (line.kind) {
-        case HelpLine::Title: html += "<p style=\"margin:0 0 4px 0\"><b>" + body + "</b></p>"; break;
+        case HelpLine::Title:
+            html += "<p style=\"margin:0 0 4px 0\"><b>" + body + "</b></p>";
+            break;
         case HelpLine::Item:
             html += "<p style=\"margin:0 0 0 18px; text-indent:-10px\">&#8226;&nbsp;" + body + "</p>";
             break;
-        case HelpLine::Blank: html += "<p style=\"margin:0\">&nbsp;</p>"; break;
-        case HelpLine::Text: html += "<p style=\"margin:0 0 3px 0\">" + body + "</p>"; break;
+        case HelpLine::Blank:
+            html += "<p style=\"margin:0\">&nbsp;</p>";
+            break;
+        case HelpLine::Text:
+            html += "<p style=\"margin:0 0 3px 0\">" + body + "</p>";
+            break;
         }
     }
     return html + "</div>";

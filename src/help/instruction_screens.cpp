@@ -15,24 +15,29 @@ namespace lexorin {
 
 namespace {
 
-void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(Tw(x), Tw(y), Tw(width), Tw(height)); }
+void Place(QWidget* w, int x, int y, int width, int height) {
+    w->setGeometry(Tw(x), Tw(y), Tw(width), Tw(height));
+}
 
 struct WindowInfo {
     const char* name;
-    int titleEntry; ///< catalogue entry of the title label, or 0
+    int titleEntry;   ///< catalogue entry of the title label, or 0
     int captionEntry; ///< catalogue entry of the window caption, 0 for "Lexorin", -1 for none
 };
 
 constexpr WindowInfo Windows[HelpWindowCount] = {
-    {"InstrGen", 0, 0},    {"InstrXwd", 59, -1},        {"InstrWsch", 60, -1}, {"InstrScrb", 0, 61},
-    {"InstrMaze", 0, 62},  {"InstrCode", 63, -1},       {"InstrTextScram", 0, 64}, {"InstrPrint", 0, 129},
+    {"InstrGen", 0, 0},   {"InstrXwd", 59, -1},  {"InstrWsch", 60, -1},     {"InstrScrb", 0, 61},
+    {"InstrMaze", 0, 62}, {"InstrCode", 63, -1}, {"InstrTextScram", 0, 64}, {"InstrPrint", 0, 129},
 };
 
-QString Entry(const AppState& s, int entry) { return QString::fromStdString(CatalogueText(s.Catalogue, entry)); }
+QString Entry(const AppState& s, int entry) {
+    return QString::fromStdString(CatalogueText(s.Catalogue, entry));
+}
 
 QString PolishNextText() {
     for (const PolishCover& cover : PolishCovers())
-        if (cover.name == "Help.Command2b") return QString::fromUtf8(cover.text.data(), int(cover.text.size()));
+        if (cover.name == "Help.Command2b")
+            return QString::fromUtf8(cover.text.data(), int(cover.text.size()));
     return QString::fromUtf8("Dalej");
 }
 
@@ -81,7 +86,7 @@ InstructionWindow::InstructionWindow(AppState& state, int window, QWidget* paren
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture1_->setMargin(PageMargin);
     QFont pageFont("Verdana");
-    pageFont.setPointSizeF(8.25);
+    pageFont.setPointSizeF(9);
     picture1_->setFont(pageFont);
     Place(picture1_, 120, top, 7455, 4815);
 
@@ -122,8 +127,9 @@ void InstructionWindow::StartTimer(bool atPage3) {
 
 void InstructionWindow::SetUp(int page) {
     const WindowInfo& info = Windows[window_];
-    if (info.titleEntry) label1_->setText(Entry(state_, info.titleEntry));
-    setWindowTitle(info.captionEntry > 0 ? Entry(state_, info.captionEntry)
+    if (info.titleEntry)
+        label1_->setText(Entry(state_, info.titleEntry));
+    setWindowTitle(info.captionEntry > 0    ? Entry(state_, info.captionEntry)
                    : info.captionEntry == 0 ? QString("Lexorin")
                                             : QString());
     close_->setText(Entry(state_, 124));
@@ -149,15 +155,18 @@ void InstructionWindow::ShowPage(int page) {
 }
 
 void InstructionWindow::NextPage() {
-    if (page_ < HelpPageCount(window_)) ShowPage(page_ + 1);
+    if (page_ < HelpPageCount(window_))
+        ShowPage(page_ + 1);
 }
 
 void InstructionWindow::PreviousPage() {
-    if (page_ > 1) ShowPage(page_ - 1);
+    if (page_ > 1)
+        ShowPage(page_ - 1);
 }
 
 void InstructionWindow::CloseWindow() {
-    if (state_.LanguageIndex == LanguagePolish) picture1_->clear();
+    if (state_.LanguageIndex == LanguagePolish)
+        picture1_->clear();
     hide();
 }
 
@@ -181,7 +190,8 @@ AboutWindow::AboutWindow(AppState& state, Platform& platform, QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setObjectName("Image1");
     QIcon programIcon = QApplication::windowIcon();
-    if (programIcon.isNull()) programIcon = style()->standardIcon(QStyle::SP_FileDialogInfoView);
+    if (programIcon.isNull())
+        programIcon = style()->standardIcon(QStyle::SP_FileDialogInfoView);
     icon->setPixmap(programIcon.pixmap(Tw(480), Tw(480)));
     Place(icon, 240, 240, 480, 480);
 
@@ -211,9 +221,13 @@ AboutWindow::AboutWindow(AppState& state, Platform& platform, QWidget* parent)
     CentreOnScreen(this);
 }
 
-QString AboutWindow::WebAddress() { return QStringLiteral("https://lexorin.example/"); }
+QString AboutWindow::WebAddress() {
+    return QStringLiteral("https://lexorin.example/");
+}
 
-void AboutWindow::Prepare() { close_->setText(Entry(state_, 124)); }
+void AboutWindow::Prepare() {
+    close_->setText(Entry(state_, 124));
+}
 
 void AboutWindow::OpenLink() {
     QTimer::singleShot(20, this, [this] { platform_.OpenUrl(WebAddress()); });
@@ -228,12 +242,14 @@ HelpScreens::~HelpScreens() = default;
 
 InstructionWindow& HelpScreens::Window(int window) {
     auto& slot = windows_.at(static_cast<std::size_t>(window));
-    if (!slot) slot = std::make_unique<InstructionWindow>(state_, window, parent_);
+    if (!slot)
+        slot = std::make_unique<InstructionWindow>(state_, window, parent_);
     return *slot;
 }
 
 AboutWindow& HelpScreens::About() {
-    if (!about_) about_ = std::make_unique<AboutWindow>(state_, platform_, parent_);
+    if (!about_)
+        about_ = std::make_unique<AboutWindow>(state_, platform_, parent_);
     return *about_;
 }
 
@@ -244,14 +260,16 @@ void HelpScreens::ShowInstructions(int window) {
         platform_.RunModal(about);
         return;
     }
-    if (window < 0 || window >= HelpWindowCount) return;
+    if (window < 0 || window >= HelpWindowCount)
+        return;
     InstructionWindow& w = Window(window);
     w.StartTimer(false);
     platform_.RunModal(w);
 }
 
 void HelpScreens::ShowInstructionsAt(int window) {
-    if (window != HelpCrossword && window != HelpWordsearch) return ShowInstructions(window);
+    if (window != HelpCrossword && window != HelpWordsearch)
+        return ShowInstructions(window);
     InstructionWindow& w = Window(window);
     w.StartTimer(true);
     platform_.RunModal(w);
@@ -259,6 +277,7 @@ void HelpScreens::ShowInstructionsAt(int window) {
 
 void InstallHelp(ProgramHub& hub, HelpScreens& screens) {
     hub.openHelp = [&screens](int topic) { screens.ShowInstructions(topic); };
+    hub.openHelpAt = [&screens](int topic) { screens.ShowInstructionsAt(topic); };
 }
 
 } // namespace lexorin

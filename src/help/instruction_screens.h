@@ -108,7 +108,8 @@ private:
     std::unique_ptr<AboutWindow> about_;
 };
 
-/// Lets the program's windows open the help: sets the hub's openHelp (0-7 the windows, 8 About).
+/// Lets the program's windows open the help: sets the hub's openHelp (0-7 the windows, 8 About)
+/// and openHelpAt (page 3 of the crossword and wordsearch windows).
 void InstallHelp(ProgramHub& hub, HelpScreens& screens);
 
 } // namespace lexorin

@@ -16,7 +16,9 @@ namespace lexorin {
 
 namespace {
 
-void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(Tw(x), Tw(y), Tw(width), Tw(height)); }
+void Place(QWidget* w, int x, int y, int width, int height) {
+    w->setGeometry(Tw(x), Tw(y), Tw(width), Tw(height));
+}
 
 } // namespace
 
@@ -116,7 +118,8 @@ void PreviewScreen::ApplyLayout() {
         printTop = 3840;
         closeTop = 4560;
         break;
-    default: break;
+    default:
+        break;
     }
     Place(commandShow_, 120, showTop, 1725, showHeight);
     Place(commandSetup_, 120, 3000, 1725, setupHeight);
@@ -142,22 +145,29 @@ void PreviewScreen::SetUp() {
 void PreviewScreen::ToggleSheet() {
     state_.PreviewOnWorksheet = !state_.PreviewOnWorksheet;
     commandShow_->setText(EntryCaption(state_, state_.PreviewOnWorksheet ? 219 : 220));
-    if (redraw) redraw(!state_.PreviewOnWorksheet);
+    if (redraw)
+        redraw(!state_.PreviewOnWorksheet);
 }
 
 void PreviewScreen::HeadingsClicked() {
-    if (editHeadings) editHeadings();
-    if (redraw) redraw(!state_.PreviewOnWorksheet);
+    if (editHeadings)
+        editHeadings();
+    if (redraw)
+        redraw(!state_.PreviewOnWorksheet);
 }
 
 void PreviewScreen::SetupClicked() {
-    if (!commandSetup_->isEnabled()) return;
-    if (editPageSetup) editPageSetup();
-    if (redraw) redraw(!state_.PreviewOnWorksheet);
+    if (!commandSetup_->isEnabled())
+        return;
+    if (editPageSetup)
+        editPageSetup();
+    if (redraw)
+        redraw(!state_.PreviewOnWorksheet);
 }
 
 void PreviewScreen::PrintClicked() {
-    if (print) print(!state_.PreviewOnWorksheet);
+    if (print)
+        print(!state_.PreviewOnWorksheet);
 }
 
 void PreviewScreen::CloseClicked() {

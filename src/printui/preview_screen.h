@@ -23,10 +23,10 @@ public:
     explicit PreviewScreen(AppState& state, QWidget* parent = nullptr);
 
     /// What the buttons do, given by the tool's printing.
-    std::function<void(bool answers)> redraw;    ///< start the redraw timer of a sheet
-    std::function<void()> editHeadings;          ///< the headings dialog, modally
-    std::function<void()> editPageSetup;         ///< the page setup dialog, modally
-    std::function<void(bool answers)> print;     ///< start the print timer of a sheet
+    std::function<void(bool answers)> redraw; ///< start the redraw timer of a sheet
+    std::function<void()> editHeadings;       ///< the headings dialog, modally
+    std::function<void()> editPageSetup;      ///< the page setup dialog, modally
+    std::function<void(bool answers)> print;  ///< start the print timer of a sheet
 
     /// Replaces the page picture.
     void SetPage(const QImage& page);
@@ -36,11 +36,11 @@ public:
     /// True once the set-up timer ran for this showing.
     bool Ready() const { return ready_; }
 
-    void ToggleSheet();   ///< `CommandShow`
+    void ToggleSheet();     ///< `CommandShow`
     void HeadingsClicked(); ///< `CommandHeadings`
-    void SetupClicked();  ///< `CommandSetup`
-    void PrintClicked();  ///< `CommandPrint`
-    void CloseClicked();  ///< `CommandClose`
+    void SetupClicked();    ///< `CommandSetup`
+    void PrintClicked();    ///< `CommandPrint`
+    void CloseClicked();    ///< `CommandClose`
 
     QPushButton* ShowButton() const { return commandShow_; }
     QPushButton* SetupButton() const { return commandSetup_; }

@@ -23,13 +23,16 @@ namespace {
 constexpr int LetterCaseLower = 1;
 constexpr int LetterCaseUpper = 2;
 
-QColor ColourOf(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+QColor ColourOf(std::int32_t value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
-void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(Tw(x), Tw(y), Tw(width), Tw(height)); }
+void Place(QWidget* w, int x, int y, int width, int height) {
+    w->setGeometry(Tw(x), Tw(y), Tw(width), Tw(height));
+}
 
 /// The Code Breaker's and Text Scrambler's rule: "Number lines" only for a text with line breaks.
-void SetLineOptions(QCheckBox* check, QRadioButton* single, QRadioButton* twice, const AppState& s,
-                    bool needBreaks) {
+void SetLineOptions(QCheckBox* check, QRadioButton* single, QRadioButton* twice, const AppState& s, bool needBreaks) {
     const bool offered = !needBreaks || s.TextHasLineBreaks;
     check->setEnabled(offered);
     check->setChecked(offered && s.NumberLines);
@@ -45,8 +48,10 @@ void SetClueOptions(QRadioButton* const (&options)[3], const AppState& s, bool o
 }
 
 std::int16_t ChosenClueMode(QRadioButton* const (&options)[3]) {
-    if (options[0]->isChecked()) return 1;
-    if (options[1]->isChecked()) return 2;
+    if (options[0]->isChecked())
+        return 1;
+    if (options[1]->isChecked())
+        return 2;
     return 0;
 }
 
@@ -61,7 +66,9 @@ PrintOptions PrintOptionsForTool(int tool) {
         o.printClueOptions = true;
         o.setupClueOptions = true;
         break;
-    case ToolWordScrambler: o.setupLineOptions = true; break;
+    case ToolWordScrambler:
+        o.setupLineOptions = true;
+        break;
     case ToolMaze:
         o.pageSetup = false;
         o.restoreFontOnCancel = true;
@@ -75,7 +82,8 @@ PrintOptions PrintOptionsForTool(int tool) {
         o.setupLineOptions = true;
         o.linesNeedBreaks = true;
         break;
-    default: break;
+    default:
+        break;
     }
     o.proposedHeading = [](const AppState& s) { return s.DocumentName; };
     return o;
@@ -83,7 +91,8 @@ PrintOptions PrintOptionsForTool(int tool) {
 
 QString EntryCaption(const AppState& state, int entry) {
     if (state.LanguageIndex == LanguagePolish)
-        if (const char* picture = PolishPictureText(entry)) return QString::fromUtf8(picture);
+        if (const char* picture = PolishPictureText(entry))
+            return QString::fromUtf8(picture);
     return QString::fromStdString(CatalogueText(state.Catalogue, entry));
 }
 
@@ -93,8 +102,15 @@ QString HeadingToQString(const std::string& bytes) {
     return text;
 }
 
-std::string HeadingFromQString(const QString& text) {
+std::string TextFromQString(const QString& text) {
     return NormalizeLineBreaks(FromUtf8(text.toStdString(), ActiveCodePage()));
+}
+
+std::string HeadingFromQString(const QString& text) {
+    // Documents keep headings between double quotes, with no escape: a quote would cut the field.
+    std::string bytes = TextFromQString(text);
+    std::erase(bytes, '"');
+    return bytes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -117,8 +133,21 @@ HeadingDialogBase::HeadingDialogBase(AppState& state, Platform& platform, const 
     });
 }
 
+void HeadingDialogBase::RefuseQuotes(QWidget* box) {
+    box->installEventFilter(this);
+}
+
+bool HeadingDialogBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == "\"") {
+        platform_.Beep(); // a heading cannot hold a double quote
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void HeadingDialogBase::StartTimer() {
     ready_ = false;
+    accepted_ = false;
     timer_->start();
 }
 
@@ -150,19 +179,23 @@ void HeadingDialogBase::ApplyBoxFont(QWidget* box, const FontRecord& font, int s
 void HeadingDialogBase::ChooseHeadingFont(std::initializer_list<QWidget*> boxes) {
     // A failing or cancelled chooser leaves the boxes' font unchanged.
     const auto chosen = platform_.ChooseFont(this, boxFont_);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     boxFont_.name = chosen->name;
     boxFont_.bold = chosen->bold;
     boxFont_.italic = chosen->italic;
     boxFont_.size = chosen->size;
-    for (QWidget* box : boxes) ApplyBoxFont(box, boxFont_, boxFont_.size);
+    for (QWidget* box : boxes)
+        ApplyBoxFont(box, boxFont_, boxFont_.size);
 }
 
 void HeadingDialogBase::ChooseHeadingColour(std::initializer_list<QWidget*> boxes) {
     const std::int32_t colour = platform_.ChooseColour(this, state_.PuzzleFont.colour, true);
-    if (colour == -1) return;
+    if (colour == -1)
+        return;
     boxFont_.colour = colour;
-    for (QWidget* box : boxes) ApplyBoxFont(box, boxFont_, boxFont_.size);
+    for (QWidget* box : boxes)
+        ApplyBoxFont(box, boxFont_, boxFont_.size);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -177,6 +210,7 @@ GetPrint::GetPrint(AppState& state, Platform& platform, QWidget* parent)
     instText_ = new QPlainTextEdit(this);
     instText_->setObjectName("InstText");
     Place(instText_, 60, 330, 7815, 1815);
+    RefuseQuotes(instText_);
     auto* font = AddButton("ComFont", 70, 60, 2280, 1215, 375);
     auto* colour = AddButton("ComColour", 83, 1395, 2280, 1215, 375);
     auto* ok = AddButton("Command1", 68, 6540, 2280, 1335, 375);
@@ -204,8 +238,8 @@ GetPrint::GetPrint(AppState& state, Platform& platform, QWidget* parent)
     option5_->setObjectName("Option5");
     option5_->setProperty("entry", 118);
     option5_->setGeometry(0, Tw(330), Tw(3480), Tw(300));
-    for (QWidget* w : std::initializer_list<QWidget*>{clueOptions_[0], clueOptions_[1], clueOptions_[2], check1_,
-                                                      spacing})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{clueOptions_[0], clueOptions_[1], clueOptions_[2], check1_, spacing})
         w->hide();
     connect(font, &QPushButton::clicked, this, [this] { ChooseHeadingFont({instText_}); });
     connect(colour, &QPushButton::clicked, this, [this] { ChooseHeadingColour({instText_}); });
@@ -217,11 +251,14 @@ void GetPrint::Configure(const PrintOptions& options) {
     state_.ScratchFlag = 0;
     clueShown_ = options.printClueOptions;
     linesShown_ = options.printLineOptions;
-    for (QRadioButton* o : clueOptions_) o->setVisible(clueShown_);
-    if (clueShown_) SetClueOptions(clueOptions_, state_, options.hasOwnClues && options.hasOwnClues());
+    for (QRadioButton* o : clueOptions_)
+        o->setVisible(clueShown_);
+    if (clueShown_)
+        SetClueOptions(clueOptions_, state_, options.hasOwnClues && options.hasOwnClues());
     check1_->setVisible(linesShown_);
     option4_->parentWidget()->setVisible(linesShown_);
-    if (linesShown_) SetLineOptions(check1_, option4_, option5_, state_, options.linesNeedBreaks);
+    if (linesShown_)
+        SetLineOptions(check1_, option4_, option5_, state_, options.linesNeedBreaks);
     instText_->clear();
     if (state_.InstructionsHeading.empty() && options.proposedHeading)
         instText_->setPlainText(HeadingToQString(options.proposedHeading(state_)));
@@ -231,17 +268,21 @@ void GetPrint::SetUp() {
     setWindowTitle(EntryCaption(state_, 111));
     label1_->setText(EntryCaption(state_, 112));
     for (auto* b : findChildren<QAbstractButton*>())
-        if (b->property("entry").isValid()) b->setText(EntryCaption(state_, b->property("entry").toInt()));
+        if (b->property("entry").isValid())
+            b->setText(EntryCaption(state_, b->property("entry").toInt()));
     boxFont_ = state_.HeadingFont;
     ApplyBoxFont(instText_, boxFont_, boxFont_.size);
-    if (!state_.InstructionsHeading.empty()) instText_->setPlainText(HeadingToQString(state_.InstructionsHeading));
+    if (!state_.InstructionsHeading.empty())
+        instText_->setPlainText(HeadingToQString(state_.InstructionsHeading));
     findChild<QPushButton*>("Command1")->setFocus();
 }
 
 void GetPrint::Accept() {
+    accepted_ = true;
     state_.InstructionsHeading = HeadingFromQString(instText_->toPlainText());
     state_.HeadingFont = boxFont_;
-    if (clueShown_) state_.ClueMode = ChosenClueMode(clueOptions_);
+    if (clueShown_)
+        state_.ClueMode = ChosenClueMode(clueOptions_);
     if (linesShown_) {
         state_.NumberLines = check1_->isEnabled() && check1_->isChecked();
         state_.DoubleLineSpacing = option5_->isChecked();
@@ -291,23 +332,27 @@ PageSetup::PageSetup(AppState& state, Platform& platform, QWidget* parent)
     auto* cancel = AddButton("Command2", 69, 1920, 1440, 1455, 420);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PageSetup::Accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
+    connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
 }
 
 void PageSetup::SetUp() {
     setWindowTitle(EntryCaption(state_, 222));
     for (auto* b : findChildren<QAbstractButton*>())
-        if (b->property("entry").isValid()) b->setText(EntryCaption(state_, b->property("entry").toInt()));
+        if (b->property("entry").isValid())
+            b->setText(EntryCaption(state_, b->property("entry").toInt()));
     findChild<QWidget*>("ClueGroup")->setVisible(options_.setupClueOptions);
     findChild<QWidget*>("LineGroup")->setVisible(options_.setupLineOptions);
     if (options_.setupClueOptions)
         SetClueOptions(clueOptions_, state_, options_.hasOwnClues && options_.hasOwnClues());
-    if (options_.setupLineOptions) SetLineOptions(check1_, option4_, option5_, state_, options_.linesNeedBreaks);
+    if (options_.setupLineOptions)
+        SetLineOptions(check1_, option4_, option5_, state_, options_.linesNeedBreaks);
     findChild<QPushButton*>("Command1")->setFocus();
 }
 
 void PageSetup::Accept() {
-    if (options_.setupClueOptions) state_.ClueMode = ChosenClueMode(clueOptions_);
+    accepted_ = true;
+    if (options_.setupClueOptions)
+        state_.ClueMode = ChosenClueMode(clueOptions_);
     if (options_.setupLineOptions) {
         state_.NumberLines = check1_->isEnabled() && check1_->isChecked();
         state_.DoubleLineSpacing = option5_->isChecked();
@@ -327,6 +372,7 @@ Headings::Headings(AppState& state, Platform& platform, QWidget* parent)
     instText_ = new QPlainTextEdit(this);
     instText_->setObjectName("InstText");
     Place(instText_, 60, 330, 7815, 1815);
+    RefuseQuotes(instText_);
     label2_ = new QLabel(this);
     label2_->setObjectName("Label2");
     Place(label2_, 90, 2280, 7815, 255);
@@ -334,6 +380,7 @@ Headings::Headings(AppState& state, Platform& platform, QWidget* parent)
     answerText_->setObjectName("AnswerText");
     answerText_->setMaxLength(90);
     Place(answerText_, 60, 2550, 7815, 375);
+    RefuseQuotes(answerText_);
     auto* font = AddButton("ComFont", 70, 60, 3330, 1215, 420);
     auto* colour = AddButton("ComColour", 83, 1395, 3330, 1215, 420);
     auto* ok = AddButton("Command1", 68, 5190, 3330, 1335, 420);
@@ -348,11 +395,12 @@ Headings::Headings(AppState& state, Platform& platform, QWidget* parent)
 void Headings::SetUp() {
     setWindowTitle(EntryCaption(state_, 121));
     label1_->setText(EntryCaption(state_, 122));
-    label2_->setText(state_.LanguageIndex == LanguagePolish ? EntryCaption(state_, 120) + ":"
-                                                            : QString::fromStdString(ColonLabel(
-                                                                  CatalogueText(state_.Catalogue, 120))));
+    label2_->setText(state_.LanguageIndex == LanguagePolish
+                         ? EntryCaption(state_, 120) + ":"
+                         : QString::fromStdString(ColonLabel(CatalogueText(state_.Catalogue, 120))));
     for (auto* b : findChildren<QPushButton*>())
-        if (b->property("entry").isValid()) b->setText(EntryCaption(state_, b->property("entry").toInt()));
+        if (b->property("entry").isValid())
+            b->setText(EntryCaption(state_, b->property("entry").toInt()));
     boxFont_ = state_.HeadingFont;
     ApplyBoxFont(instText_, boxFont_, boxFont_.size);
     ApplyBoxFont(answerText_, boxFont_, boxFont_.size);
@@ -365,6 +413,7 @@ void Headings::SetUp() {
 }
 
 void Headings::Accept() {
+    accepted_ = true;
     state_.InstructionsHeading = HeadingFromQString(instText_->toPlainText());
     state_.AnswersHeading = HeadingFromQString(answerText_->text());
     state_.HeadingFont = boxFont_;
@@ -392,6 +441,7 @@ GetTitle::GetTitle(AppState& state, Platform& platform, QWidget* parent)
     answerText_->setObjectName("AnswerText");
     answerText_->setMaxLength(90);
     Place(answerText_, 60, 330, 7470, 375);
+    RefuseQuotes(answerText_);
     auto* font = AddButton("ComFont", 70, 60, 900, 1215, 420);
     auto* colour = AddButton("ComColour", 83, 1395, 900, 1215, 420);
     auto* ok = AddButton("Command1", 68, 6195, 900, 1335, 420);
@@ -424,12 +474,14 @@ void GetTitle::Configure(const PrintOptions& options) {
     answerText_->clear();
     if (state_.AnswersHeading.empty()) {
         QString proposed = QString::fromStdString(CatalogueText(state_.Catalogue, 163));
-        if (!state_.DocumentName.empty()) proposed += " - " + HeadingToQString(state_.DocumentName);
+        if (!state_.DocumentName.empty())
+            proposed += " - " + HeadingToQString(state_.DocumentName);
         answerText_->setText(proposed);
     }
     linesShown_ = options.printLineOptions;
     findChild<QWidget*>("LineGroup")->setVisible(linesShown_);
-    if (linesShown_) SetLineOptions(check1_, option4_, option5_, state_, options.linesNeedBreaks);
+    if (linesShown_)
+        SetLineOptions(check1_, option4_, option5_, state_, options.linesNeedBreaks);
 }
 
 void GetTitle::SetUp() {
@@ -438,14 +490,17 @@ void GetTitle::SetUp() {
                          ? EntryCaption(state_, 120) + ":"
                          : QString::fromStdString(ColonLabel(CatalogueText(state_.Catalogue, 120))));
     for (auto* b : findChildren<QAbstractButton*>())
-        if (b->property("entry").isValid()) b->setText(EntryCaption(state_, b->property("entry").toInt()));
+        if (b->property("entry").isValid())
+            b->setText(EntryCaption(state_, b->property("entry").toInt()));
     boxFont_ = state_.HeadingFont;
     ApplyBoxFont(answerText_, boxFont_, boxFont_.size);
-    if (!state_.AnswersHeading.empty()) answerText_->setText(HeadingToQString(state_.AnswersHeading));
+    if (!state_.AnswersHeading.empty())
+        answerText_->setText(HeadingToQString(state_.AnswersHeading));
     findChild<QPushButton*>("Command1")->setFocus();
 }
 
 void GetTitle::Accept() {
+    accepted_ = true;
     state_.AnswersHeading = HeadingFromQString(answerText_->text());
     state_.HeadingFont = boxFont_;
     if (linesShown_) {
@@ -508,18 +563,25 @@ GetText::GetText(AppState& state, Platform& platform, QWidget* parent)
     });
 }
 
-void GetText::Configure(int mode) { state_.EntryMode = static_cast<std::int16_t>(mode); }
+void GetText::Configure(int mode) {
+    state_.EntryMode = static_cast<std::int16_t>(mode);
+}
 
-int GetText::Limit() const { return state_.EntryMode == 1 ? std::max<int>(0, state_.FreeCellCount) : 60; }
+int GetText::Limit() const {
+    return state_.EntryMode == 1 ? std::max<int>(0, state_.FreeCellCount) : 60;
+}
 
 void GetText::UpdateCount() {
     label3_->setText(QString::number(state_.FreeCellCount - text1_->toPlainText().size()));
 }
 
 std::optional<unsigned char> GetText::HiddenTextCode(unsigned char code) const {
-    if (!IsLetter(code)) return std::nullopt;
-    if (state_.LetterCase == LetterCaseUpper) return UpperCode(code);
-    if (state_.LetterCase == LetterCaseLower) return LowerCode(code);
+    if (!IsLetter(code))
+        return std::nullopt;
+    if (state_.LetterCase == LetterCaseUpper)
+        return UpperCode(code);
+    if (state_.LetterCase == LetterCaseLower)
+        return LowerCode(code);
     return code;
 }
 
@@ -528,7 +590,8 @@ void GetText::SetUp() {
     label1_->setText(EntryCaption(state_, 248));
     label2_->setText(EntryCaption(state_, 247));
     for (auto* b : findChildren<QPushButton*>())
-        if (b->property("entry").isValid()) b->setText(EntryCaption(state_, b->property("entry").toInt()));
+        if (b->property("entry").isValid())
+            b->setText(EntryCaption(state_, b->property("entry").toInt()));
     label2_->setVisible(hidden);
     label3_->setVisible(hidden);
     const int countLeft = state_.LanguageIndex == LanguagePolish
@@ -539,7 +602,8 @@ void GetText::SetUp() {
         // The stored text in the wordsearch's case, cut to the number of free cells.
         std::string text;
         for (char c : state_.HiddenText) {
-            if (static_cast<int>(text.size()) >= state_.FreeCellCount) break;
+            if (static_cast<int>(text.size()) >= state_.FreeCellCount)
+                break;
             const unsigned char code = static_cast<unsigned char>(c);
             text += static_cast<char>(state_.LetterCase == LetterCaseUpper   ? UpperCode(code)
                                       : state_.LetterCase == LetterCaseLower ? LowerCode(code)
@@ -558,11 +622,13 @@ bool GetText::eventFilter(QObject* watched, QEvent* event) {
         QApplication::clipboard()->setText(text1_->toPlainText());
         return false;
     }
-    if (watched != text1_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    if (watched != text1_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool hidden = state_.EntryMode == 1;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (!hidden || text1_->toPlainText().size() == state_.FreeCellCount) Accept();
+        if (!hidden || text1_->toPlainText().size() == state_.FreeCellCount)
+            Accept();
         return true;
     }
     if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete || key->text().isEmpty() ||
@@ -570,22 +636,28 @@ bool GetText::eventFilter(QObject* watched, QEvent* event) {
         return false; // editing and moving keys pass
     const QString typed = key->text();
     if (!hidden) {
-        if (text1_->textCursor().hasSelection()) return false;
+        if (text1_->textCursor().hasSelection())
+            return false;
         return text1_->toPlainText().size() >= Limit(); // full: swallowed
     }
     const std::string bytes = FromUtf8(typed.toStdString(), ActiveCodePage());
-    if (bytes.size() != 1) return true; // no code in the active code page
+    if (bytes.size() != 1)
+        return true; // no code in the active code page
     const auto code = HiddenTextCode(static_cast<unsigned char>(bytes[0]));
-    if (!code) return true;
-    if (text1_->toPlainText().size() >= Limit() && !text1_->textCursor().hasSelection()) return true;
+    if (!code)
+        return true;
+    if (text1_->toPlainText().size() >= Limit() && !text1_->textCursor().hasSelection())
+        return true;
     text1_->insertPlainText(HeadingToQString(std::string(1, static_cast<char>(*code))));
     return true;
 }
 
 void GetText::Accept() {
-    std::string text = HeadingFromQString(text1_->toPlainText());
+    accepted_ = true;
+    std::string text = TextFromQString(text1_->toPlainText());
     if (text.empty()) {
-        if (state_.EntryMode == 1) state_.FillMode = -1;
+        if (state_.EntryMode == 1)
+            state_.FillMode = -1;
     } else if (state_.EntryMode == 1 && static_cast<int>(text.size()) < state_.FreeCellCount) {
         text.append(state_.FreeCellCount - text.size(), state_.LetterCase == LetterCaseUpper ? 'X' : 'x');
     }

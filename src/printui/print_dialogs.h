@@ -24,13 +24,13 @@ namespace lexorin {
 
 /// What a tool shows in its print dialogs, page setup and preview.
 struct PrintOptions {
-    int tool = 0;                  ///< ActiveTool of the tool window
-    bool printClueOptions = false; ///< print dialog: "Print hidden words", "Print own clues", "No clues"
-    bool printLineOptions = false; ///< print and answer dialogs: "Number lines" and the spacing options
-    bool setupClueOptions = false; ///< page setup: the clue options
-    bool setupLineOptions = false; ///< page setup: "Number lines" and the spacing options
-    bool linesNeedBreaks = false;  ///< "Number lines" is offered only when the text holds line breaks
-    bool pageSetup = true;         ///< the preview's Page Setup button is enabled
+    int tool = 0;                     ///< ActiveTool of the tool window
+    bool printClueOptions = false;    ///< print dialog: "Print hidden words", "Print own clues", "No clues"
+    bool printLineOptions = false;    ///< print and answer dialogs: "Number lines" and the spacing options
+    bool setupClueOptions = false;    ///< page setup: the clue options
+    bool setupLineOptions = false;    ///< page setup: "Number lines" and the spacing options
+    bool linesNeedBreaks = false;     ///< "Number lines" is offered only when the text holds line breaks
+    bool pageSetup = true;            ///< the preview's Page Setup button is enabled
     bool restoreFontOnCancel = false; ///< a cancelled print or answer dialog puts the heading font back
     /// Whether at least one own clue is typed ("Print own clues" is enabled only then).
     std::function<bool()> hasOwnClues;
@@ -44,14 +44,19 @@ struct PrintOptions {
 PrintOptions PrintOptionsForTool(int tool);
 
 /// The display size of a heading font of `size` points in the heading dialogs' text boxes.
-constexpr int HeadingDisplaySize(int size) { return size - size / 10; }
+constexpr int HeadingDisplaySize(int size) {
+    return size - size / 10;
+}
 
 /// A caption from the catalogue; in Polish, the real Polish text where the catalogue leaves a picture.
 QString EntryCaption(const AppState& state, int entry);
 
 /// Code-page bytes of a heading to a widget's text and back (active code page; line breaks CR LF).
+/// A heading loses any double quote: documents keep it between quotes, without an escape.
 QString HeadingToQString(const std::string& bytes);
 std::string HeadingFromQString(const QString& text);
+/// A widget's text as code-page bytes with CR LF line breaks, every character kept.
+std::string TextFromQString(const QString& text);
 
 /// What the heading dialogs share: the platform, the set-up timer and the heading font of the box.
 class HeadingDialogBase : public QDialog {
@@ -62,7 +67,12 @@ public:
     void StartTimer();
     /// True once the set-up timer ran for this showing.
     bool Ready() const { return ready_; }
+    /// True when this showing ended with OK.
+    bool Accepted() const { return accepted_; }
     QTimer* Timer() const { return timer_; }
+    /// The Cancel button; Escape and the close box act as Cancel too.
+    virtual void Cancel() { hide(); }
+    void reject() override { Cancel(); }
 
 signals:
     void SetUpDone();
@@ -70,6 +80,9 @@ signals:
 protected:
     virtual void SetUp() = 0;
     void hideEvent(QHideEvent* event) override;
+    /// A heading box swallows the double quote with a beep (documents quote their headings).
+    void RefuseQuotes(QWidget* box);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QPushButton* AddButton(const char* name, int entry, int x, int y, int w, int h);
     /// Gives `box` the heading font (name, bold, italic, colour) at the display size of `size`.
     void ApplyBoxFont(QWidget* box, const FontRecord& font, int size);
@@ -84,6 +97,7 @@ protected:
     Platform& platform_;
     FontRecord boxFont_; ///< name, bold, italic, colour and the heading size (not the display size)
     bool ready_ = false;
+    bool accepted_ = false;
 
 private:
     QTimer* timer_ = nullptr;
@@ -98,7 +112,7 @@ public:
     /// Configures the dialog for a tool before it is shown: the options, and the heading put in.
     void Configure(const PrintOptions& options);
     void Accept();
-    void Cancel();
+    void Cancel() override;
 
     QPlainTextEdit* InstText() const { return instText_; }
     QRadioButton* ClueOption(int i) const { return clueOptions_[i]; } ///< 0-2: Option1 to Option3
@@ -148,7 +162,7 @@ class Headings : public HeadingDialogBase {
 public:
     Headings(AppState& state, Platform& platform, QWidget* parent = nullptr);
     void Accept();
-    void Cancel();
+    void Cancel() override;
     QPlainTextEdit* InstText() const { return instText_; }
     QLineEdit* AnswerText() const { return answerText_; }
 
@@ -171,7 +185,7 @@ public:
     /// document name) when no answer heading exists, the line options when the tool shows them.
     void Configure(const PrintOptions& options);
     void Accept();
-    void Cancel();
+    void Cancel() override;
     QLineEdit* AnswerText() const { return answerText_; }
     QCheckBox* NumberLinesBox() const { return check1_; }
     QRadioButton* SpacingOption(int i) const { return i == 0 ? option4_ : option5_; }
@@ -197,7 +211,7 @@ public:
     /// Sets EntryMode before the dialog is shown.
     void Configure(int mode);
     void Accept();
-    void Cancel();
+    void Cancel() override;
     QPlainTextEdit* TextBox() const { return text1_; }
     QLabel* CountLabel() const { return label3_; }
 

@@ -46,13 +46,14 @@ bool ShowPrinter(Platform& platform, QWidget* owner) {
 
 bool PrintSheet(Platform& platform, QWidget* owner, const SheetFunction& sheet, bool answers) {
     BusyPointer busy;
-    if (!ShowPrinter(platform, owner)) return false;
+    if (!ShowPrinter(platform, owner))
+        return false;
     PrinterSurface surface(ProgramPrinter());
     if (!surface.IsOpen()) {
         surface.KillDoc();
         return false;
     }
-    return RunPrintJob(surface, [&](PageSurface& page) { return sheet && sheet(page, answers); });
+    return RunPrintJob(surface, [&](PageSurface& page) { return sheet && sheet(page, answers, false); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -72,27 +73,32 @@ SheetPrinting::SheetPrinting(ProgramHub& hub, QWidget* owner, PrintOptions optio
 SheetPrinting::~SheetPrinting() = default;
 
 GetPrint& SheetPrinting::PrintDialog() {
-    if (!getPrint_) getPrint_ = std::make_unique<GetPrint>(hub_.state, hub_.platform, owner_);
+    if (!getPrint_)
+        getPrint_ = std::make_unique<GetPrint>(hub_.state, hub_.platform, owner_);
     return *getPrint_;
 }
 
 PageSetup& SheetPrinting::PageSetupDialog() {
-    if (!pageSetup_) pageSetup_ = std::make_unique<PageSetup>(hub_.state, hub_.platform, owner_);
+    if (!pageSetup_)
+        pageSetup_ = std::make_unique<PageSetup>(hub_.state, hub_.platform, owner_);
     return *pageSetup_;
 }
 
 Headings& SheetPrinting::HeadingsDialog() {
-    if (!headings_) headings_ = std::make_unique<Headings>(hub_.state, hub_.platform, owner_);
+    if (!headings_)
+        headings_ = std::make_unique<Headings>(hub_.state, hub_.platform, owner_);
     return *headings_;
 }
 
 GetTitle& SheetPrinting::TitleDialog() {
-    if (!getTitle_) getTitle_ = std::make_unique<GetTitle>(hub_.state, hub_.platform, owner_);
+    if (!getTitle_)
+        getTitle_ = std::make_unique<GetTitle>(hub_.state, hub_.platform, owner_);
     return *getTitle_;
 }
 
 GetText& SheetPrinting::TextDialog() {
-    if (!getText_) getText_ = std::make_unique<GetText>(hub_.state, hub_.platform, owner_);
+    if (!getText_)
+        getText_ = std::make_unique<GetText>(hub_.state, hub_.platform, owner_);
     return *getText_;
 }
 
@@ -115,8 +121,11 @@ void SheetPrinting::Print() {
     dialog.Configure(options_);
     dialog.StartTimer();
     hub_.platform.RunModal(dialog);
+    if (!dialog.Accepted())
+        s.ScratchFlag = -1; // however it was closed, only OK prints
     if (s.ScratchFlag == -1) {
-        if (options_.restoreFontOnCancel) s.HeadingFont = fontBefore;
+        if (options_.restoreFontOnCancel)
+            s.HeadingFont = fontBefore;
         return;
     }
     timerPrint_->start();
@@ -129,8 +138,11 @@ void SheetPrinting::PrintAnswers() {
     dialog.Configure(options_);
     dialog.StartTimer();
     hub_.platform.RunModal(dialog);
+    if (!dialog.Accepted())
+        s.ScratchFlag = -1;
     if (s.ScratchFlag == -1) {
-        if (options_.restoreFontOnCancel) s.HeadingFont = fontBefore;
+        if (options_.restoreFontOnCancel)
+            s.HeadingFont = fontBefore;
         return;
     }
     timerPrintAnswers_->start();
@@ -143,7 +155,8 @@ void SheetPrinting::EditHeadings() {
 }
 
 void SheetPrinting::EditPageSetup() {
-    if (!options_.pageSetup) return;
+    if (!options_.pageSetup)
+        return;
     PageSetup& dialog = PageSetupDialog();
     dialog.Configure(options_);
     dialog.StartTimer();
@@ -155,6 +168,8 @@ void SheetPrinting::AskText(int mode) {
     dialog.Configure(mode);
     dialog.StartTimer();
     hub_.platform.RunModal(dialog);
+    if (!dialog.Accepted())
+        hub_.state.SaveCancelled = true;
 }
 
 void SheetPrinting::RunPrint(bool answers) {
@@ -167,12 +182,14 @@ void SheetPrinting::DrawPreview(bool answers) {
     ImageSurface page(CopyBoxWidth, copyBoxHeight_);
     bool drawn = false;
     try {
-        drawn = sheet_ && sheet_(page, answers);
+        drawn = sheet_ && sheet_(page, answers, true);
     } catch (const std::exception&) {
         drawn = false;
     }
-    if (drawn) page.EndDoc();
-    else page.KillDoc();
+    if (drawn)
+        page.EndDoc();
+    else
+        page.KillDoc();
     // A sheet that could not be drawn leaves an empty page rather than a stale one.
     QImage image = drawn ? page.Image() : QImage();
     if (image.isNull()) {
@@ -186,7 +203,8 @@ void SheetPrinting::DrawPreview(bool answers) {
 void SheetPrinting::ShowPreview() {
     AppState& s = hub_.state;
     DrawPreview(false);
-    if (s.PreviewActive) return;
+    if (s.PreviewActive)
+        return;
     PreviewScreen& preview = Preview();
     preview.Prepare(options_.pageSetup);
     hub_.platform.RunModal(preview);

@@ -24,8 +24,9 @@ class PageSurface;
 class PreviewScreen;
 
 /// Draws the worksheet (`answers` false) or the answer sheet on `page` from the current document and
-/// AppState, without ending the document. False when the sheet cannot be drawn: the job is cancelled.
-using SheetFunction = std::function<bool(PageSurface& page, bool answers)>;
+/// AppState, without ending the document; `preview` asks for the preview layout of the page picture.
+/// False when the sheet cannot be drawn: the job is cancelled.
+using SheetFunction = std::function<bool(PageSurface& page, bool answers, bool preview)>;
 
 /// The printer the program prints on, kept for the whole run.
 QPrinter& ProgramPrinter();

@@ -322,6 +322,13 @@ private slots:
         tool->ToggleCharsBox();
         QTest::qWait(100);
         tool->grab().save(QString::fromUtf8(folder) + "/tool_window.png");
+        // The small windows, as they look when shown.
+        platform->modalActions.push_back([&](QDialog& d) { d.show(); QTest::qWait(100); d.grab().save(QString::fromUtf8(folder) + "/language.png"); });
+        shell->SelectLanguage();
+        platform->modalActions.push_back([&](QDialog& d) { d.show(); QTest::qWait(100); d.grab().save(QString::fromUtf8(folder) + "/defaults.png"); });
+        shell->EditDefaults();
+        platform->modalActions.push_back([&](QDialog& d) { d.show(); QTest::qWait(100); d.grab().save(QString::fromUtf8(folder) + "/tipbox.png"); });
+        shell->ShowTipBox();
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,9 +144,12 @@ private:
 class TextWindow : public ToolWindow {
 public:
     TextWindow(ProgramHub& hub, int tool) : ToolWindow(hub, Traits(tool)) {
+        label_ = new QLabel("Text:", Panel());
+        label_->setGeometry(0, 0, 100, 20);
+        RegisterTextLabel(label_);
         box_ = new QPlainTextEdit(Panel());
         box_->setObjectName("Text1");
-        box_->setGeometry(0, 0, 400, 300);
+        box_->setGeometry(0, 24, 400, 300);
         RegisterTextBox(box_);
     }
     static ToolTraits Traits(int tool) {
@@ -159,6 +163,7 @@ public:
         return t;
     }
     QPlainTextEdit* Box() const { return box_; }
+    QLabel* TextLabel() const { return label_; }
     std::string Bytes() const { return TextBoxBytes(); }
 
 protected:
@@ -178,6 +183,7 @@ protected:
 
 private:
     QPlainTextEdit* box_;
+    QLabel* label_;
 };
 
 QString Path(const QTemporaryDir& dir, const char* name) { return dir.filePath(name); }
@@ -367,6 +373,32 @@ private slots:
         w->Word(0)->setFocus();
         w->Palette()->ButtonFor(179)->click();
         QCOMPARE(w->Word(0)->text(), QString::fromUtf8("ł"));
+    }
+
+    void paletteShownFromMenuAndButtonAlike() {
+        WordWindow* w = Open(ToolWordsearch);
+        QVERIFY(w->Palette()->isHidden());
+        w->ActionFor(Command::Palette)->trigger();
+        QVERIFY(!w->Palette()->isHidden());
+        QVERIFY(w->ActionFor(Command::Palette)->isChecked());
+        QVERIFY(state.CharsBoxShown);
+        QCOMPARE(w->Button(15)->toolTip(), QString(" Hide Extended Character Set "));
+        w->Button(15)->click();
+        QVERIFY(w->Palette()->isHidden());
+        QVERIFY(!w->ActionFor(Command::Palette)->isChecked());
+        QVERIFY(!state.CharsBoxShown);
+    }
+
+    void composedCharactersAreFiltered() {
+        WordWindow* w = Open(ToolWordsearch);
+        w->Word(0)->setFocus();
+        QInputMethodEvent accented;
+        accented.setCommitString(QString::fromUtf8("é"));
+        QApplication::sendEvent(w->Word(0), &accented);
+        QInputMethodEvent digit;
+        digit.setCommitString("7");
+        QApplication::sendEvent(w->Word(0), &digit);
+        QCOMPARE(w->Word(0)->text(), QString::fromUtf8("é"));
     }
 
     void listPasteFillsToLastRow() {
@@ -723,6 +755,14 @@ private slots:
     void openingAMissingToolDoesNothing() {
         QVERIFY(!hub->OpenTool(ToolCode, Qt::WindowNoState));
         QCOMPARE(state.ActiveTool, ToolMainMenu);
+        QPointer<WordWindow> w = Open(ToolWordsearch);
+        Type(w->Word(0), "cat");
+        w->SwitchTool(ToolCode);
+        QTest::qWait(20);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->Word(0)->text(), QString("cat"));
+        QCOMPARE(state.ActiveTool, ToolWordsearch);
+        QCOMPARE(platform->modalDialogs, QStringList());
     }
 
     void closingAskesAndEndsTheProgram() {
@@ -747,6 +787,19 @@ private slots:
         QCOMPARE(platform->beeps, 1);
         w->UndoLast();
         QCOMPARE(w->Bytes(), std::string());
+    }
+
+    void polishTextLabelTip() {
+        state.LanguageIndex = LanguagePolish;
+        LoadCatalogue(LanguagePolish, state.Catalogue);
+        auto* w = Open<TextWindow>(ToolTextScrambler);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w->TextLabel(), &enter);
+        QTRY_VERIFY_WITH_TIMEOUT(w->PictureToolTip(20)->isVisible(), 2000);
+        QCOMPARE(static_cast<QLabel*>(w->PictureToolTip(20))->text(), QString::fromUtf8("Wpisz tekst, który chcesz pomieszać."));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w->TextLabel(), &leave);
+        QVERIFY(!w->PictureToolTip(20)->isVisible());
     }
 
     void polishShowsPolishText() {

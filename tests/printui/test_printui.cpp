@@ -14,7 +14,9 @@
 #include "tools.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,7 +38,8 @@ namespace {
 QString PdfText(const QString& path) {
     QProcess p;
     p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000)) return {};
+    if (!p.waitForFinished(20000))
+        return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -55,8 +58,7 @@ void Click(QDialog& d, const char* name) {
 }
 
 /// A modal action that waits for the dialog's set-up timer and then runs `then`.
-template <typename Dialog>
-std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
+template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
     return [then](QDialog& d) {
         auto& dialog = dynamic_cast<Dialog&>(d);
         dialog.show();
@@ -69,22 +71,32 @@ std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
 struct CrosswordSheets {
     std::unique_ptr<ToolDocument> document;
     int drawn = 0;
-    std::vector<bool> sheets; ///< answers flag of each drawing
+    std::vector<bool> sheets;   ///< answers flag of each drawing
+    std::vector<bool> previews; ///< preview flag of each drawing
 
     SheetFunction For(AppState& s) {
-        return [this, &s](PageSurface& page, bool answers) {
+        return [this, &s](PageSurface& page, bool answers, bool preview) {
             ++drawn;
             sheets.push_back(answers);
+            previews.push_back(preview);
             SheetOptions o;
             o.answers = answers;
             o.instructionsHeading = s.InstructionsHeading;
             o.answersHeading = s.AnswersHeading;
             o.clueMode = s.ClueMode;
+            o.preview = preview;
             std::string message;
             return document->DrawSheet(page, o, message);
         };
     }
 };
+
+/// Under LEXORIN_SCREENSHOTS=<folder> the tests keep pictures of the windows they show.
+void Screenshot(QWidget& w, const QString& name) {
+    const QString folder = qEnvironmentVariable("LEXORIN_SCREENSHOTS");
+    if (!folder.isEmpty())
+        w.grab().save(folder + "/" + name + ".png");
+}
 
 } // namespace
 
@@ -126,6 +138,7 @@ private slots:
         owner = std::make_unique<QWidget>();
         crossword.drawn = 0;
         crossword.sheets.clear();
+        crossword.previews.clear();
     }
 
     void cleanupTestCase() { delete platform; }
@@ -139,8 +152,9 @@ private slots:
         const QString answers = temp.filePath("answers.pdf");
 
         platform->modalActions.push_back(WhenReady<GetPrint>([](GetPrint& d) {
-            d.InstText()->setPlainText("Pets at home\nSolve the crossword.");
-            d.ClueOption(1)->setChecked(true); // own clues
+            d.InstText()->setPlainText("Pets at \"home\"\nSolve the crossword."); // a pasted quote is dropped
+            d.ClueOption(1)->setChecked(true);                                    // own clues
+            Screenshot(d, "print_dialog");
             Click(d, "Command1");
         }));
         platform->printerAnswers.push_back(PrintToPdf(worksheet));
@@ -172,16 +186,18 @@ private slots:
     // Cancel in the print dialog shows no printer dialog; cancel in the printer dialog prints
     // nothing; a sheet that fails cancels the document and leaves no file.
     void cancelledOrFailedJobsPrintNothing_data() {
-        QTest::addColumn<bool>("cancelDialog");
+        QTest::addColumn<int>("closeDialog"); // 0 OK, 1 Cancel, 2 Escape
         QTest::addColumn<bool>("cancelPrinter");
         QTest::addColumn<bool>("sheetFails");
         QTest::addColumn<int>("printerDialogs");
-        QTest::newRow("print dialog cancelled") << true << false << false << 0;
-        QTest::newRow("printer dialog cancelled") << false << true << false << 1;
-        QTest::newRow("sheet fails") << false << false << true << 1;
+        QTest::newRow("print dialog cancelled") << 1 << false << false << 0;
+        QTest::newRow("print dialog escaped") << 2 << false << false << 0;
+        QTest::newRow("printer dialog cancelled") << 0 << true << false << 1;
+        QTest::newRow("sheet fails") << 0 << false << true << 1;
     }
     void cancelledOrFailedJobsPrintNothing() {
-        QFETCH(bool, cancelDialog);
+        QFETCH(int, closeDialog);
+        const bool cancelDialog = closeDialog != 0;
         QFETCH(bool, cancelPrinter);
         QFETCH(bool, sheetFails);
         QFETCH(int, printerDialogs);
@@ -189,7 +205,7 @@ private slots:
         state.InstructionsHeading = "Before";
         SheetFunction sheet = crossword.For(state);
         if (sheetFails) {
-            sheet = [](PageSurface& page, bool) {
+            sheet = [](PageSurface& page, bool, bool) {
                 page.Print("half a sheet");
                 return false;
             };
@@ -197,11 +213,15 @@ private slots:
         SheetPrinting printing(*hub, owner.get(), PrintOptionsForTool(ToolCrossword), sheet);
         QSignalSpy finished(&printing, &SheetPrinting::PrintFinished);
         const QString path = temp.filePath(QString("cancel-%1.pdf").arg(QTest::currentDataTag()));
-        platform->modalActions.push_back(WhenReady<GetPrint>([cancelDialog](GetPrint& d) {
+        platform->modalActions.push_back(WhenReady<GetPrint>([closeDialog](GetPrint& d) {
             d.InstText()->setPlainText("After");
-            Click(d, cancelDialog ? "Command2" : "Command1");
+            if (closeDialog == 2)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                Click(d, closeDialog == 1 ? "Command2" : "Command1");
         }));
-        if (!cancelPrinter) platform->printerAnswers.push_back(PrintToPdf(path));
+        if (!cancelPrinter)
+            platform->printerAnswers.push_back(PrintToPdf(path));
         printing.Print();
         if (cancelDialog) {
             QCOMPARE(state.ScratchFlag, std::int16_t(-1));
@@ -244,9 +264,12 @@ private slots:
             shown = box->font().pointSize();
             Click(d, "Command1");
         });
-        if (dialog == "GetPrint") printing->Print();
-        if (dialog == "Headings") printing->EditHeadings();
-        if (dialog == "GetTitle") printing->PrintAnswers();
+        if (dialog == "GetPrint")
+            printing->Print();
+        if (dialog == "Headings")
+            printing->EditHeadings();
+        if (dialog == "GetTitle")
+            printing->PrintAnswers();
         QCOMPARE(shown, displaySize);
         QCOMPARE(int(state.HeadingFont.size), size);
         QCOMPARE(state.HeadingFont.name, std::string("Arial"));
@@ -268,12 +291,14 @@ private slots:
             QCOMPARE(d.InstText()->font().pointSize(), 18);
             QCOMPARE(d.AnswerText()->font().family(), QString("Times New Roman"));
             d.InstText()->setPlainText(QString());
-            d.AnswerText()->setText("New answers");
-            QTest::keyClick(d.AnswerText(), Qt::Key_Return); // Enter in the answer box is OK
+            d.AnswerText()->clear();
+            QTest::keyClicks(d.AnswerText(), "New \"answers\""); // the quotes are refused
+            QTest::keyClick(d.AnswerText(), Qt::Key_Return);     // Enter in the answer box is OK
         }));
         printing->EditHeadings();
         QCOMPARE(state.InstructionsHeading, std::string());
         QCOMPARE(state.AnswersHeading, std::string("New answers"));
+        QCOMPARE(platform->beeps, 2);
         QCOMPARE(state.HeadingFont, (FontRecord{"Times New Roman", 20, false, true, 0}));
 
         const AppState before = state;
@@ -354,9 +379,15 @@ private slots:
         QTest::addColumn<QString>("documentName");
         QTest::addColumn<QString>("answersHeading");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("untitled") << "" << "" << "Solution";
-        QTest::newRow("named") << "animals" << "" << "Solution - animals";
-        QTest::newRow("own heading kept") << "animals" << "Key" << "Key";
+        QTest::newRow("untitled") << ""
+                                  << ""
+                                  << "Solution";
+        QTest::newRow("named") << "animals"
+                               << ""
+                               << "Solution - animals";
+        QTest::newRow("own heading kept") << "animals"
+                                          << "Key"
+                                          << "Key";
     }
     void answerHeadingProposal() {
         QFETCH(QString, documentName);
@@ -446,6 +477,8 @@ private slots:
             d.TextBox()->clear();
             QTest::keyClicks(d.TextBox(), "Hi, 2 you!" + QString(60, 'x'));
             QCOMPARE(d.TextBox()->toPlainText().size(), 60);
+            QTest::mouseClick(d.TextBox()->viewport(), Qt::LeftButton); // a click copies the whole text
+            QCOMPARE(QGuiApplication::clipboard()->text(), d.TextBox()->toPlainText());
             QTest::keyClick(d.TextBox(), Qt::Key_Return);
         }));
         printing->AskText(2);
@@ -473,6 +506,7 @@ private slots:
             QVERIFY(state.PreviewActive);
             setupEnabled = preview.SetupButton()->isEnabled();
             worksheet = preview.Page();
+            Screenshot(preview, "preview");
             QCOMPARE(preview.ShowButton()->text(), QString("Solution"));
 
             preview.ShowButton()->click();
@@ -509,6 +543,7 @@ private slots:
         QVERIFY(retitled != worksheet);
         QCOMPARE(state.InstructionsHeading, std::string("A much longer second heading for the pets"));
         QCOMPARE(crossword.sheets, (std::vector<bool>{false, true, false, false, true, true}));
+        QCOMPARE(crossword.previews, (std::vector<bool>{true, true, true, true, true, false}));
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(finished.at(0).at(1).toBool(), true);
         QVERIFY(PdfText(answersPdf).contains("Key to the pets"));

@@ -298,6 +298,7 @@ Start::Start(std::function<void()> finished, int milliseconds) {
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setInterval(milliseconds);
+    timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     connect(timer, &QTimer::timeout, this, [this, finished] {
         if (finished) finished();
         close();

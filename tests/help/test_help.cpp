@@ -1,0 +1,241 @@
+// The instruction screens: every page exists in every language, fits its page area and marks its
+// command names; Back, Next and Close; opening at page 3; the Polish Next button; the About link.
+
+#include "frame/program_hub.h"
+#include "frame/testing/scripted_platform.h"
+#include "help/help_pages.h"
+#include "help/instruction_screens.h"
+#include "shell/app_state.h"
+#include "text/catalogue.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace lexorin;
+using lexorin::test::ScriptedPlatform;
+
+namespace {
+
+constexpr int Languages[] = {LanguageEnglish, LanguageFrench, LanguageGerman,    LanguageSpanish,
+                             LanguageItalian, LanguagePolish, LanguagePortuguese};
+
+std::function<void(QDialog&)> WhenReady(std::function<void(InstructionWindow&)> then) {
+    return [then](QDialog& d) {
+        auto& window = dynamic_cast<InstructionWindow&>(d);
+        window.show();
+        QTRY_VERIFY(window.Ready());
+        then(window);
+    };
+}
+
+/// Under LEXORIN_SCREENSHOTS=<folder> the tests keep pictures of the windows they show.
+void Screenshot(QWidget& w, const QString& name) {
+    const QString folder = qEnvironmentVariable("LEXORIN_SCREENSHOTS");
+    if (!folder.isEmpty())
+        w.grab().save(folder + "/" + name + ".png");
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+    AppState state;
+    ScriptedPlatform platform;
+
+    void UseLanguage(int language) {
+        state.LanguageIndex = static_cast<std::int16_t>(language);
+        LoadCatalogue(language, state.Catalogue);
+    }
+
+private slots:
+    // Every window has its pages in all seven languages; each page has a title, at least one
+    // command name and no unpaired star, and the pages differ between languages.
+    void everyPageInEveryLanguage() {
+        QCOMPARE(HelpPageCount(HelpGeneral), 2);
+        QCOMPARE(HelpPageCount(HelpCrossword), 3);
+        QCOMPARE(HelpPageCount(HelpWordsearch), 3);
+        QCOMPARE(HelpPageCount(HelpPrinting), 1);
+        for (int window = 0; window < HelpWindowCount; ++window) {
+            for (int page = 1; page <= HelpPageCount(window); ++page) {
+                QSet<QString> seen;
+                for (int language : Languages) {
+                    const std::string_view text = HelpPageText(window, page, language);
+                    const QString where = QString("window %1 page %2 language %3").arg(window).arg(page).arg(language);
+                    QVERIFY2(!text.empty(), qPrintable(where));
+                    QVERIFY2(std::count(text.begin(), text.end(), '*') % 2 == 0, qPrintable(where));
+                    const auto lines = ParseHelpPage(text);
+                    QVERIFY2(lines.front().kind == HelpLine::Title, qPrintable(where));
+                    const bool hasCommand =
+                        std::any_of(lines.begin(), lines.end(), [](const HelpLine& l) { return l.runs.size() > 1; });
+                    QVERIFY2(hasCommand, qPrintable(where));
+                    seen.insert(QString::fromUtf8(text.data(), int(text.size())));
+                }
+                QCOMPARE(seen.size(), int(std::size(Languages)));
+            }
+            QVERIFY(HelpPageText(window, HelpPageCount(window) + 1, LanguageEnglish).empty());
+        }
+        QVERIFY(HelpPageText(HelpGeneral, 1, 5).empty()); // no language 5
+        QVERIFY(
+            QString::fromUtf8(HelpPageText(HelpGeneral, 2, LanguagePolish).data()).contains(QString::fromUtf8("ł")));
+    }
+
+    // The markup: command names become bright red bold runs, list items are indented, HTML is escaped.
+    void markup_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("contains");
+        QTest::newRow("command") << "Choose *Make Puzzle* now"
+                                 << "<b style=\"color:#ff0000\">Make Puzzle</b> now";
+        QTest::newRow("item") << "- first"
+                              << "margin:0 0 0 18px";
+        QTest::newRow("title") << "# Title"
+                               << "<b>Title</b>";
+        QTest::newRow("escaped") << "a < b & c"
+                                 << "a &lt; b &amp; c";
+        QTest::newRow("unpaired star") << "5 * 4"
+                                       << "5 * 4";
+    }
+    void markup() {
+        QFETCH(QString, page);
+        QFETCH(QString, contains);
+        const QString html = QString::fromStdString(HelpPageHtml(page.toStdString()));
+        QVERIFY2(html.contains(contains), qPrintable(html));
+    }
+
+    // Every page fits the page area of its window in every language.
+    void pagesFitTheirArea() {
+        for (int language : Languages) {
+            UseLanguage(language);
+            HelpScreens screens(state, platform);
+            for (int window = 0; window < HelpWindowCount; ++window) {
+                InstructionWindow& w = screens.Window(window);
+                w.StartTimer(false);
+                QTRY_VERIFY(w.Ready());
+                for (int page = 1; page <= HelpPageCount(window); ++page) {
+                    QLabel* area = w.PageArea();
+                    QTextDocument doc;
+                    doc.setDefaultFont(area->font());
+                    doc.setDocumentMargin(0);
+                    doc.setHtml(area->text());
+                    doc.setTextWidth(area->contentsRect().width() - 2 * area->margin());
+                    const QString where = QString("window %1 page %2 language %3").arg(window).arg(page).arg(language);
+                    QVERIFY2(doc.size().height() <= area->contentsRect().height() - 2 * area->margin(),
+                             qPrintable(where + QString(": %1 > %2")
+                                                    .arg(doc.size().height())
+                                                    .arg(area->contentsRect().height() - 2 * area->margin())));
+                    w.NextPage();
+                }
+            }
+        }
+    }
+
+    // Back and Next walk the pages and are enabled at the right ends; opening at page 3 then Back
+    // goes to page 2; the captions follow the window.
+    void pagingAndCaptions() {
+        UseLanguage(LanguageEnglish);
+        HelpScreens screens(state, platform);
+        struct Seen {
+            int page;
+            bool back;
+            bool next;
+        };
+        std::vector<Seen> seen;
+        QString title, caption;
+        platform.modalActions.push_back(WhenReady([&](InstructionWindow& w) {
+            title = w.TitleLabel()->text();
+            caption = w.windowTitle();
+            Screenshot(w, "help_crossword");
+            seen.push_back({w.PageShown(), w.BackButton()->isEnabled(), w.NextButton()->isEnabled()});
+            for (int i = 0; i < 3; ++i) { // the third Next is ignored on the last page
+                w.NextButton()->click();
+                seen.push_back({w.PageShown(), w.BackButton()->isEnabled(), w.NextButton()->isEnabled()});
+            }
+            w.BackButton()->click();
+            seen.push_back({w.PageShown(), w.BackButton()->isEnabled(), w.NextButton()->isEnabled()});
+            w.findChild<QPushButton*>("Command1")->click();
+        }));
+        screens.ShowInstructions(HelpCrossword);
+        QCOMPARE(title, QString("Crossword Maker"));
+        QCOMPARE(caption, QString());
+        const std::vector<std::tuple<int, bool, bool>> expected = {
+            {1, false, true}, {2, true, true}, {3, true, false}, {3, true, false}, {2, true, true}};
+        QCOMPARE(int(seen.size()), int(expected.size()));
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            QCOMPARE(seen[i].page, std::get<0>(expected[i]));
+            QCOMPARE(seen[i].back, std::get<1>(expected[i]));
+            QCOMPARE(seen[i].next, std::get<2>(expected[i]));
+        }
+
+        // From the letter-selection window: page 3 first, Back goes to page 2.
+        int first = 0, afterBack = 0;
+        platform.modalActions.push_back(WhenReady([&](InstructionWindow& w) {
+            first = w.PageShown();
+            w.BackButton()->click();
+            afterBack = w.PageShown();
+        }));
+        screens.ShowInstructionsAt(HelpCrossword);
+        QCOMPARE(first, 3);
+        QCOMPARE(afterBack, 2);
+
+        // A window with a caption and no title label; it opens again at page 1.
+        platform.modalActions.push_back(WhenReady([&](InstructionWindow& w) {
+            caption = w.windowTitle();
+            QVERIFY(w.TitleLabel()->isHidden());
+            QCOMPARE(w.PageShown(), 1);
+            QVERIFY(!w.NextButton()->isEnabled()); // one page only
+        }));
+        screens.ShowInstructions(HelpPrinting);
+        QCOMPARE(caption, QString("Printing"));
+    }
+
+    // In Polish the picture Next button stands over Next and hides on the last page; the page is
+    // Polish text.
+    void polishNextButton() {
+        UseLanguage(LanguagePolish);
+        HelpScreens screens(state, platform);
+        bool shownFirst = false, shownLast = true, plainNext = true;
+        QString pageText;
+        platform.modalActions.push_back(WhenReady([&](InstructionWindow& w) {
+            shownFirst = !w.PolishNextButton()->isHidden();
+            plainNext = !w.NextButton()->isHidden();
+            pageText = w.PageArea()->text();
+            Screenshot(w, "help_polish");
+            w.PolishNextButton()->click();
+            shownLast = !w.PolishNextButton()->isHidden();
+            w.BackButton()->click();
+            QVERIFY(!w.PolishNextButton()->isHidden());
+        }));
+        screens.ShowInstructions(HelpWordScrambler);
+        QVERIFY(shownFirst);
+        QVERIFY(!plainNext);
+        QVERIFY(!shownLast);
+        QVERIFY(pageText.contains(QString::fromUtf8("Wpisz do 50 wyrazów")));
+    }
+
+    // The hub's help entry opens the windows and the About window, whose link opens through the platform.
+    void hubAndAbout() {
+        UseLanguage(LanguageGerman);
+        HelpScreens screens(state, platform);
+        ProgramHub hub(state, platform);
+        InstallHelp(hub, screens);
+        platform.modalDialogs.clear();
+        platform.urls.clear();
+        platform.modalActions.push_back({});
+        hub.openHelp(HelpCode);
+        platform.modalActions.push_back([](QDialog& d) {
+            auto& about = dynamic_cast<AboutWindow&>(d);
+            QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QString::fromUtf8("Schließen"));
+            about.OpenLink();
+        });
+        hub.openHelp(8);
+        platform.modalActions.push_back(WhenReady([](InstructionWindow& w) { QCOMPARE(w.PageShown(), 3); }));
+        hub.openHelpAt(HelpWordsearch);
+        QCOMPARE(platform.modalDialogs, (QStringList{"InstrCode", "InstrAbout", "InstrWsch"}));
+        QTRY_COMPARE(platform.urls, QStringList{AboutWindow::WebAddress()});
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"
