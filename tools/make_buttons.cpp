@@ -104,8 +104,10 @@ void DrawPicture(QPainter& p, int index) {
         p.drawRect(QRectF(10, 13, 4, 6));
         break;
     }
-    case 2: Page(p, QRectF(5, 2, 13, 17)); break; // new
-    case 3: { // open: a folder
+    case 2:
+        Page(p, QRectF(5, 2, 13, 17));
+        break; // new
+    case 3: {  // open: a folder
         p.setPen(QPen(QColor(120, 90, 20), 1));
         p.setBrush(QColor(230, 190, 70));
         p.drawRect(QRectF(2, 6, 17, 12));
@@ -200,8 +202,10 @@ void DrawPicture(QPainter& p, int index) {
             const double r = i % 2 ? 2 : 5.5;
             const double a = i * 3.14159265 / 4;
             const QPointF pt(c.x() + r * std::sin(a), c.y() - r * std::cos(a));
-            if (i == 0) star.moveTo(pt);
-            else star.lineTo(pt);
+            if (i == 0)
+                star.moveTo(pt);
+            else
+                star.lineTo(pt);
         }
         star.closeSubpath();
         p.setPen(QPen(QColor(180, 120, 0), 1));
@@ -213,11 +217,14 @@ void DrawPicture(QPainter& p, int index) {
         Page(p, QRectF(4, 2, 15, 18));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 90, 170));
-        for (int i = 0; i < 4; ++i) p.drawEllipse(QRectF(6.5, 6 + i * 3.5, 2, 2));
+        for (int i = 0; i < 4; ++i)
+            p.drawEllipse(QRectF(6.5, 6 + i * 3.5, 2, 2));
         TextLines(p, QRectF(10, 7, 6, 10.5), 4);
         break;
     }
-    case 12: Grid(p, QRectF(3, 2, 17, 17), 4, QColor(255, 250, 225)); break; // show the puzzle
+    case 12:
+        Grid(p, QRectF(3, 2, 17, 17), 4, QColor(255, 250, 225));
+        break; // show the puzzle
     case 13: { // options: check boxes
         for (int i = 0; i < 2; ++i) {
             p.setPen(QPen(kInk, 1));
@@ -238,7 +245,9 @@ void DrawPicture(QPainter& p, int index) {
         TextLines(p, QRectF(6, 11, 10, 6), 4);
         break;
     }
-    case 15: Glyph(p, QRectF(0, 0, kWidth - 1, kHeight - 1), QString::fromUtf8("é"), QColor(30, 90, 170), 17); break;
+    case 15:
+        Glyph(p, QRectF(0, 0, kWidth - 1, kHeight - 1), QString::fromUtf8("é"), QColor(30, 90, 170), 17);
+        break;
     case 16: { // help
         p.setPen(QPen(QColor(20, 60, 140), 1));
         p.setBrush(QColor(60, 120, 210));
@@ -256,7 +265,8 @@ void DrawPicture(QPainter& p, int index) {
         p.drawLine(QPointF(17, 16), QPointF(21, 20));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -297,7 +307,9 @@ QImage ButtonState(int index, int state) {
     QPainter p(&image);
     const QImage picture = Picture(index);
     switch (state) {
-    case 1: p.drawImage(0, 0, picture); break;
+    case 1:
+        p.drawImage(0, 0, picture);
+        break;
     case 2:
         p.drawImage(0, 0, picture);
         Bevel(p, true, kWidth, kHeight);
@@ -326,7 +338,8 @@ QImage ButtonState(int index, int state) {
 void DrawFlag(QPainter& p, int language, const QRect& r) {
     const auto bands = [&](const std::vector<QColor>& colours, bool vertical, const std::vector<int>& weights) {
         int total = 0;
-        for (int w : weights) total += w;
+        for (int w : weights)
+            total += w;
         int done = 0;
         for (std::size_t i = 0; i < colours.size(); ++i) {
             const int from = done * (vertical ? r.width() : r.height()) / total;
@@ -355,11 +368,21 @@ void DrawFlag(QPainter& p, int language, const QRect& r) {
         p.fillRect(QRect(r.left(), r.center().y() - t / 2, r.width(), t + 1), red);
         break;
     }
-    case 1: bands({QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)}, true, {1, 1, 1}); break;
-    case 2: bands({Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)}, false, {1, 1, 1}); break;
-    case 3: bands({QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27)}, false, {1, 2, 1}); break;
-    case 4: bands({QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)}, true, {1, 1, 1}); break;
-    case 6: bands({Qt::white, QColor(220, 20, 60)}, false, {1, 1}); break;
+    case 1:
+        bands({QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)}, true, {1, 1, 1});
+        break;
+    case 2:
+        bands({Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)}, false, {1, 1, 1});
+        break;
+    case 3:
+        bands({QColor(170, 21, 27), QColor(241, 191, 0), QColor(170, 21, 27)}, false, {1, 2, 1});
+        break;
+    case 4:
+        bands({QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)}, true, {1, 1, 1});
+        break;
+    case 6:
+        bands({Qt::white, QColor(220, 20, 60)}, false, {1, 1});
+        break;
     case 7: {
         bands({QColor(0, 102, 0), QColor(255, 0, 0)}, true, {2, 3});
         const int d = r.height() / 2;
@@ -371,7 +394,8 @@ void DrawFlag(QPainter& p, int language, const QRect& r) {
         p.drawEllipse(QRect(c.x() - d / 4, c.y() - d / 4, d / 2, d / 2));
         break;
     }
-    default: break;
+    default:
+        break;
     }
     p.setPen(QColor(60, 60, 60));
     p.setBrush(Qt::NoBrush);
@@ -404,12 +428,15 @@ class BitWriter {
 public:
     void Put(int code, int bits) {
         for (int i = 0; i < bits; ++i) {
-            if (code & (1 << i)) current_ |= static_cast<unsigned char>(1 << count_);
-            if (++count_ == 8) Flush();
+            if (code & (1 << i))
+                current_ |= static_cast<unsigned char>(1 << count_);
+            if (++count_ == 8)
+                Flush();
         }
     }
     void Flush() {
-        if (count_ == 0) return;
+        if (count_ == 0)
+            return;
         bytes.push_back(current_);
         current_ = 0;
         count_ = 0;
@@ -437,7 +464,8 @@ bool WriteGif(const QImage& source, const QString& path) {
                     for (std::size_t i = 0; i < palette.size(); ++i) {
                         const int d = std::abs(qRed(c) - qRed(palette[i])) + std::abs(qGreen(c) - qGreen(palette[i])) +
                                       std::abs(qBlue(c) - qBlue(palette[i]));
-                        if (d < bestDistance) bestDistance = d, best = static_cast<int>(i);
+                        if (d < bestDistance)
+                            bestDistance = d, best = static_cast<int>(i);
                     }
                     pixels.push_back(static_cast<unsigned char>(best));
                     continue;
@@ -493,7 +521,8 @@ bool WriteGif(const QImage& source, const QString& path) {
     out.push_back(0);
     out.push_back(0x3B);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     return file.write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size())) ==
            static_cast<qint64>(out.size());
 }
@@ -501,7 +530,8 @@ bool WriteGif(const QImage& source, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_buttons OUTPUT_FOLDER\n");

@@ -19,19 +19,23 @@ ToolButton::ToolButton(int index, QWidget* parent) : QAbstractButton(parent), in
         setFixedSize(Tw(360), Tw(330));
 }
 
-QSize ToolButton::sizeHint() const { return size(); }
+QSize ToolButton::sizeHint() const {
+    return size();
+}
 
 void ToolButton::LoadPicture(const QString& name) {
     const QString path = QString::fromStdString(folder_) + name;
     QPixmap pixmap;
     // A missing bitmap keeps the previous picture; the command still works.
-    if (QFile::exists(path) && pixmap.load(path)) picture_ = pixmap;
+    if (QFile::exists(path) && pixmap.load(path))
+        picture_ = pixmap;
     update();
 }
 
 void ToolButton::SetState(int state) {
     state_ = state;
-    if (index_ == 18) return;
+    if (index_ == 18)
+        return;
     LoadPicture(QString("button%1_%2.bmp").arg(index_).arg(state));
 }
 
@@ -43,17 +47,20 @@ void ToolButton::SetLanguage(int languageIndex) {
 void ToolButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!picture_.isNull()) painter.drawPixmap(rect(), picture_);
+    if (!picture_.isNull())
+        painter.drawPixmap(rect(), picture_);
 }
 
 void ToolButton::enterEvent(QEnterEvent* event) {
     QAbstractButton::enterEvent(event);
-    if (onHover) onHover(index_);
+    if (onHover)
+        onHover(index_);
 }
 
 void ToolButton::mousePressEvent(QMouseEvent* event) {
     // A disabled button never changes its picture and runs no command.
-    if (!isEnabled() || state_ == 4) return;
+    if (!isEnabled() || state_ == 4)
+        return;
     if (index_ == 18)
         LoadPicture(QString("lang%1_dn.bmp").arg(language_));
     else
@@ -62,7 +69,8 @@ void ToolButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void ToolButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (!isEnabled() || state_ == 4) return;
+    if (!isEnabled() || state_ == 4)
+        return;
     if (index_ == 18)
         LoadPicture(QString("lang%1_up.bmp").arg(language_));
     else
@@ -78,10 +86,28 @@ namespace {
 // Western page has for that code.
 bool CentralEuropean(unsigned char code) {
     switch (code) {
-    case 165: case 188: case 163: case 140: case 138: case 170: case 141: case 143: case 142: case 175:
-    case 185: case 190: case 179: case 156: case 154: case 186: case 157: case 159: case 158:
+    case 165:
+    case 188:
+    case 163:
+    case 140:
+    case 138:
+    case 170:
+    case 141:
+    case 143:
+    case 142:
+    case 175:
+    case 185:
+    case 190:
+    case 179:
+    case 156:
+    case 154:
+    case 186:
+    case 157:
+    case 159:
+    case 158:
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -89,11 +115,10 @@ bool CentralEuropean(unsigned char code) {
 
 const std::array<unsigned char, 84>& CharPalette::Codes() {
     static const std::array<unsigned char, 84> codes = {
-        192, 193, 194, 195, 196, 197, 198, 165, 199, 208, 200, 201, 202, 203, 204, 205, 206, 207,
-        188, 163, 209, 210, 211, 212, 213, 214, 216, 140, 138, 170, 141, 217, 218, 219, 220, 221,
-        143, 142, 175, 222, 254, 223, 224, 225, 226, 227, 228, 229, 230, 185, 231, 240, 232, 233,
-        234, 235, 236, 237, 238, 239, 190, 179, 241, 242, 243, 244, 245, 246, 248, 156, 154, 186,
-        157, 249, 250, 251, 252, 253, 255, 159, 158, 191, 161, 164,
+        192, 193, 194, 195, 196, 197, 198, 165, 199, 208, 200, 201, 202, 203, 204, 205, 206, 207, 188, 163, 209,
+        210, 211, 212, 213, 214, 216, 140, 138, 170, 141, 217, 218, 219, 220, 221, 143, 142, 175, 222, 254, 223,
+        224, 225, 226, 227, 228, 229, 230, 185, 231, 240, 232, 233, 234, 235, 236, 237, 238, 239, 190, 179, 241,
+        242, 243, 244, 245, 246, 248, 156, 154, 186, 157, 249, 250, 251, 252, 253, 255, 159, 158, 191, 161, 164,
     };
     return codes;
 }
@@ -101,8 +126,10 @@ const std::array<unsigned char, 84>& CharPalette::Codes() {
 char32_t PaletteGlyph(unsigned char code) {
     // 255 is ÿ in the Western page but ˙ in the Central European one: it is a picture button in
     // the Western layout, so it keeps its Western letter.
-    if (code == 255) return ToUnicode(code, ActiveCodePage());
-    if (CentralEuropean(code)) return ToUnicode(code, CodePage::Central1250);
+    if (code == 255)
+        return ToUnicode(code, ActiveCodePage());
+    if (CentralEuropean(code))
+        return ToUnicode(code, CodePage::Central1250);
     return ToUnicode(code, ActiveCodePage());
 }
 
@@ -140,7 +167,8 @@ void CharPalette::RefreshGlyphs() {
 QAbstractButton* CharPalette::ButtonFor(unsigned char code) const {
     const auto& codes = Codes();
     for (int i = 0; i < 84; ++i)
-        if (codes[i] == code) return buttons_[i];
+        if (codes[i] == code)
+            return buttons_[i];
     return nullptr;
 }
 

@@ -75,7 +75,9 @@ public:
 
 /// Twips (1440 to the inch) to device-independent pixels: 15 twips to a pixel at 96 dpi; Qt scales
 /// the pixels on high-dpi screens.
-constexpr int Tw(int twips) { return (twips + 7) / 15; }
+constexpr int Tw(int twips) {
+    return (twips + 7) / 15;
+}
 
 /// Colour values of the documents (red + 256 x green + 65536 x blue) and QColor.
 std::int32_t ColourValue(int red, int green, int blue);

@@ -28,12 +28,15 @@ QString FilterList(const std::vector<FileFilter>& filters) {
 
 } // namespace
 
-std::int32_t ColourValue(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+std::int32_t ColourValue(int red, int green, int blue) {
+    return red + 256 * green + 65536 * blue;
+}
 
 std::optional<QString> QtPlatform::GetOpenFileName(QWidget* owner, const QString& title,
                                                    const std::vector<FileFilter>& filters, const QString& folder) {
     const QString path = QFileDialog::getOpenFileName(owner, title, folder, FilterList(filters));
-    if (path.isEmpty()) return std::nullopt;
+    if (path.isEmpty())
+        return std::nullopt;
     return path;
 }
 
@@ -42,15 +45,18 @@ std::optional<QString> QtPlatform::GetSaveFileName(QWidget* owner, const QString
     // The program asks its own overwrite question after applying the extension rule.
     const QString path = QFileDialog::getSaveFileName(owner, title, folder, FilterList(filters), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty()) return std::nullopt;
+    if (path.isEmpty())
+        return std::nullopt;
     return path;
 }
 
 Answer QtPlatform::AskQuestion(QWidget* owner, const QString& text) {
-    const auto button = QMessageBox::warning(owner, "Lexorin", text,
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (button == QMessageBox::Yes) return Answer::Yes;
-    if (button == QMessageBox::No) return Answer::No;
+    const auto button =
+        QMessageBox::warning(owner, "Lexorin", text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    if (button == QMessageBox::No)
+        return Answer::No;
     return Answer::Cancel;
 }
 
@@ -58,7 +64,9 @@ void QtPlatform::ShowMessage(QWidget* owner, const QString& text) {
     QMessageBox::information(owner, "Lexorin", text);
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+    QApplication::beep();
+}
 
 std::optional<FontRecord> QtPlatform::ChooseFont(QWidget* owner, const FontRecord& start) {
     QFont font(QString::fromStdString(start.name));
@@ -67,7 +75,8 @@ std::optional<FontRecord> QtPlatform::ChooseFont(QWidget* owner, const FontRecor
     font.setItalic(start.italic);
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, owner, "Right pane");
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     FontRecord record = start;
     record.name = chosen.family().toStdString();
     // Sizes are whole points in the documents; a fractional size rounds half to even.
@@ -83,7 +92,8 @@ std::int32_t QtPlatform::ChooseColour(QWidget* owner, std::int32_t initial, bool
     // Qt's chooser always shows its full form, which is what every caller asks for.
     (void)fullOpen;
     const QColor chosen = QColorDialog::getColor(start, owner);
-    if (!chosen.isValid()) return -1;
+    if (!chosen.isValid())
+        return -1;
     return ColourValue(chosen.red(), chosen.green(), chosen.blue());
 }
 
@@ -91,7 +101,9 @@ QString QtPlatform::BrowseForFolder(QWidget* owner, const QString& title) {
     return QFileDialog::getExistingDirectory(owner, title, title);
 }
 
-void QtPlatform::OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void QtPlatform::OpenUrl(const QString& url) {
+    QDesktopServices::openUrl(QUrl(url));
+}
 
 bool QtPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, owner);

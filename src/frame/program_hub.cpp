@@ -20,15 +20,21 @@ bool RegisterToolWindow(int activeTool, ToolWindowFactory factory) {
     return true;
 }
 
-bool HasToolWindow(int activeTool) { return Factories().count(activeTool) != 0; }
+bool HasToolWindow(int activeTool) {
+    return Factories().count(activeTool) != 0;
+}
 
-void UnregisterToolWindow(int activeTool) { Factories().erase(activeTool); }
+void UnregisterToolWindow(int activeTool) {
+    Factories().erase(activeTool);
+}
 
 ToolWindow* ProgramHub::OpenTool(int activeTool, Qt::WindowStates windowState, const CarriedContent& carried) {
     const auto it = Factories().find(activeTool);
-    if (it == Factories().end()) return nullptr;
+    if (it == Factories().end())
+        return nullptr;
     ToolWindow* window = it->second(*this);
-    if (!window) return nullptr;
+    if (!window)
+        return nullptr;
     window->SetCarried(carried);
     // A maximised window opens the tool maximised, a normal one normal; a minimised one leaves it alone.
     if (windowState & Qt::WindowMaximized)
@@ -50,14 +56,18 @@ ProgramHub::~ProgramHub() {
     }
 }
 
-ToolWindow* ProgramHub::ActiveWindow() const { return active_.data(); }
+ToolWindow* ProgramHub::ActiveWindow() const {
+    return active_.data();
+}
 
 void ProgramHub::LanguageChanged() {
-    if (state.ActiveTool != ToolMainMenu && active_) active_->StartLanguageTimer();
+    if (state.ActiveTool != ToolMainMenu && active_)
+        active_->StartLanguageTimer();
 }
 
 void ProgramHub::WindowClosed(ToolWindow* window) {
-    if (active_ == window) active_ = nullptr;
+    if (active_ == window)
+        active_ = nullptr;
 }
 
 } // namespace lexorin

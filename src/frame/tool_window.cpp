@@ -53,35 +53,48 @@ const ButtonPlace kButtons[] = {
 // The buttons that follow a command's enabling.
 std::vector<int> ButtonsOf(Command command) {
     switch (command) {
-    case Command::Save: return {4};
-    case Command::Print: return {5, 17};
-    case Command::Cut: return {6};
-    case Command::Copy: return {7};
-    case Command::Paste: return {8};
-    case Command::Undo: return {9};
-    case Command::MakePuzzle: return {10};
-    case Command::EntryView: return {11};
-    case Command::PuzzleView: return {12};
-    case Command::Palette: return {15};
-    default: return {};
+    case Command::Save:
+        return {4};
+    case Command::Print:
+        return {5, 17};
+    case Command::Cut:
+        return {6};
+    case Command::Copy:
+        return {7};
+    case Command::Paste:
+        return {8};
+    case Command::Undo:
+        return {9};
+    case Command::MakePuzzle:
+        return {10};
+    case Command::EntryView:
+        return {11};
+    case Command::PuzzleView:
+        return {12};
+    case Command::Palette:
+        return {15};
+    default:
+        return {};
     }
 }
 
 int ToolTipEntry(int button, bool wordList, bool paletteShown) {
     static const int entries[19] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 53, 54, 55, 56, 58, 218, 65};
-    if (button == 11) return wordList ? 51 : 52;
-    if (button == 15) return paletteShown ? 57 : 56;
+    if (button == 11)
+        return wordList ? 51 : 52;
+    if (button == 15)
+        return paletteShown ? 57 : 56;
     return entries[button];
 }
 
 bool PolishPictureTip(int button) {
-    return button == 0 || button == 1 || button == 10 || button == 12 || button == 14 || button == 15 ||
-           button == 18;
+    return button == 0 || button == 1 || button == 10 || button == 12 || button == 14 || button == 15 || button == 18;
 }
 
 QString PolishCoverText(std::string_view name) {
     for (const auto& cover : PolishCovers())
-        if (cover.name == name) return QString::fromUtf8(cover.text.data(), static_cast<qsizetype>(cover.text.size()));
+        if (cover.name == name)
+            return QString::fromUtf8(cover.text.data(), static_cast<qsizetype>(cover.text.size()));
     return {};
 }
 
@@ -95,13 +108,16 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string CutAtFirstDot(const std::string& name) { return name.substr(0, name.find('.')); }
+std::string CutAtFirstDot(const std::string& name) {
+    return name.substr(0, name.find('.'));
+}
 
 bool EndsWithNoCase(const std::string& text, const std::string& tail) {
-    if (text.size() < tail.size()) return false;
-    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
+    if (text.size() < tail.size())
+        return false;
+    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 // Everything Undo gives back besides the tool's own fields.
@@ -141,8 +157,12 @@ public:
         // In Polish the picture of the question stands in for the label.
         label_->setVisible(!polish);
         cover_->setVisible(polish);
-        const struct { const char* name; int entry; int left; std::int16_t answer; } buttons[] = {
-            {"ComYes", 223, 240, 1}, {"ComNo", 224, 1560, 2}, {"ComCancel", 69, 2880, 0}};
+        const struct {
+            const char* name;
+            int entry;
+            int left;
+            std::int16_t answer;
+        } buttons[] = {{"ComYes", 223, 240, 1}, {"ComNo", 224, 1560, 2}, {"ComCancel", 69, 2880, 0}};
         for (const auto& b : buttons) {
             auto* button = new QPushButton(QString::fromStdString(CatalogueText(catalogue, b.entry)), this);
             button->setObjectName(b.name);
@@ -229,7 +249,8 @@ ToolWindow::ToolWindow(ProgramHub& hub, ToolTraits traits) : hub_(hub), traits_(
     });
     connect(timerTip_, &QTimer::timeout, this, [this] {
         int tip = pendingTip_;
-        if (tip == 15 && ActionFor(Command::Palette)->isChecked()) tip = 19;
+        if (tip == 15 && ActionFor(Command::Palette)->isChecked())
+            tip = 19;
         if (auto* label = pictureTips_.count(tip) ? pictureTips_[tip] : nullptr) {
             label->raise();
             label->show();
@@ -254,10 +275,13 @@ ToolWindow::ToolWindow(ProgramHub& hub, ToolTraits traits) : hub_(hub), traits_(
     timerSetUp_->start();
 }
 
-ToolWindow::~ToolWindow() { DetachFromHub(); }
+ToolWindow::~ToolWindow() {
+    DetachFromHub();
+}
 
 void ToolWindow::DetachFromHub() {
-    if (detached_) return;
+    if (detached_)
+        return;
     detached_ = true;
     hub_.WindowClosed(this);
 }
@@ -268,7 +292,8 @@ void ToolWindow::BuildToolbar() {
     toolbar_->setAutoFillBackground(true);
     toolbar_->setMouseTracking(true);
     toolbar_->installEventFilter(this);
-    toolbar_->setStyleSheet("QFrame#Toolbar { background: rgb(212,208,200); border-bottom: 1px solid rgb(128,128,128); }");
+    toolbar_->setStyleSheet(
+        "QFrame#Toolbar { background: rgb(212,208,200); border-bottom: 1px solid rgb(128,128,128); }");
     for (const auto& place : kButtons) {
         auto* button = new ToolButton(place.index, toolbar_);
         button->SetFolder(State().ButtonsFolder);
@@ -279,11 +304,13 @@ void ToolWindow::BuildToolbar() {
         const int index = place.index;
         connect(button, &QAbstractButton::clicked, this, [this, index] {
             if (index == 16) {
-                if (hub_.openHelp) hub_.openHelp(traits_.tool);
+                if (hub_.openHelp)
+                    hub_.openHelp(traits_.tool);
                 return;
             }
             for (const auto& p : kButtons)
-                if (p.index == index) RunCommand(p.command);
+                if (p.index == index)
+                    RunCommand(p.command);
         });
         buttons_[place.index] = button;
     }
@@ -310,7 +337,8 @@ void ToolWindow::BuildToolbar() {
 void ToolWindow::BuildMenus() {
     auto add = [this](QMenu* menu, Command command, int entry, QKeySequence shortcut = {}, bool enabled = true) {
         auto* action = menu->addAction(QString());
-        if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+        if (!shortcut.isEmpty())
+            action->setShortcut(shortcut);
         action->setEnabled(enabled);
         actions_[command] = action;
         actionEntries_[action] = entry;
@@ -346,7 +374,8 @@ void ToolWindow::BuildMenus() {
     add(edit, Command::Copy, 11, QKeySequence(Qt::CTRL | Qt::Key_C), false);
     add(edit, Command::Paste, 13, QKeySequence(Qt::CTRL | Qt::Key_V), false);
     edit->addSeparator();
-    if (traits_.wordList) add(edit, Command::CopyList, 15);
+    if (traits_.wordList)
+        add(edit, Command::CopyList, 15);
     add(edit, Command::Export, 16, {}, false);
     // Opening the Edit menu: Paste follows the clipboard, and is off while the puzzle is shown.
     connect(edit, &QMenu::aboutToShow, this,
@@ -372,7 +401,8 @@ void ToolWindow::BuildMenus() {
         actionEntries_[action] = 26 + t;
         action->setEnabled(t != traits_.tool);
         connect(action, &QAction::triggered, this, [this, t] { SwitchTool(t); });
-        if (t == 3) tools->addSeparator();
+        if (t == 3)
+            tools->addSeparator();
     }
 
     QMenu* help = menu("mnuHelp", 33);
@@ -380,7 +410,8 @@ void ToolWindow::BuildMenus() {
         QAction* action = m->addAction(QString());
         actionEntries_[action] = entry;
         connect(action, &QAction::triggered, this, [this, topic] {
-            if (hub_.openHelp) hub_.openHelp(topic);
+            if (hub_.openHelp)
+                hub_.openHelp(topic);
         });
     };
     helpItem(help, 34, 0);
@@ -388,7 +419,8 @@ void ToolWindow::BuildMenus() {
     actionEntries_[toolsHelpMenu_->menuAction()] = 26;
     for (int t = 1; t <= 6; ++t) {
         helpItem(toolsHelpMenu_, 26 + t, t);
-        if (t == 3) toolsHelpMenu_->addSeparator();
+        if (t == 3)
+            toolsHelpMenu_->addSeparator();
     }
     helpItem(help, 35, 7);
     helpItem(help, 37, 8);
@@ -408,9 +440,11 @@ void ToolWindow::BuildExportPanel() {
         int chosen = -1;
         const auto options = ExportOptions();
         for (std::size_t i = 0; i < exportChoices_.size() && i < options.size(); ++i)
-            if (exportChoices_[i]->isChecked()) chosen = options[i];
+            if (exportChoices_[i]->isChecked())
+                chosen = options[i];
         exportBox_->hide();
-        if (chosen < 0) return;
+        if (chosen < 0)
+            return;
         ShowClipIcon();
         CopyExport(chosen);
     });
@@ -425,7 +459,8 @@ QString ToolWindow::Text(int entry) const {
 // In Polish, where the catalogue's text is covered by a picture, the real Polish text takes its place.
 QString ToolWindow::CaptionText(int entry) const {
     if (State().LanguageIndex == LanguagePolish)
-        if (const char* text = PolishPictureText(entry)) return QString::fromUtf8(text);
+        if (const char* text = PolishPictureText(entry))
+            return QString::fromUtf8(text);
     return Text(entry);
 }
 
@@ -446,7 +481,8 @@ void ToolWindow::ApplyFrameCaptions() {
     }
     buttons_[18]->SetFolder(State().ButtonsFolder);
     static_cast<ToolButton*>(buttons_[18])->SetLanguage(std::max<int>(0, State().LanguageIndex));
-    if (exportOk_) static_cast<QPushButton*>(exportOk_)->setText(Text(68));
+    if (exportOk_)
+        static_cast<QPushButton*>(exportOk_)->setText(Text(68));
     const auto options = ExportOptions();
     for (std::size_t i = 0; i < exportChoices_.size() && i < options.size(); ++i)
         exportChoices_[i]->setText(CaptionText(options[i]).replace('\n', ' ').trimmed());
@@ -458,14 +494,18 @@ void ToolWindow::UpdateCaption() {
     setWindowTitle(QString::fromStdString(WindowCaption(State().Catalogue, traits_.tool, State().DocumentName)));
 }
 
-void ToolWindow::StartLanguageTimer() { timerLanguage_->start(); }
+void ToolWindow::StartLanguageTimer() {
+    timerLanguage_->start();
+}
 
 QAction* ToolWindow::ActionFor(Command command) const {
     const auto it = actions_.find(command);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-ToolButton* ToolWindow::Button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+ToolButton* ToolWindow::Button(int index) const {
+    return buttons_.at(static_cast<std::size_t>(index));
+}
 
 QWidget* ToolWindow::PictureToolTip(int index) const {
     const auto it = pictureTips_.find(index);
@@ -473,10 +513,13 @@ QWidget* ToolWindow::PictureToolTip(int index) const {
 }
 
 void ToolWindow::SetCommandEnabled(Command command, bool enabled) {
-    if (QAction* action = ActionFor(command)) action->setEnabled(enabled);
+    if (QAction* action = ActionFor(command))
+        action->setEnabled(enabled);
     if (command == Command::Print)
-        if (QAction* preview = ActionFor(Command::Preview)) preview->setEnabled(enabled);
-    if (!traits_.hasPuzzleButtons && (command == Command::EntryView || command == Command::PuzzleView)) return;
+        if (QAction* preview = ActionFor(Command::Preview))
+            preview->setEnabled(enabled);
+    if (!traits_.hasPuzzleButtons && (command == Command::EntryView || command == Command::PuzzleView))
+        return;
     for (int index : ButtonsOf(command)) {
         buttons_[index]->setEnabled(enabled);
         buttons_[index]->SetState(enabled ? 1 : 4);
@@ -506,7 +549,8 @@ void ToolWindow::RunSetUp() {
     s.HeadingFont.colour = 0;
     s.LoadingText = true;
     SetUpTool();
-    if (!carried_.empty()) ReceiveContent(carried_);
+    if (!carried_.empty())
+        ReceiveContent(carried_);
     carried_ = {};
     s.LoadingText = false;
     UpdateEntryCommands();
@@ -524,9 +568,11 @@ void ToolWindow::RunSetUp() {
     UpdateCaption();
     FocusEntryArea();
     SetCommandEnabled(Command::Paste, ClipboardHasText());
-    for (int i : {0, 1, 2, 3, 13, 14, 16}) buttons_[i]->SetState(buttons_[i]->isEnabled() ? 1 : 4);
+    for (int i : {0, 1, 2, 3, 13, 14, 16})
+        buttons_[i]->SetState(buttons_[i]->isEnabled() ? 1 : 4);
     for (int i = 0; i < 18; ++i)
-        if (buttons_[i]->State() == 2 || buttons_[i]->State() == 3) buttons_[i]->SetState(1);
+        if (buttons_[i]->State() == 2 || buttons_[i]->State() == 3)
+            buttons_[i]->SetState(1);
     s.SwitchingTools = false;
     emit SetUpDone();
 }
@@ -539,55 +585,97 @@ void ToolWindow::UpdateEntryCommands() {
 }
 
 void ToolWindow::EntryEdited() {
-    if (State().LoadingText) return;
+    if (State().LoadingText)
+        return;
     State().DocumentChanged = true;
     UpdateEntryCommands();
 }
 
 void ToolWindow::RunCommand(Command command) {
-    if (!CommandEnabled(command) && command != Command::Toolbar && command != Command::Language) return;
+    if (!CommandEnabled(command) && command != Command::Toolbar && command != Command::Language)
+        return;
     switch (command) {
-    case Command::New: NewDocument(); break;
-    case Command::Open: OpenDocument(); break;
-    case Command::Save: SaveDocument(); break;
+    case Command::New:
+        NewDocument();
+        break;
+    case Command::Open:
+        OpenDocument();
+        break;
+    case Command::Save:
+        SaveDocument();
+        break;
     case Command::SaveAs:
         SaveDocumentAs();
         State().SaveCancelled = false;
         break;
-    case Command::Preview: Preview(); break;
+    case Command::Preview:
+        Preview();
+        break;
     case Command::Print:
-        if (exportBox_) exportBox_->hide();
+        if (exportBox_)
+            exportBox_->hide();
         Print();
         break;
     case Command::PrintAnswers:
-        if (exportBox_) exportBox_->hide();
+        if (exportBox_)
+            exportBox_->hide();
         PrintAnswers();
         break;
-    case Command::MainMenu: ShowMainMenu(); break;
+    case Command::MainMenu:
+        ShowMainMenu();
+        break;
     case Command::Exit:
         focusSink_->setFocus();
         if (ConfirmDiscard()) {
             State().SwitchingTools = true; // the program ends: no second question on close
-            if (hub_.quit) hub_.quit();
+            if (hub_.quit)
+                hub_.quit();
         }
         break;
-    case Command::Undo: UndoLast(); break;
-    case Command::MakePuzzle: MakePuzzle(); break;
-    case Command::Cut: CutText(); break;
-    case Command::Copy: CopyText(); break;
-    case Command::Paste: PasteText(); break;
-    case Command::CopyList: CopyList(); break;
-    case Command::Export: ExportPuzzle(); break;
-    case Command::EntryView: ShowPuzzleView(false); break;
-    case Command::PuzzleView: ShowPuzzleView(true); break;
-    case Command::Options: ShowOptions(); break;
-    case Command::Headings: ShowHeadings(); break;
-    case Command::Palette: ToggleCharsBox(); break;
+    case Command::Undo:
+        UndoLast();
+        break;
+    case Command::MakePuzzle:
+        MakePuzzle();
+        break;
+    case Command::Cut:
+        CutText();
+        break;
+    case Command::Copy:
+        CopyText();
+        break;
+    case Command::Paste:
+        PasteText();
+        break;
+    case Command::CopyList:
+        CopyList();
+        break;
+    case Command::Export:
+        ExportPuzzle();
+        break;
+    case Command::EntryView:
+        ShowPuzzleView(false);
+        break;
+    case Command::PuzzleView:
+        ShowPuzzleView(true);
+        break;
+    case Command::Options:
+        ShowOptions();
+        break;
+    case Command::Headings:
+        ShowHeadings();
+        break;
+    case Command::Palette:
+        ToggleCharsBox();
+        break;
     case Command::Language:
         HidePictureToolTips();
-        if (hub_.selectLanguage) hub_.selectLanguage();
+        if (hub_.selectLanguage)
+            hub_.selectLanguage();
         break;
-    case Command::Toolbar: ToggleToolbar(); break;
+    case Command::Toolbar:
+        ToggleToolbar();
+        break;
     }
 }
 
@@ -600,7 +688,8 @@ void ToolWindow::ApplyToolbarShown() {
     if (traits_.shrinkHiddenToolbar) {
         toolbar_->show();
         toolbar_->setFixedHeight(shown ? Tw(420) : 1);
-        for (auto* b : buttons_) b->setVisible(shown);
+        for (auto* b : buttons_)
+            b->setVisible(shown);
     } else {
         toolbar_->setFixedHeight(Tw(420));
         toolbar_->setVisible(shown);
@@ -609,10 +698,12 @@ void ToolWindow::ApplyToolbarShown() {
 }
 
 void ToolWindow::ToggleToolbar() {
-    if (!ToolbarToggleAllowed()) return;
+    if (!ToolbarToggleAllowed())
+        return;
     State().ToolbarShown = !State().ToolbarShown;
     HidePictureToolTips();
-    if (!traits_.shrinkHiddenToolbar && exportBox_ && !State().ToolbarShown) exportBox_->hide();
+    if (!traits_.shrinkHiddenToolbar && exportBox_ && !State().ToolbarShown)
+        exportBox_->hide();
     ApplyToolbarShown();
 }
 
@@ -627,8 +718,10 @@ void ToolWindow::UpdatePaletteTooltip() {
 
 void ToolWindow::ToggleCharsBox() {
     for (int tip : {15, 19})
-        if (auto* label = PictureToolTip(tip)) label->hide();
-    if (exportBox_) exportBox_->hide();
+        if (auto* label = PictureToolTip(tip))
+            label->hide();
+    if (exportBox_)
+        exportBox_->hide();
     // The menu item is checkable and has already flipped its mark when it runs this: the palette
     // itself says what it was.
     const bool shown = palette_->isHidden();
@@ -640,28 +733,34 @@ void ToolWindow::ToggleCharsBox() {
 
 void ToolWindow::HidePictureToolTips() {
     timerTip_->stop();
-    for (auto& [index, label] : pictureTips_) label->hide();
+    for (auto& [index, label] : pictureTips_)
+        label->hide();
 }
 
 void ToolWindow::ButtonHovered(int index) {
     if (traits_.highlightOnHover && index != 0 && index != 18 && buttons_[index]->State() == 1) {
         for (int i = 1; i <= 17; ++i)
-            if (i != index && buttons_[i]->State() == 2) buttons_[i]->SetState(1);
+            if (i != index && buttons_[i]->State() == 2)
+                buttons_[i]->SetState(1);
         buttons_[index]->SetState(2);
     }
-    if (State().LanguageIndex != LanguagePolish) return;
-    const bool tipShown = std::any_of(pictureTips_.begin(), pictureTips_.end(),
-                                      [](const auto& p) { return p.second->isVisible(); });
-    if (tipShown && !(index == 15 && pendingTip_ == 15)) HidePictureToolTips();
+    if (State().LanguageIndex != LanguagePolish)
+        return;
+    const bool tipShown =
+        std::any_of(pictureTips_.begin(), pictureTips_.end(), [](const auto& p) { return p.second->isVisible(); });
+    if (tipShown && !(index == 15 && pendingTip_ == 15))
+        HidePictureToolTips();
     if (PolishPictureTip(index)) {
         pendingTip_ = index;
         if (auto* label = pictureTips_[index == 15 ? 15 : index]) {
             // Under the button, at top 540 twips; the language button's tip ends at its right.
             const int left = index == 18 ? buttons_[18]->x() - Tw(560) : buttons_[index]->x();
             label->move(std::max(0, left), toolbar_->y() + Tw(540));
-            if (index == 15) pictureTips_[19]->move(label->pos());
+            if (index == 15)
+                pictureTips_[19]->move(label->pos());
         }
-        if (!tipShown || index != 15) timerTip_->start();
+        if (!tipShown || index != 15)
+            timerTip_->start();
     }
 }
 
@@ -669,13 +768,16 @@ void ToolWindow::ButtonHovered(int index) {
 // Events
 
 void ToolWindow::resizeEvent(QResizeEvent* event) {
-    if (event) QMainWindow::resizeEvent(event);
-    if (!State().WindowReady && event) return;
+    if (event)
+        QMainWindow::resizeEvent(event);
+    if (!State().WindowReady && event)
+        return;
     QWidget* central = centralWidget();
     const int top = toolbar_->isVisible() ? toolbar_->height() : 0;
     toolbar_->setGeometry(0, 0, central->width(), toolbar_->height());
     buttons_[18]->move(central->width() - Tw(825), Tw(30));
-    if (auto* tip = PictureToolTip(18)) tip->move(std::max(0, buttons_[18]->x() - Tw(560)), top + Tw(540) - Tw(420));
+    if (auto* tip = PictureToolTip(18))
+        tip->move(std::max(0, buttons_[18]->x() - Tw(560)), top + Tw(540) - Tw(420));
     const int left = std::max(0, (central->width() - panel_->width()) / 2);
     const int panelTop = top + std::max(0, (central->height() - top - panel_->height()) / 2);
     panel_->move(left, panelTop);
@@ -703,7 +805,8 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     DetachFromHub();
     State().SwitchingTools = true;
-    if (hub_.quit) hub_.quit();
+    if (hub_.quit)
+        hub_.quit();
 }
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -712,7 +815,8 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         (watched->objectName().startsWith("ToolTip("))) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
             for (int i = 1; i <= 17; ++i)
-                if (buttons_[i]->State() == 2) buttons_[i]->SetState(1);
+                if (buttons_[i]->State() == 2)
+                    buttons_[i]->SetState(1);
             HidePictureToolTips();
         }
         return false;
@@ -729,8 +833,10 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     QWidget* box = qobject_cast<QWidget*>(watched);
-    if (textBox_ && watched == textBox_->viewport()) box = textBox_;
-    if (!box || !box->property("entryIndex").isValid()) return false;
+    if (textBox_ && watched == textBox_->viewport())
+        box = textBox_;
+    if (!box || !box->property("entryIndex").isValid())
+        return false;
     const int index = box->property("entryIndex").toInt();
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -749,13 +855,16 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonRelease: {
         bool selection = false;
-        if (auto* line = qobject_cast<QLineEdit*>(box)) selection = line->hasSelectedText();
-        if (auto* text = qobject_cast<QPlainTextEdit*>(box)) selection = text->textCursor().hasSelection();
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            selection = line->hasSelectedText();
+        if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+            selection = text->textCursor().hasSelection();
         SetCommandEnabled(Command::Copy, selection);
         SetCommandEnabled(Command::Cut, selection);
         break;
     }
-    case QEvent::ContextMenu: return true; // the box's own menu would bypass the filters
+    case QEvent::ContextMenu:
+        return true; // the box's own menu would bypass the filters
     case QEvent::ShortcutOverride: {
         auto* key = static_cast<QKeyEvent*>(event);
         // Leave these keys to the window's commands, which apply the filters and undo points.
@@ -765,18 +874,21 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         break;
     }
-    case QEvent::KeyPress: return FilterEntryKey(box, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress:
+        return FilterEntryKey(box, static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod: {
         // Composed characters (dead keys, input methods) pass the same filter as typed ones.
         auto* input = static_cast<QInputMethodEvent*>(event);
         const QString commit = input->commitString();
-        if (commit.isEmpty()) break;
+        if (commit.isEmpty())
+            break;
         const bool isText = box == textBox_;
         const EntryBox kind = isText ? EntryBox::TextBox : (index >= RowCount() ? clueKind_ : wordKind_);
         for (char32_t c : commit.toUcs4()) {
             const auto code = FromUnicode(c, ActiveCodePage());
             const KeyAction action = code ? FilterTypedKey(kind, *code, State().KeepAllCharacters) : KeyAction::Drop;
-            if (action == KeyAction::DropAndBeep) hub_.platform.Beep();
+            if (action == KeyAction::DropAndBeep)
+                hub_.platform.Beep();
             if (action != KeyAction::Keep) {
                 QInputMethodEvent empty(input->preeditString(), input->attributes());
                 QCoreApplication::sendEvent(box, &empty);
@@ -789,7 +901,8 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return false;
 }
@@ -804,19 +917,23 @@ bool ToolWindow::FilterEntryKey(QWidget* box, QKeyEvent* key) {
     }
     // The clipboard and undo keys run the window's commands (when they are offered) or nothing.
     if (key->matches(QKeySequence::Paste)) {
-        if (CommandEnabled(Command::Paste)) PasteText();
+        if (CommandEnabled(Command::Paste))
+            PasteText();
         return true;
     }
     if (key->matches(QKeySequence::Copy)) {
-        if (CommandEnabled(Command::Copy)) CopyText();
+        if (CommandEnabled(Command::Copy))
+            CopyText();
         return true;
     }
     if (key->matches(QKeySequence::Cut)) {
-        if (CommandEnabled(Command::Cut)) CutText();
+        if (CommandEnabled(Command::Cut))
+            CutText();
         return true;
     }
     if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
-        if (CommandEnabled(Command::Undo)) UndoLast();
+        if (CommandEnabled(Command::Undo))
+            UndoLast();
         return true;
     }
     const int index = box->property("entryIndex").toInt();
@@ -835,7 +952,8 @@ bool ToolWindow::FilterEntryKey(QWidget* box, QKeyEvent* key) {
             return false;
         }
         const int next = NextBoxAfterEnter(kind, index);
-        if (QWidget* target = next >= 0 ? EntryBoxAt(next) : nullptr) target->setFocus();
+        if (QWidget* target = next >= 0 ? EntryBoxAt(next) : nullptr)
+            target->setFocus();
         return true;
     }
     if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
@@ -843,15 +961,19 @@ bool ToolWindow::FilterEntryKey(QWidget* box, QKeyEvent* key) {
         return false;
     }
     const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
     const auto ucs = text.toUcs4();
     for (char32_t c : ucs) {
-        if (c < 32) return false; // other control keys go their own way
+        if (c < 32)
+            return false; // other control keys go their own way
         const auto code = FromUnicode(c, ActiveCodePage());
         // A character the active code page has no code for is refused like any filtered one.
         const KeyAction action = code ? FilterTypedKey(kind, *code, s.KeepAllCharacters) : KeyAction::Drop;
-        if (action == KeyAction::DropAndBeep) hub_.platform.Beep();
-        if (action != KeyAction::Keep) return true;
+        if (action == KeyAction::DropAndBeep)
+            hub_.platform.Beep();
+        if (action != KeyAction::Keep)
+            return true;
     }
     firstEdit();
     return false;
@@ -876,8 +998,10 @@ void ToolWindow::RegisterWordBoxes(std::vector<QLineEdit*> words, std::vector<QL
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] { EntryEdited(); });
     };
-    for (int i = 0; i < rows; ++i) wire(wordBoxes_[i], i);
-    for (int i = 0; i < static_cast<int>(clueBoxes_.size()); ++i) wire(clueBoxes_[i], rows + i);
+    for (int i = 0; i < rows; ++i)
+        wire(wordBoxes_[i], i);
+    for (int i = 0; i < static_cast<int>(clueBoxes_.size()); ++i)
+        wire(clueBoxes_[i], rows + i);
 }
 
 void ToolWindow::RegisterTextBox(QPlainTextEdit* box) {
@@ -891,10 +1015,13 @@ void ToolWindow::RegisterTextBox(QPlainTextEdit* box) {
 }
 
 QWidget* ToolWindow::EntryBoxAt(int index) const {
-    if (textBox_) return textBox_;
+    if (textBox_)
+        return textBox_;
     const int rows = RowCount();
-    if (index >= 0 && index < rows) return wordBoxes_[index];
-    if (index >= rows && index - rows < static_cast<int>(clueBoxes_.size())) return clueBoxes_[index - rows];
+    if (index >= 0 && index < rows)
+        return wordBoxes_[index];
+    if (index >= rows && index - rows < static_cast<int>(clueBoxes_.size()))
+        return clueBoxes_[index - rows];
     return nullptr;
 }
 
@@ -909,12 +1036,14 @@ void ToolWindow::SetBoxBytes(int index, const std::string& bytes) {
 }
 
 std::string ToolWindow::TextBoxBytes() const {
-    if (!textBox_) return {};
+    if (!textBox_)
+        return {};
     return NormalizeLineBreaks(FromUtf8(textBox_->toPlainText().toStdString(), ActiveCodePage()));
 }
 
 void ToolWindow::SetTextBoxBytes(const std::string& bytes) {
-    if (!textBox_) return;
+    if (!textBox_)
+        return;
     std::string utf8 = ToUtf8(bytes, ActiveCodePage());
     std::erase(utf8, '\r');
     textBox_->setPlainText(QString::fromStdString(utf8));
@@ -922,11 +1051,15 @@ void ToolWindow::SetTextBoxBytes(const std::string& bytes) {
 
 void ToolWindow::FocusEntryArea() {
     QWidget* box = EntryBoxAt(focusedIndex_);
-    if (!box) box = EntryBoxAt(0);
-    if (!box || !box->isVisible()) return;
+    if (!box)
+        box = EntryBoxAt(0);
+    if (!box || !box->isVisible())
+        return;
     box->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(box)) line->end(false);
-    if (auto* text = qobject_cast<QPlainTextEdit*>(box)) text->moveCursor(QTextCursor::End);
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->end(false);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        text->moveCursor(QTextCursor::End);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -941,18 +1074,23 @@ std::string ToolWindow::FullFingerprint() const {
     return f + SavedFingerprint();
 }
 
-void ToolWindow::TakeSavedSnapshot() { savedSnapshot_ = FullFingerprint(); }
+void ToolWindow::TakeSavedSnapshot() {
+    savedSnapshot_ = FullFingerprint();
+}
 
 bool ToolWindow::ConfirmDiscard() {
     AppState& s = State();
     focusSink_->setFocus();
     s.ChangedBeforePrompt = s.DocumentChanged;
-    if (FullFingerprint() != savedSnapshot_) s.DocumentChanged = true;
-    if (!s.DocumentChanged || !CommandEnabled(Command::Save)) return true;
+    if (FullFingerprint() != savedSnapshot_)
+        s.DocumentChanged = true;
+    if (!s.DocumentChanged || !CommandEnabled(Command::Save))
+        return true;
 
     if (!s.DocumentName.empty()) {
         s.SaveBoxText = CatalogueText(s.Catalogue, 73) + " \"" + s.DocumentName + "\"";
-        if (s.LanguageIndex == LanguageGerman) s.SaveBoxText += " " + CatalogueText(s.Catalogue, 213);
+        if (s.LanguageIndex == LanguageGerman)
+            s.SaveBoxText += " " + CatalogueText(s.Catalogue, 213);
         s.SaveBoxText += "?";
     } else {
         s.SaveBoxText = CatalogueText(s.Catalogue, 72);
@@ -972,13 +1110,17 @@ bool ToolWindow::ConfirmDiscard() {
         }
         // A save that failed has shown its message; leaving now would lose the document.
         return s.ScratchFlag != -1;
-    case 2: return true;
-    default: s.DocumentChanged = s.ChangedBeforePrompt; return false;
+    case 2:
+        return true;
+    default:
+        s.DocumentChanged = s.ChangedBeforePrompt;
+        return false;
     }
 }
 
 void ToolWindow::NewDocument() {
-    if (!ConfirmDiscard()) return;
+    if (!ConfirmDiscard())
+        return;
     AppState& s = State();
     s.LoadingText = true;
     ClearDocument();
@@ -990,9 +1132,9 @@ void ToolWindow::NewDocument() {
     UpdateCaption();
     ShowPuzzleView(false);
     SetCommandEnabled(Command::Palette, true);
-    for (Command c : {Command::Print, Command::Copy, Command::Cut, Command::PrintAnswers, Command::Save,
-                      Command::SaveAs, Command::PuzzleView, Command::MakePuzzle, Command::EntryView, Command::Export,
-                      Command::Undo})
+    for (Command c :
+         {Command::Print, Command::Copy, Command::Cut, Command::PrintAnswers, Command::Save, Command::SaveAs,
+          Command::PuzzleView, Command::MakePuzzle, Command::EntryView, Command::Export, Command::Undo})
         SetCommandEnabled(c, false);
     s.DocumentChanged = false;
     s.HeadingFont.colour = 0;
@@ -1000,7 +1142,8 @@ void ToolWindow::NewDocument() {
     TakeUndoSnapshot();
     SetCommandEnabled(Command::Undo, false);
     firstEditPending_ = true;
-    if (s.CharsBoxShown && !palette_->isVisible()) ToggleCharsBox();
+    if (s.CharsBoxShown && !palette_->isVisible())
+        ToggleCharsBox();
     FocusEntryArea();
 }
 
@@ -1008,22 +1151,24 @@ void ToolWindow::OpenDocument() {
     AppState& s = State();
     focusSink_->setFocus();
     const std::string rememberedName = s.DocumentName;
-    if (!ConfirmDiscard()) return;
+    if (!ConfirmDiscard())
+        return;
     SetCommandEnabled(Command::Palette, true);
     s.DocumentName.clear();
 
     const QString files = Text(168);
     const QString label = Text(traits_.openFilterLabel);
     const int lang = s.LanguageIndex;
-    const bool filesFirst = lang == LanguageFrench || lang == LanguageSpanish || lang == LanguageItalian ||
-                            lang == LanguagePortuguese;
+    const bool filesFirst =
+        lang == LanguageFrench || lang == LanguageSpanish || lang == LanguageItalian || lang == LanguagePortuguese;
     const QString ext = QString::fromStdString(traits_.extension);
     const QString compatible = traits_.extension.rfind(".tx", 0) == 0 ? "*.tx*" : "*.lx*";
     const std::vector<FileFilter> filters = {
         {(filesFirst ? files + " " + label : label + " " + files) + " (*" + ext + ")", "*" + ext},
         {Text(172) + " (" + compatible + ")", compatible},
     };
-    const auto chosen = hub_.platform.GetOpenFileName(this, Text(171), filters, QString::fromStdString(s.CurrentFolder));
+    const auto chosen =
+        hub_.platform.GetOpenFileName(this, Text(171), filters, QString::fromStdString(s.CurrentFolder));
     if (!chosen) {
         if (CommandEnabled(Command::EntryView))
             ShowPuzzleView(true);
@@ -1049,7 +1194,8 @@ void ToolWindow::OpenDocument() {
     SetCommandEnabled(Command::SaveAs, true);
     const bool own = EndsWithNoCase(s.DocumentPath, traits_.extension);
     const bool puzzle = own && result.hasPuzzle && HasFinishedPuzzle();
-    for (Command c : {Command::Print, Command::Export, Command::PrintAnswers}) SetCommandEnabled(c, puzzle);
+    for (Command c : {Command::Print, Command::Export, Command::PrintAnswers})
+        SetCommandEnabled(c, puzzle);
     SetCommandEnabled(Command::PuzzleView, puzzle);
     if (puzzle) {
         ShowPuzzleView(true);
@@ -1097,7 +1243,8 @@ void ToolWindow::ReadDocument(ToolReadResult& result, bool& readOk) {
 void ToolWindow::ShowErrorMessage(int entry) {
     // In Polish a message that the catalogue leaves to a picture is shown in real Polish text.
     QString text = CaptionText(entry);
-    if (text.trimmed().isEmpty()) text = QString::fromUtf8(EnglishText(entry).data(), static_cast<qsizetype>(EnglishText(entry).size()));
+    if (text.trimmed().isEmpty())
+        text = QString::fromUtf8(EnglishText(entry).data(), static_cast<qsizetype>(EnglishText(entry).size()));
     hub_.platform.ShowMessage(this, text);
 }
 
@@ -1141,10 +1288,11 @@ void ToolWindow::SaveDocumentAs() {
         // be written, so no other file is replaced unasked.
         const std::string folder = FolderOf(path);
         path = folder + CutAtFirstDot(FileNameOf(path)) + own;
-        if (!QFileInfo::exists(QString::fromStdString(path))) break;
-        const Answer answer =
-            hub_.platform.AskQuestion(this, "File already exists\nDo you want to replace it?");
-        if (answer == Answer::Yes) break;
+        if (!QFileInfo::exists(QString::fromStdString(path)))
+            break;
+        const Answer answer = hub_.platform.AskQuestion(this, "File already exists\nDo you want to replace it?");
+        if (answer == Answer::Yes)
+            break;
         if (answer == Answer::Cancel) {
             s.SaveCancelled = true;
             return;
@@ -1199,10 +1347,12 @@ void ToolWindow::ShowClipIcon() {
 
 void ToolWindow::CopyText() {
     QWidget* box = EntryBoxAt(focusedIndex_);
-    if (!box) return;
+    if (!box)
+        return;
     box->setFocus();
     QString selected;
-    if (auto* line = qobject_cast<QLineEdit*>(box)) selected = line->selectedText();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        selected = line->selectedText();
     if (auto* text = qobject_cast<QPlainTextEdit*>(box))
         selected = text->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
     QGuiApplication::clipboard()->clear();
@@ -1212,19 +1362,22 @@ void ToolWindow::CopyText() {
 
 void ToolWindow::CutText() {
     QWidget* box = EntryBoxAt(focusedIndex_);
-    if (!box) return;
+    if (!box)
+        return;
     TakeUndoSnapshot();
     CopyText();
-    if (auto* line = qobject_cast<QLineEdit*>(box)) line->del();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(box)) text->textCursor().removeSelectedText();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->del();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        text->textCursor().removeSelectedText();
     SetCommandEnabled(Command::Copy, false);
     SetCommandEnabled(Command::Cut, false);
 }
 
 void ToolWindow::PasteText() {
-    if (PuzzleViewShown()) return;
-    const std::string bytes =
-        FromUtf8(QGuiApplication::clipboard()->text().toStdString(), ActiveCodePage());
+    if (PuzzleViewShown())
+        return;
+    const std::string bytes = FromUtf8(QGuiApplication::clipboard()->text().toStdString(), ActiveCodePage());
     if (!textBox_) {
         ListPaste(bytes);
         return;
@@ -1246,14 +1399,16 @@ void ToolWindow::PasteText() {
 }
 
 void ToolWindow::ListPaste(const std::string& clipboardBytes) {
-    if (exportBox_) exportBox_->hide();
+    if (exportBox_)
+        exportBox_->hide();
     if (firstEditPending_) {
         TakeUndoSnapshot();
         firstEditPending_ = false;
     }
     const int rows = RowCount();
     const bool clue = focusedIndex_ >= rows;
-    if (clue && clueBoxes_.empty()) return;
+    if (clue && clueBoxes_.empty())
+        return;
     const PasteColumn column = clue ? clueColumn_ : wordColumn_;
     const auto lines = ListPasteLines(clipboardBytes, column, State().KeepAllCharacters);
     int row = clue ? focusedIndex_ - rows : focusedIndex_;
@@ -1270,12 +1425,15 @@ void ToolWindow::ListPaste(const std::string& clipboardBytes) {
 }
 
 void ToolWindow::CopyList() {
-    if (exportBox_) exportBox_->hide();
-    if (traits_.tool == ToolCrossword && PuzzleViewShown()) return;
+    if (exportBox_)
+        exportBox_->hide();
+    if (traits_.tool == ToolCrossword && PuzzleViewShown())
+        return;
     const int rows = RowCount();
     const bool clue = focusedIndex_ >= rows && !clueBoxes_.empty();
     std::vector<std::string> column;
-    for (int i = 0; i < rows; ++i) column.push_back(BoxBytes(clue ? rows + i : i));
+    for (int i = 0; i < rows; ++i)
+        column.push_back(BoxBytes(clue ? rows + i : i));
     SetClipboardBytes(CopyListText(column));
 }
 
@@ -1287,7 +1445,8 @@ void ToolWindow::ExportPuzzle() {
         return;
     }
     // The panel's option buttons follow the tool's export items.
-    for (auto* choice : exportChoices_) choice->deleteLater();
+    for (auto* choice : exportChoices_)
+        choice->deleteLater();
     exportChoices_.clear();
     auto* layout = static_cast<QVBoxLayout*>(exportBox_->layout());
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -1330,9 +1489,11 @@ void ToolWindow::RegisterTextLabel(QWidget* label) {
 }
 
 void ToolWindow::InsertCharacter(unsigned char code) {
-    if (PuzzleViewShown()) return;
+    if (PuzzleViewShown())
+        return;
     QWidget* box = EntryBoxAt(focusedIndex_);
-    if (!box || !box->isEnabled()) return;
+    if (!box || !box->isEnabled())
+        return;
     if (firstEditPending_) {
         TakeUndoSnapshot();
         firstEditPending_ = false;
@@ -1340,8 +1501,10 @@ void ToolWindow::InsertCharacter(unsigned char code) {
     insertedFlag_ = true;
     const char32_t glyph = PaletteGlyph(code);
     const QString text = QString::fromUcs4(&glyph, 1);
-    if (auto* line = qobject_cast<QLineEdit*>(box)) line->insert(text);
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(box)) edit->insertPlainText(text);
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->insert(text);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(box))
+        edit->insertPlainText(text);
     box->setFocus();
 }
 
@@ -1352,11 +1515,13 @@ void ToolWindow::TakeUndoSnapshot() {
     snapshot.hadPuzzle = HasFinishedPuzzle();
     snapshot.tool = CaptureUndo();
     undo_ = std::any(std::move(snapshot));
-    if (!PuzzleViewShown()) SetCommandEnabled(Command::Undo, true);
+    if (!PuzzleViewShown())
+        SetCommandEnabled(Command::Undo, true);
 }
 
 void ToolWindow::UndoLast() {
-    if (!undo_) return;
+    if (!undo_)
+        return;
     SetCommandEnabled(Command::Undo, false);
     AppState& s = State();
     const auto& snapshot = std::any_cast<const FrameUndo&>(*undo_);
@@ -1382,19 +1547,23 @@ void ToolWindow::UndoLast() {
 
 void ToolWindow::SwitchTool(int target) {
     // A tool whose window does not exist yet is not offered: nothing happens.
-    if (target != ToolMainMenu && !HasToolWindow(target)) return;
+    if (target != ToolMainMenu && !HasToolWindow(target))
+        return;
     AppState& s = State();
     focusSink_->setFocus();
-    if (!ConfirmDiscard()) return;
+    if (!ConfirmDiscard())
+        return;
     CarriedContent carried;
-    if (target != ToolMainMenu) carried = TransferContent(traits_.tool, target, TakeContent(), s.KeepAllCharacters);
+    if (target != ToolMainMenu)
+        carried = TransferContent(traits_.tool, target, TakeContent(), s.KeepAllCharacters);
     s.LoadingText = true;
     ClearDocument();
     s.LoadingText = false;
     Qt::WindowStates state = windowState() & (Qt::WindowMaximized | Qt::WindowMinimized);
     s.ActiveTool = static_cast<std::int16_t>(target);
     if (target == ToolMainMenu) {
-        if (hub_.showMainMenu) hub_.showMainMenu(state);
+        if (hub_.showMainMenu)
+            hub_.showMainMenu(state);
     } else {
         hub_.OpenTool(target, state, carried);
     }
@@ -1402,6 +1571,8 @@ void ToolWindow::SwitchTool(int target) {
     close();
 }
 
-void ToolWindow::ShowMainMenu() { SwitchTool(ToolMainMenu); }
+void ToolWindow::ShowMainMenu() {
+    SwitchTool(ToolMainMenu);
+}
 
 } // namespace lexorin

@@ -4,6 +4,10 @@
 // tooltips, the extended character palette, the document workflow (New, Open, Save, Save As, the
 // save-changes question), the clipboard commands with list paste and Copy List, the export panel and
 // one level of undo. A tool window adds its panel, its document hooks and its enabling lists.
+//
+// A tool's window registers itself once, in its own .cpp, and the program links the tool's ui
+// library whole so the registration stays:
+//     const bool registered = RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new Crossword(hub); });
 
 #include "frame/program_hub.h"
 #include "frame/transfer.h"
@@ -36,30 +40,50 @@ class ToolButton;
 
 /// The commands whose menu item and toolbar button are enabled together.
 enum class Command {
-    New, Open, Save, SaveAs, Preview, Print, PrintAnswers, MainMenu, Exit,
-    Undo, MakePuzzle, Cut, Copy, Paste, CopyList, Export,
-    EntryView, PuzzleView, Options, Headings, Palette, Language, Toolbar,
+    New,
+    Open,
+    Save,
+    SaveAs,
+    Preview,
+    Print,
+    PrintAnswers,
+    MainMenu,
+    Exit,
+    Undo,
+    MakePuzzle,
+    Cut,
+    Copy,
+    Paste,
+    CopyList,
+    Export,
+    EntryView,
+    PuzzleView,
+    Options,
+    Headings,
+    Palette,
+    Language,
+    Toolbar,
 };
 
 /// What the frame needs to know of a tool.
 struct ToolTraits {
-    int tool = 0;                   ///< ActiveTool number, 1 to 6
-    std::string extension;          ///< own extension with its dot: ".lxx"
-    int saveFilterLabel = 0;        ///< catalogue entry of the Save As filter label
-    int openFilterLabel = 0;        ///< catalogue entry of the Open filter label
-    bool wordList = true;           ///< word-list tool (Words view, Copy List) or text tool (Text view)
-    bool highlightOnHover = false;  ///< toolbar buttons light up under the mouse
+    int tool = 0;                     ///< ActiveTool number, 1 to 6
+    std::string extension;            ///< own extension with its dot: ".lxx"
+    int saveFilterLabel = 0;          ///< catalogue entry of the Save As filter label
+    int openFilterLabel = 0;          ///< catalogue entry of the Open filter label
+    bool wordList = true;             ///< word-list tool (Words view, Copy List) or text tool (Text view)
+    bool highlightOnHover = false;    ///< toolbar buttons light up under the mouse
     bool shrinkHiddenToolbar = false; ///< a hidden toolbar shrinks to a thin strip instead of vanishing
     bool hasExportPanel = true;
-    bool hasPuzzleButtons = true;   ///< toolbar buttons 11 and 12 (none in the Word Scrambler)
-    int otherWriteError = 207;      ///< message for write errors outside the table
+    bool hasPuzzleButtons = true; ///< toolbar buttons 11 and 12 (none in the Word Scrambler)
+    int otherWriteError = 207;    ///< message for write errors outside the table
 };
 
 /// What a tool's reader made of a file.
 struct ToolReadResult {
     bool ok = true;
-    int messageIndex = 0;     ///< catalogue entry of the message when not ok
-    bool hasPuzzle = false;   ///< the file holds a finished puzzle
+    int messageIndex = 0;   ///< catalogue entry of the message when not ok
+    bool hasPuzzle = false; ///< the file holds a finished puzzle
 };
 
 class ToolWindow : public QMainWindow {

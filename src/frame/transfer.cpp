@@ -22,7 +22,8 @@ namespace {
 std::vector<std::string> FirstRows(const std::vector<std::string>& rows, std::size_t count, std::size_t cut = 0) {
     std::vector<std::string> out(rows.begin(), rows.begin() + static_cast<long>(std::min(count, rows.size())));
     if (cut != 0) {
-        for (auto& r : out) r.resize(std::min(r.size(), cut));
+        for (auto& r : out)
+            r.resize(std::min(r.size(), cut));
     }
     return out;
 }
@@ -30,8 +31,10 @@ std::vector<std::string> FirstRows(const std::vector<std::string>& rows, std::si
 std::string WithoutStars(const std::string& text, std::size_t limit) {
     std::string out;
     for (char c : text) {
-        if (out.size() >= limit) break;
-        if (c != '*') out += c;
+        if (out.size() >= limit)
+            break;
+        if (c != '*')
+            out += c;
     }
     return out;
 }
@@ -46,12 +49,16 @@ CarriedContent TransferContent(int from, int to, const CarriedContent& source, b
         out.words = FirstRows(source.words, 40);
         out.clues = FirstRows(source.clues, 40, 16);
         break;
-    case ToolCrossword * 10 + ToolWordScrambler: out.words = FirstRows(source.words, 40); break;
+    case ToolCrossword * 10 + ToolWordScrambler:
+        out.words = FirstRows(source.words, 40);
+        break;
     case ToolWordsearch * 10 + ToolCrossword:
         out.words = FirstRows(source.words, 40);
         out.clues = FirstRows(source.clues, 40);
         break;
-    case ToolWordsearch * 10 + ToolWordScrambler: out.words = FirstRows(source.words, 50); break;
+    case ToolWordsearch * 10 + ToolWordScrambler:
+        out.words = FirstRows(source.words, 50);
+        break;
     case ToolWordScrambler * 10 + ToolCrossword:
     case ToolWordScrambler * 10 + ToolWordsearch: {
         const std::size_t rows = to == ToolCrossword ? 40 : 50;
@@ -64,11 +71,20 @@ CarriedContent TransferContent(int from, int to, const CarriedContent& source, b
     }
     case ToolCode * 10 + ToolTextScrambler:
     case ToolMaze * 10 + ToolCode:
-    case ToolMaze * 10 + ToolTextScrambler: out.text = source.text; break;
-    case ToolCode * 10 + ToolMaze: out.text = source.text.substr(0, 400); break;
-    case ToolTextScrambler * 10 + ToolCode: out.text = WithoutStars(source.text, whole); break;
-    case ToolTextScrambler * 10 + ToolMaze: out.text = WithoutStars(source.text, 400); break;
-    default: break;
+    case ToolMaze * 10 + ToolTextScrambler:
+        out.text = source.text;
+        break;
+    case ToolCode * 10 + ToolMaze:
+        out.text = source.text.substr(0, 400);
+        break;
+    case ToolTextScrambler * 10 + ToolCode:
+        out.text = WithoutStars(source.text, whole);
+        break;
+    case ToolTextScrambler * 10 + ToolMaze:
+        out.text = WithoutStars(source.text, 400);
+        break;
+    default:
+        break;
     }
     return out;
 }

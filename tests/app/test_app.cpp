@@ -69,7 +69,8 @@ public:
 protected:
     void SetUpTool() override {}
     void ClearDocument() override {
-        for (int i = 0; i < 24; ++i) SetBoxBytes(i, {});
+        for (int i = 0; i < 24; ++i)
+            SetBoxBytes(i, {});
     }
     std::string WriteDocumentBytes() const override { return BoxBytes(0); }
     ToolReadResult ReadDocumentBytes(std::string_view, std::string_view) override { return {}; }
@@ -87,11 +88,14 @@ std::string SettingsText() {
     return bytes;
 }
 
-void WriteSettingsText(const std::string& text) { WriteFileAtomic(SettingsFolder() + "winlxx.dat", text); }
+void WriteSettingsText(const std::string& text) {
+    WriteFileAtomic(SettingsFolder() + "winlxx.dat", text);
+}
 
 std::string Line(const std::string& text, int n) {
     std::size_t start = 0;
-    for (int i = 1; i < n; ++i) start = text.find("\r\n", start) + 2;
+    for (int i = 1; i < n; ++i)
+        start = text.find("\r\n", start) + 2;
     return text.substr(start, text.find("\r\n", start) - start);
 }
 
@@ -115,7 +119,8 @@ class TestApp : public QObject {
 
     FrontPage* StartToMainMenu() {
         shell->Start();
-        if (!QTest::qWaitFor([&] { return shell->MainMenu() && shell->MainMenu()->isVisible(); }, 5000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return shell->MainMenu() && shell->MainMenu()->isVisible(); }, 5000))
+            return nullptr;
         QTest::qWait(60); // the main menu's one-shot timers
         return shell->MainMenu();
     }
@@ -233,7 +238,8 @@ private slots:
             QCOMPARE(font->name, std::string("Arial"));
         }
         QCOMPARE(state->UserFolder, folder.isEmpty() ? std::string("/home/x/") : folder.toStdString() + "/");
-        if (written) QCOMPARE(Line(SettingsText(), 4), " " + std::to_string(size) + " ");
+        if (written)
+            QCOMPARE(Line(SettingsText(), 4), " " + std::to_string(size) + " ");
     }
 
     void defaultsCodePageIsAPreference() {
@@ -306,7 +312,8 @@ private slots:
 
     void screenshots() {
         const QByteArray folder = qgetenv("LEXORIN_SCREENSHOT_DIR");
-        if (folder.isEmpty()) QSKIP("LEXORIN_SCREENSHOT_DIR is not set");
+        if (folder.isEmpty())
+            QSKIP("LEXORIN_SCREENSHOT_DIR is not set");
         WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
         FrontPage* page = StartToMainMenu();
         QVERIFY(page);
@@ -323,11 +330,23 @@ private slots:
         QTest::qWait(100);
         tool->grab().save(QString::fromUtf8(folder) + "/tool_window.png");
         // The small windows, as they look when shown.
-        platform->modalActions.push_back([&](QDialog& d) { d.show(); QTest::qWait(100); d.grab().save(QString::fromUtf8(folder) + "/language.png"); });
+        platform->modalActions.push_back([&](QDialog& d) {
+            d.show();
+            QTest::qWait(100);
+            d.grab().save(QString::fromUtf8(folder) + "/language.png");
+        });
         shell->SelectLanguage();
-        platform->modalActions.push_back([&](QDialog& d) { d.show(); QTest::qWait(100); d.grab().save(QString::fromUtf8(folder) + "/defaults.png"); });
+        platform->modalActions.push_back([&](QDialog& d) {
+            d.show();
+            QTest::qWait(100);
+            d.grab().save(QString::fromUtf8(folder) + "/defaults.png");
+        });
         shell->EditDefaults();
-        platform->modalActions.push_back([&](QDialog& d) { d.show(); QTest::qWait(100); d.grab().save(QString::fromUtf8(folder) + "/tipbox.png"); });
+        platform->modalActions.push_back([&](QDialog& d) {
+            d.show();
+            QTest::qWait(100);
+            d.grab().save(QString::fromUtf8(folder) + "/tipbox.png");
+        });
         shell->ShowTipBox();
     }
 };

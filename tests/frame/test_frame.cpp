@@ -5,10 +5,10 @@
 #include "frame/testing/scripted_platform.h"
 #include "frame/tool_window.h"
 #include "shell/app_state.h"
+#include "test_support.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
 #include "text/fields.h"
-#include "test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,11 +16,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,8 +38,7 @@ namespace {
 // a puzzle flag; ".txt" imports the words one a line.
 class WordWindow : public ToolWindow {
 public:
-    WordWindow(ProgramHub& hub, int tool, int rows)
-        : ToolWindow(hub, Traits(tool)), rows_(rows) {
+    WordWindow(ProgramHub& hub, int tool, int rows) : ToolWindow(hub, Traits(tool)), rows_(rows) {
         auto* grid = new QWidget(Panel());
         grid->setGeometry(0, 0, Tw(9000), Tw(8000));
         std::vector<QLineEdit*> words, clues;
@@ -78,22 +77,26 @@ public:
 protected:
     void SetUpTool() override { ClearDocument(); }
     void ReceiveContent(const CarriedContent& carried) override {
-        for (std::size_t i = 0; i < carried.words.size() && i < std::size_t(rows_); ++i) SetBoxBytes(int(i), carried.words[i]);
+        for (std::size_t i = 0; i < carried.words.size() && i < std::size_t(rows_); ++i)
+            SetBoxBytes(int(i), carried.words[i]);
         for (std::size_t i = 0; i < carried.clues.size() && i < std::size_t(rows_); ++i)
             SetBoxBytes(rows_ + int(i), carried.clues[i]);
     }
     CarriedContent TakeContent() override {
         CarriedContent c;
-        for (int i = 0; i < rows_; ++i) c.words.push_back(BoxBytes(i)), c.clues.push_back(BoxBytes(rows_ + i));
+        for (int i = 0; i < rows_; ++i)
+            c.words.push_back(BoxBytes(i)), c.clues.push_back(BoxBytes(rows_ + i));
         return c;
     }
     void ClearDocument() override {
-        for (int i = 0; i < 2 * rows_; ++i) SetBoxBytes(i, {});
+        for (int i = 0; i < 2 * rows_; ++i)
+            SetBoxBytes(i, {});
         puzzle = false;
     }
     std::string WriteDocumentBytes() const override {
         FieldWriter w;
-        for (int i = 0; i < 2 * rows_; ++i) w.Quoted(BoxBytes(i));
+        for (int i = 0; i < 2 * rows_; ++i)
+            w.Quoted(BoxBytes(i));
         w.Number(puzzle ? -1 : 0);
         return w.Take();
     }
@@ -101,15 +104,18 @@ protected:
         ToolReadResult result;
         FieldReader r(bytes);
         if (ext3 == "txt") {
-            for (int i = 0; i < rows_ && !r.AtEnd(); ++i) SetBoxBytes(i, r.ReadLine());
+            for (int i = 0; i < rows_ && !r.AtEnd(); ++i)
+                SetBoxBytes(i, r.ReadLine());
             return result;
         }
         for (int i = 0; i < 2 * rows_; ++i) {
             const std::string field = r.ReadText();
-            if (!r.Ok()) break;
+            if (!r.Ok())
+                break;
             SetBoxBytes(i, field);
         }
-        if (r.Ok()) puzzle = r.ReadNumber() != 0;
+        if (r.Ok())
+            puzzle = r.ReadNumber() != 0;
         result.ok = r.Ok();
         result.messageIndex = 162;
         result.hasPuzzle = puzzle;
@@ -117,18 +123,21 @@ protected:
     }
     bool EntryAreaEmpty() const override {
         for (int i = 0; i < rows_; ++i)
-            if (!Word(i)->text().isEmpty()) return false;
+            if (!Word(i)->text().isEmpty())
+                return false;
         return true;
     }
     bool HasFinishedPuzzle() const override { return puzzle; }
     std::any CaptureUndo() const override {
         std::vector<QString> texts;
-        for (int i = 0; i < rows_; ++i) texts.push_back(Word(i)->text()), texts.push_back(Clue(i)->text());
+        for (int i = 0; i < rows_; ++i)
+            texts.push_back(Word(i)->text()), texts.push_back(Clue(i)->text());
         return texts;
     }
     void RestoreUndo(const std::any& snapshot) override {
         const auto& texts = std::any_cast<const std::vector<QString>&>(snapshot);
-        for (int i = 0; i < rows_; ++i) Word(i)->setText(texts[2 * i]), Clue(i)->setText(texts[2 * i + 1]);
+        for (int i = 0; i < rows_; ++i)
+            Word(i)->setText(texts[2 * i]), Clue(i)->setText(texts[2 * i + 1]);
     }
     std::vector<int> ExportOptions() const override { return {142, 141}; }
     void CopyExport(int entry) override { exported.push_back(entry); }
@@ -186,7 +195,9 @@ private:
     QLabel* label_;
 };
 
-QString Path(const QTemporaryDir& dir, const char* name) { return dir.filePath(name); }
+QString Path(const QTemporaryDir& dir, const char* name) {
+    return dir.filePath(name);
+}
 
 std::string FileBytes(const QString& path) {
     std::string bytes;
@@ -206,10 +217,10 @@ class TestFrame : public QObject {
     int mainMenuShown = 0;
     int quits = 0;
 
-    template <typename W = WordWindow>
-    W* Open(int tool) {
+    template <typename W = WordWindow> W* Open(int tool) {
         auto* window = static_cast<W*>(hub->OpenTool(tool, Qt::WindowNoState));
-        if (!window) return nullptr;
+        if (!window)
+            return nullptr;
         QSignalSpy setUp(window, &ToolWindow::SetUpDone);
         setUp.wait(2000);
         window->activateWindow();
@@ -221,7 +232,8 @@ class TestFrame : public QObject {
     // Types into a box through the window's key handling.
     static void Type(QWidget* box, const QString& text) {
         box->setFocus();
-        for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
 private slots:
@@ -250,13 +262,16 @@ private slots:
         state.SwitchingTools = true; // close without questions
         QList<QPointer<ToolWindow>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<ToolWindow*>(w)) windows << t;
-        for (auto& w : windows) delete w.data();
+            if (auto* t = qobject_cast<ToolWindow*>(w))
+                windows << t;
+        for (auto& w : windows)
+            delete w.data();
         QApplication::processEvents();
         delete hub;
         delete platform;
         delete dir;
-        for (int t = 1; t <= 6; ++t) UnregisterToolWindow(t);
+        for (int t = 1; t <= 6; ++t)
+            UnregisterToolWindow(t);
     }
 
     void setUpGivesCaptionAndStartingCommands() {
@@ -348,7 +363,8 @@ private slots:
         w->Word(2)->setFocus();
         w->Word(2)->end(false);
         w->Palette()->setVisible(true);
-        for (unsigned char code : {192, 193, 194}) w->Palette()->ButtonFor(code)->click();
+        for (unsigned char code : {192, 193, 194})
+            w->Palette()->ButtonFor(code)->click();
         QCOMPARE(w->Word(2)->text(), QString::fromUtf8("abÀÁÂ"));
         QVERIFY(w->Word(2)->hasFocus());
         QVERIFY(w->CommandEnabled(Command::Undo));
@@ -404,7 +420,8 @@ private slots:
     void listPasteFillsToLastRow() {
         WordWindow* w = Open(ToolWordsearch);
         QStringList lines;
-        for (int i = 0; i < 60; ++i) lines << QString("w%1").arg(QChar('a' + i % 26)).repeated(1);
+        for (int i = 0; i < 60; ++i)
+            lines << QString("w%1").arg(QChar('a' + i % 26)).repeated(1);
         lines[1] = QString("y").repeated(25);
         lines[2] = "qu\"ote";
         QGuiApplication::clipboard()->setText(lines.join("\r\n"));
@@ -416,7 +433,8 @@ private slots:
         QCOMPARE(w->Word(47)->text(), QString("quote"));
         QCOMPARE(w->Word(49)->text(), QString("we"));
         QCOMPARE(w->Word(44)->text(), QString());
-        for (int i = 0; i < 50; ++i) QCOMPARE(w->Clue(i)->text(), QString());
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(w->Clue(i)->text(), QString());
         QCOMPARE(w->FocusedIndex(), 49);
         QVERIFY(w->CommandEnabled(Command::Undo));
         w->UndoLast();
@@ -518,7 +536,8 @@ private slots:
             QVERIFY(state.DocumentChanged);
             QCOMPARE(state.ActiveTool, ToolWordsearch);
         }
-        if (writeFails) QCOMPARE(platform->messages, QStringList{"Path not found!"});
+        if (writeFails)
+            QCOMPARE(platform->messages, QStringList{"Path not found!"});
     }
 
     void saveQuestionNamesTheDocument_data() {
@@ -548,11 +567,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("no extension") << "list" << "list.lxw" << "list";
-        QTest::newRow("other extension") << "list.txt" << "list.lxw" << "list";
-        QTest::newRow("own extension in capitals") << "List.LXW" << "List.lxw" << "List";
-        QTest::newRow("short extension") << "list.tx" << "list.lxw" << "list";
-        QTest::newRow("dots in the name") << "my.first list" << "my.lxw" << "my";
+        QTest::newRow("no extension") << "list"
+                                      << "list.lxw"
+                                      << "list";
+        QTest::newRow("other extension") << "list.txt"
+                                         << "list.lxw"
+                                         << "list";
+        QTest::newRow("own extension in capitals") << "List.LXW"
+                                                   << "List.lxw"
+                                                   << "List";
+        QTest::newRow("short extension") << "list.tx"
+                                         << "list.lxw"
+                                         << "list";
+        QTest::newRow("dots in the name") << "my.first list"
+                                          << "my.lxw"
+                                          << "my";
     }
     void saveAsExtensionRule() {
         QFETCH(QString, typed);
@@ -619,12 +648,16 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("puzzleShown");
         QByteArray good;
-        for (int i = 0; i < 100; ++i) good += i == 0 ? "\"cat\"\r\n" : (i == 50 ? "\"a pet\"\r\n" : "\"\"\r\n");
-        QTest::newRow("own file") << "pets.v2.lxw" << (good + " 0 \r\n") << "pets" << "" << false;
-        QTest::newRow("own file with a puzzle") << "pets.lxw" << (good + "-1 \r\n") << "pets" << "" << true;
-        QTest::newRow("imported list") << "pets.txt" << QByteArray("cat\r\ndog\r\n") << "Untitled" << "" << false;
-        QTest::newRow("damaged file opens untitled")
-            << "pets.lxw" << QByteArray("\"cat\"\r\n\"a pet") << "Untitled" << "Cannot read file!" << false;
+        for (int i = 0; i < 100; ++i)
+            good += i == 0 ? "\"cat\"\r\n" : (i == 50 ? "\"a pet\"\r\n" : "\"\"\r\n");
+        QTest::newRow("own file") << "pets.v2.lxw" << (good + " 0 \r\n") << "pets"
+                                  << "" << false;
+        QTest::newRow("own file with a puzzle") << "pets.lxw" << (good + "-1 \r\n") << "pets"
+                                                << "" << true;
+        QTest::newRow("imported list") << "pets.txt" << QByteArray("cat\r\ndog\r\n") << "Untitled"
+                                       << "" << false;
+        QTest::newRow("damaged file opens untitled") << "pets.lxw" << QByteArray("\"cat\"\r\n\"a pet") << "Untitled"
+                                                     << "Cannot read file!" << false;
     }
     void openDocument() {
         QFETCH(QString, file);
@@ -695,27 +728,42 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<bool>("keepAll");
-        QTest::addColumn<int>("words");       // rows carried
+        QTest::addColumn<int>("words"); // rows carried
         QTest::addColumn<QString>("firstWord");
         QTest::addColumn<QString>("firstClue");
         QTest::addColumn<int>("textLength");
         const int cw = ToolCrossword, ws = ToolWordsearch, sc = ToolWordScrambler;
         const int mz = ToolMaze, cd = ToolCode, ts = ToolTextScrambler;
-        QTest::newRow("crossword to wordsearch") << cw << ws << false << 40 << "it's" << "0123456789abcdef" << 0;
-        QTest::newRow("crossword to scrambler") << cw << sc << false << 40 << "it's" << "" << 0;
-        QTest::newRow("wordsearch to crossword") << ws << cw << false << 40 << "it's" << QString("0123456789abcdefghij") << 0;
-        QTest::newRow("wordsearch to scrambler") << ws << sc << false << 50 << "it's" << "" << 0;
-        QTest::newRow("scrambler to crossword") << sc << cw << false << 40 << "its" << "" << 0;
-        QTest::newRow("scrambler to crossword, Ctrl+D") << sc << cw << true << 40 << "it's" << "" << 0;
-        QTest::newRow("scrambler to wordsearch") << sc << ws << false << 50 << "its" << "" << 0;
-        QTest::newRow("word list to text tool") << cw << mz << false << 0 << "" << "" << 0;
-        QTest::newRow("text tool to word list") << mz << cw << false << 0 << "" << "" << 0;
-        QTest::newRow("code to text scrambler") << cd << ts << false << 0 << "" << "" << 450;
-        QTest::newRow("code to maze") << cd << mz << false << 0 << "" << "" << 400;
-        QTest::newRow("maze to code") << mz << cd << false << 0 << "" << "" << 450;
-        QTest::newRow("maze to text scrambler") << mz << ts << false << 0 << "" << "" << 450;
-        QTest::newRow("text scrambler to code, without stars") << ts << cd << false << 0 << "" << "" << 360;
-        QTest::newRow("text scrambler to maze, without stars") << ts << mz << false << 0 << "" << "" << 360;
+        QTest::newRow("crossword to wordsearch") << cw << ws << false << 40 << "it's"
+                                                 << "0123456789abcdef" << 0;
+        QTest::newRow("crossword to scrambler") << cw << sc << false << 40 << "it's"
+                                                << "" << 0;
+        QTest::newRow("wordsearch to crossword")
+            << ws << cw << false << 40 << "it's" << QString("0123456789abcdefghij") << 0;
+        QTest::newRow("wordsearch to scrambler") << ws << sc << false << 50 << "it's"
+                                                 << "" << 0;
+        QTest::newRow("scrambler to crossword") << sc << cw << false << 40 << "its"
+                                                << "" << 0;
+        QTest::newRow("scrambler to crossword, Ctrl+D") << sc << cw << true << 40 << "it's"
+                                                        << "" << 0;
+        QTest::newRow("scrambler to wordsearch") << sc << ws << false << 50 << "its"
+                                                 << "" << 0;
+        QTest::newRow("word list to text tool") << cw << mz << false << 0 << ""
+                                                << "" << 0;
+        QTest::newRow("text tool to word list") << mz << cw << false << 0 << ""
+                                                << "" << 0;
+        QTest::newRow("code to text scrambler") << cd << ts << false << 0 << ""
+                                                << "" << 450;
+        QTest::newRow("code to maze") << cd << mz << false << 0 << ""
+                                      << "" << 400;
+        QTest::newRow("maze to code") << mz << cd << false << 0 << ""
+                                      << "" << 450;
+        QTest::newRow("maze to text scrambler") << mz << ts << false << 0 << ""
+                                                << "" << 450;
+        QTest::newRow("text scrambler to code, without stars") << ts << cd << false << 0 << ""
+                                                               << "" << 360;
+        QTest::newRow("text scrambler to maze, without stars") << ts << mz << false << 0 << ""
+                                                               << "" << 360;
     }
     void transferTable() {
         QFETCH(int, from);
@@ -733,7 +781,8 @@ private slots:
             source.clues.push_back(i == 0 ? "0123456789abcdefghij" : "");
         }
         // 450 characters, one in five a star (the Text Scrambler's marks).
-        for (int i = 0; i < 450; ++i) source.text += i % 5 == 4 ? '*' : 'a';
+        for (int i = 0; i < 450; ++i)
+            source.text += i % 5 == 4 ? '*' : 'a';
         const CarriedContent out = TransferContent(from, to, source, keepAll);
         QCOMPARE(int(out.words.size()), words);
         if (words) {
@@ -742,7 +791,8 @@ private slots:
         }
         QCOMPARE(QString::fromStdString(out.clues.empty() ? std::string() : out.clues[0]), firstClue);
         QCOMPARE(int(out.text.size()), textLength);
-        if (from == ToolTextScrambler) QVERIFY(out.text.find('*') == std::string::npos);
+        if (from == ToolTextScrambler)
+            QVERIFY(out.text.find('*') == std::string::npos);
     }
 
     void scramblerWordsAreCutAfterFiltering() {
@@ -796,7 +846,8 @@ private slots:
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(w->TextLabel(), &enter);
         QTRY_VERIFY_WITH_TIMEOUT(w->PictureToolTip(20)->isVisible(), 2000);
-        QCOMPARE(static_cast<QLabel*>(w->PictureToolTip(20))->text(), QString::fromUtf8("Wpisz tekst, który chcesz pomieszać."));
+        QCOMPARE(static_cast<QLabel*>(w->PictureToolTip(20))->text(),
+                 QString::fromUtf8("Wpisz tekst, który chcesz pomieszać."));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(w->TextLabel(), &leave);
         QVERIFY(!w->PictureToolTip(20)->isVisible());
@@ -812,7 +863,8 @@ private slots:
         QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
         QApplication::sendEvent(w->Button(15), &enter);
         QTRY_VERIFY_WITH_TIMEOUT(w->PictureToolTip(15)->isVisible(), 2000);
-        QCOMPARE(static_cast<QLabel*>(w->PictureToolTip(15))->text(), QString::fromUtf8("Pokaż rozszerzony zestaw znaków"));
+        QCOMPARE(static_cast<QLabel*>(w->PictureToolTip(15))->text(),
+                 QString::fromUtf8("Pokaż rozszerzony zestaw znaków"));
         w->ToggleCharsBox();
         QApplication::sendEvent(w->Button(15), &enter);
         QTRY_VERIFY_WITH_TIMEOUT(w->PictureToolTip(19)->isVisible(), 2000);

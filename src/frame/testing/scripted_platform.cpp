@@ -6,9 +6,9 @@ namespace lexorin::test {
 
 namespace {
 
-template <typename T>
-T Next(std::deque<T>& queue, T fallback) {
-    if (queue.empty()) return fallback;
+template <typename T> T Next(std::deque<T>& queue, T fallback) {
+    if (queue.empty())
+        return fallback;
     T value = std::move(queue.front());
     queue.pop_front();
     return value;
@@ -35,13 +35,17 @@ Answer ScriptedPlatform::AskQuestion(QWidget*, const QString& text) {
     return Next(questionAnswers, Answer::Cancel);
 }
 
-void ScriptedPlatform::ShowMessage(QWidget*, const QString& text) { messages << text; }
+void ScriptedPlatform::ShowMessage(QWidget*, const QString& text) {
+    messages << text;
+}
 
 std::optional<FontRecord> ScriptedPlatform::ChooseFont(QWidget*, const FontRecord&) {
     return Next(fontAnswers, std::optional<FontRecord>());
 }
 
-std::int32_t ScriptedPlatform::ChooseColour(QWidget*, std::int32_t, bool) { return Next(colourAnswers, -1); }
+std::int32_t ScriptedPlatform::ChooseColour(QWidget*, std::int32_t, bool) {
+    return Next(colourAnswers, -1);
+}
 
 QString ScriptedPlatform::BrowseForFolder(QWidget*, const QString& title) {
     folderTitles << title;
@@ -57,8 +61,10 @@ bool ScriptedPlatform::ChoosePrinter(QWidget*, QPrinter& printer) {
 void ScriptedPlatform::RunModal(QDialog& dialog) {
     modalDialogs << dialog.objectName();
     auto action = Next(modalActions, std::function<void(QDialog&)>());
-    if (action) action(dialog);
-    if (dialog.isVisible()) dialog.hide();
+    if (action)
+        action(dialog);
+    if (dialog.isVisible())
+        dialog.hide();
 }
 
 } // namespace lexorin::test

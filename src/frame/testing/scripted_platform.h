@@ -25,11 +25,11 @@ public:
     /// true for OK; with none queued the dialog is cancelled.
     std::deque<std::function<bool(QPrinter&)>> printerAnswers;
 
-    QStringList messages;       ///< texts of ShowMessage, in order
-    QStringList questions;      ///< texts of AskQuestion
-    QStringList dialogTitles;   ///< titles of the file dialogs
-    QStringList modalDialogs;   ///< object names of the dialogs run modally
-    QStringList folderTitles;   ///< titles of the folder browser
+    QStringList messages;     ///< texts of ShowMessage, in order
+    QStringList questions;    ///< texts of AskQuestion
+    QStringList dialogTitles; ///< titles of the file dialogs
+    QStringList modalDialogs; ///< object names of the dialogs run modally
+    QStringList folderTitles; ///< titles of the folder browser
     QStringList urls;
     std::vector<std::vector<FileFilter>> filters; ///< filter lists of the file dialogs
     int beeps = 0;

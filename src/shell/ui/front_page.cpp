@@ -36,7 +36,8 @@ protected:
         DrawToolPicture(painter, tool_, rect());
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked) clicked();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
+            clicked();
     }
 
 private:
@@ -117,9 +118,11 @@ FrontPage::FrontPage(ProgramHub& hub) : hub_(hub) {
     lingo_->setIconSize(lingo_->size() - QSize(6, 6));
     lingo_->installEventFilter(this);
     connect(lingo_, &QPushButton::clicked, this, [this] {
-        if (!isVisible()) return;
+        if (!isVisible())
+            return;
         HideLanguageTip();
-        if (selectLanguage) selectLanguage();
+        if (selectLanguage)
+            selectLanguage();
     });
     lingoTip_ = new QLabel(panel_);
     lingoTip_->setObjectName("ToolTip(18)");
@@ -142,28 +145,33 @@ FrontPage::FrontPage(ProgramHub& hub) : hub_(hub) {
     };
     QMenu* file = menu("mnuFile", 0);
     item(file, 8, [this] {
-        if (hub_.quit) hub_.quit();
+        if (hub_.quit)
+            hub_.quit();
     });
     QMenu* view = menu("mnuView", 18);
     item(view, 66, [this] {
         HideLanguageTip();
-        if (selectLanguage) selectLanguage();
+        if (selectLanguage)
+            selectLanguage();
     });
     // The Defaults item keeps its English caption in every language.
     QAction* defaults = view->addAction("Defaults");
     defaults->setObjectName("mnuDefaults");
     connect(defaults, &QAction::triggered, this, [this] {
-        if (editDefaults) editDefaults();
+        if (editDefaults)
+            editDefaults();
     });
     QMenu* tools = menu("mnuTools", 67);
     for (int n = 0; n < 6; ++n) {
         item(tools, 27 + n, [this, n] { OpenTool(n); });
-        if (n == 2) tools->addSeparator();
+        if (n == 2)
+            tools->addSeparator();
     }
     QMenu* help = menu("mnuHelp", 33);
     auto helpItem = [this, item](QMenu* m, int entry, int topic) {
         item(m, entry, [this, topic] {
-            if (hub_.openHelp) hub_.openHelp(topic);
+            if (hub_.openHelp)
+                hub_.openHelp(topic);
         });
     };
     helpItem(help, 34, 0);
@@ -171,7 +179,8 @@ FrontPage::FrontPage(ProgramHub& hub) : hub_(hub) {
     captioned_.push_back({toolsHelp->menuAction(), 26});
     for (int n = 0; n < 6; ++n) {
         helpItem(toolsHelp, 27 + n, n + 1);
-        if (n == 2) toolsHelp->addSeparator();
+        if (n == 2)
+            toolsHelp->addSeparator();
     }
     helpItem(help, 35, 7);
     help->addSeparator();
@@ -195,7 +204,8 @@ FrontPage::FrontPage(ProgramHub& hub) : hub_(hub) {
     timerTip_ = oneShot(600);
     connect(timerLanguage_, &QTimer::timeout, this, &FrontPage::ApplyCaptions);
     connect(timerStart_, &QTimer::timeout, this, [this] {
-        if (!hub_.state.TipBoxDismissed && showTipBox) showTipBox();
+        if (!hub_.state.TipBoxDismissed && showTipBox)
+            showTipBox();
     });
     connect(timerTip_, &QTimer::timeout, this, [this] {
         lingoTip_->adjustSize();
@@ -220,14 +230,16 @@ void FrontPage::ApplyCaptions() {
         if (!polishNames[n]) {
             const std::string name = "FrontPage.ComOption(" + std::to_string(20 + n) + ")";
             for (const auto& cover : PolishCovers())
-                if (cover.name == name) polishCaption = QString::fromUtf8(cover.text.data(), cover.text.size());
+                if (cover.name == name)
+                    polishCaption = QString::fromUtf8(cover.text.data(), cover.text.size());
         }
         polishOptions_[n]->setText(polishCaption);
         options_[n]->setVisible(!polish);
         polishOptions_[n]->setVisible(polish);
     }
     for (const auto& cover : PolishCovers())
-        if (cover.name == "FrontPage.ToolTip(18)") lingoTip_->setText(QString::fromUtf8(cover.text.data(), cover.text.size()));
+        if (cover.name == "FrontPage.ToolTip(18)")
+            lingoTip_->setText(QString::fromUtf8(cover.text.data(), cover.text.size()));
     lingo_->setToolTip(polish ? QString() : QString::fromStdString(ToolTipText(CatalogueText(s.Catalogue, 65))));
     // A missing picture leaves the button without one.
     QPixmap flag;
@@ -242,11 +254,14 @@ void FrontPage::StartTimers() {
     timerLanguage_->start();
 }
 
-void FrontPage::StartLanguageTimer() { timerLanguage_->start(); }
+void FrontPage::StartLanguageTimer() {
+    timerLanguage_->start();
+}
 
 void FrontPage::OpenTool(int n) {
     const ToolWindow* window = hub_.OpenTool(n + 1, windowState());
-    if (window) hide();
+    if (window)
+        hide();
 }
 
 void FrontPage::HideLanguageTip() {
@@ -256,17 +271,20 @@ void FrontPage::HideLanguageTip() {
 
 void FrontPage::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (hub_.quit) hub_.quit();
+    if (hub_.quit)
+        hub_.quit();
 }
 
 void FrontPage::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (shown) shown();
+    if (shown)
+        shown();
 }
 
 void FrontPage::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (!hub_.state.WindowReady) return;
+    if (!hub_.state.WindowReady)
+        return;
     // The panel stays centred (its contents sit a little above the middle).
     const QWidget* central = centralWidget();
     panel_->move(std::max(0, central->width() / 2 - Tw(5700)), std::max(0, central->height() / 2 - Tw(4110)));
@@ -276,7 +294,8 @@ bool FrontPage::eventFilter(QObject* watched, QEvent* event) {
     if (hub_.state.LanguageIndex == LanguagePolish &&
         (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
         if (watched == lingo_) {
-            if (!lingoTip_->isVisible() && !timerTip_->isActive()) timerTip_->start();
+            if (!lingoTip_->isVisible() && !timerTip_->isActive())
+                timerTip_->start();
         } else {
             HideLanguageTip();
         }
@@ -300,7 +319,8 @@ Start::Start(std::function<void()> finished, int milliseconds) {
     timer->setInterval(milliseconds);
     timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     connect(timer, &QTimer::timeout, this, [this, finished] {
-        if (finished) finished();
+        if (finished)
+            finished();
         close();
         deleteLater();
     });

@@ -28,10 +28,13 @@ ProgramShell::ProgramShell(AppState& state, Platform& platform, std::string prog
 }
 
 ProgramShell::~ProgramShell() {
-    if (splash_) delete splash_.data();
+    if (splash_)
+        delete splash_.data();
 }
 
-lexorin::Start* ProgramShell::Splash() const { return splash_.data(); }
+lexorin::Start* ProgramShell::Splash() const {
+    return splash_.data();
+}
 
 FrontPage& ProgramShell::EnsureFrontPage() {
     if (!frontPage_) {
@@ -49,7 +52,8 @@ LanguageSelect& ProgramShell::EnsureLanguageSelect() {
         languageSelect_->languageChanged = [this] {
             // The window in use takes the new language.
             if (state_.ActiveTool == ToolMainMenu) {
-                if (frontPage_) frontPage_->StartLanguageTimer();
+                if (frontPage_)
+                    frontPage_->StartLanguageTimer();
             } else {
                 hub_.LanguageChanged();
             }
@@ -59,10 +63,10 @@ LanguageSelect& ProgramShell::EnsureLanguageSelect() {
 }
 
 void ProgramShell::Start() {
-    const StartupResult result =
-        StartProgram(state_, programFolder_, FindDataFolder(programFolder_));
+    const StartupResult result = StartProgram(state_, programFolder_, FindDataFolder(programFolder_));
     (void)result;
-    if (state_.LanguageIndex == LanguageNotChosen) SelectLanguage();
+    if (state_.LanguageIndex == LanguageNotChosen)
+        SelectLanguage();
     FinishStartup(state_);
     ApplyCodePagePreference(state_);
     splash_ = new lexorin::Start([this] { SplashFinished(); }, splashMilliseconds_);
@@ -83,7 +87,8 @@ void ProgramShell::SelectLanguage() {
 }
 
 void ProgramShell::EditDefaults() {
-    if (!setDefaults_) setDefaults_ = std::make_unique<SetDefaults>(state_, platform_, frontPage_.get());
+    if (!setDefaults_)
+        setDefaults_ = std::make_unique<SetDefaults>(state_, platform_, frontPage_.get());
     setDefaults_->Prepare();
     platform_.RunModal(*setDefaults_);
 }

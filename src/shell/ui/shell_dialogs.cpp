@@ -32,7 +32,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked) clicked();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
+            clicked();
     }
 };
 
@@ -50,8 +51,13 @@ LanguageSelect::LanguageSelect(AppState& state, QWidget* parent) : QDialog(paren
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(Tw(4605), Tw(3780));
     setStyleSheet("QDialog#LanguageSelect { background: rgb(192,192,192); }");
-    const struct { int index; int x; int y; const char* name; } flags[] = {
-        {0, 360, 240, "English"},  {1, 360, 930, "Français"},   {3, 360, 1620, "Español"}, {6, 360, 2310, "Polski"},
+    const struct {
+        int index;
+        int x;
+        int y;
+        const char* name;
+    } flags[] = {
+        {0, 360, 240, "English"},  {1, 360, 930, "Français"},   {3, 360, 1620, "Español"},   {6, 360, 2310, "Polski"},
         {2, 2550, 240, "Deutsch"}, {7, 2550, 930, "Português"}, {4, 2550, 1620, "Italiano"}, {5, 2550, 2310, ""},
     };
     for (const auto& f : flags) {
@@ -66,7 +72,8 @@ LanguageSelect::LanguageSelect(AppState& state, QWidget* parent) : QDialog(paren
         flag->setGeometry(Tw(f.x), Tw(f.y), Tw(615), Tw(465));
         flag->setScaledContents(true);
         QPixmap picture;
-        if (f.index != 5 && picture.load(QString::fromStdString(state.ButtonsFolder) + QString("lang%1.gif").arg(f.index)))
+        if (f.index != 5 &&
+            picture.load(QString::fromStdString(state.ButtonsFolder) + QString("lang%1.gif").arg(f.index)))
             flag->setPixmap(picture);
         auto* name = new ClickLabel(QString::fromUtf8(f.name), this);
         name->setObjectName(QString("Label1(%1)").arg(f.index));
@@ -82,7 +89,8 @@ LanguageSelect::LanguageSelect(AppState& state, QWidget* parent) : QDialog(paren
     ok_->setGeometry(Tw(1560), Tw(3120), Tw(1335), Tw(555));
     connect(ok_, &QPushButton::clicked, this, [this] {
         // OK closes only once a language is set.
-        if (state_.LanguageIndex >= 0) accept();
+        if (state_.LanguageIndex >= 0)
+            accept();
     });
     sink_ = new QWidget(this);
     sink_->setObjectName("Picture1");
@@ -94,27 +102,33 @@ void LanguageSelect::Prepare() {
     const bool chosen = state_.LanguageIndex >= 0;
     // Before the first choice the catalogue is still empty, so OK keeps its fixed caption.
     ok_->setText(chosen ? Entry(state_, 68) : QString("OK"));
-    for (auto* s : surrounds_) s->hide();
-    if (chosen && state_.LanguageIndex < 8) surrounds_[state_.LanguageIndex]->show();
+    for (auto* s : surrounds_)
+        s->hide();
+    if (chosen && state_.LanguageIndex < 8)
+        surrounds_[state_.LanguageIndex]->show();
     ok_->setEnabled(chosen);
     sink_->setFocus();
 }
 
 void LanguageSelect::ChooseLanguage(int index) {
-    if (!IsLanguageIndex(index)) return;
+    if (!IsLanguageIndex(index))
+        return;
     const bool first = state_.LanguageIndex == LanguageNotChosen;
-    for (auto* s : surrounds_) s->hide();
+    for (auto* s : surrounds_)
+        s->hide();
     surrounds_[index]->show();
     state_.LanguageIndex = static_cast<std::int16_t>(index);
     LoadCatalogue(index, state_.Catalogue);
     ApplyCodePagePreference(state_);
     ok_->setText(Entry(state_, 68));
-    if (languageChanged) languageChanged();
+    if (languageChanged)
+        languageChanged();
     WriteSettings(state_);
     ok_->setEnabled(true);
     ok_->setFocus();
     // The first choice closes the selector at once.
-    if (first) ok_->click();
+    if (first)
+        ok_->click();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -131,9 +145,14 @@ SetDefaults::SetDefaults(AppState& state, Platform& platform, QWidget* parent)
     title->setFont(Verdana(11.25, true));
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(0, Tw(180), width(), Tw(420));
-    const struct { const char* name; const char* text; int x; int y; } buttons[] = {
-        {"ComFont", "Font", 240, 840},  {"ComColour", "Colour", 2160, 840}, {"ComPath", "User Path", 4080, 840},
-        {"ComOK", "OK", 1200, 1800},    {"ComCancel", "Cancel", 3120, 1800},
+    const struct {
+        const char* name;
+        const char* text;
+        int x;
+        int y;
+    } buttons[] = {
+        {"ComFont", "Font", 240, 840}, {"ComColour", "Colour", 2160, 840},  {"ComPath", "User Path", 4080, 840},
+        {"ComOK", "OK", 1200, 1800},   {"ComCancel", "Cancel", 3120, 1800},
     };
     for (const auto& b : buttons) {
         auto* button = new QPushButton(b.text, this);
@@ -141,11 +160,16 @@ SetDefaults::SetDefaults(AppState& state, Platform& platform, QWidget* parent)
         button->setGeometry(Tw(b.x), Tw(b.y), Tw(1575), Tw(495));
         const std::string name = b.name;
         connect(button, &QPushButton::clicked, this, [this, name] {
-            if (name == "ComFont") ChooseFont();
-            if (name == "ComColour") ChooseColour();
-            if (name == "ComPath") ChoosePath();
-            if (name == "ComOK") Accept();
-            if (name == "ComCancel") reject();
+            if (name == "ComFont")
+                ChooseFont();
+            if (name == "ComColour")
+                ChooseColour();
+            if (name == "ComPath")
+                ChoosePath();
+            if (name == "ComOK")
+                Accept();
+            if (name == "ComCancel")
+                reject();
         });
     }
     auto* label = new QLabel("Character set:", this);
@@ -177,12 +201,14 @@ void SetDefaults::ChooseFont() {
 
 void SetDefaults::ChooseColour() {
     const std::int32_t colour = platform_.ChooseColour(this, state_.PuzzleFont.colour, true);
-    if (colour != -1) working_.colour = colour;
+    if (colour != -1)
+        working_.colour = colour;
 }
 
 void SetDefaults::ChoosePath() {
     std::string folder = platform_.BrowseForFolder(this, QString::fromStdString(state_.UserFolder)).toStdString();
-    if (folder.empty() || folder.back() != '/') folder += '/';
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
     chosenFolder_ = folder;
 }
 
@@ -208,7 +234,8 @@ void SetDefaults::Accept() {
     } else {
         state_.UserFolder = rememberedFolder_;
     }
-    if (changed) WriteSettings(state_);
+    if (changed)
+        WriteSettings(state_);
     const QString codePage = codePage_->currentData().toString();
     if (codePage != CodePagePreference()) {
         SetCodePagePreference(codePage);
@@ -277,12 +304,18 @@ void TipBox::Prepare() {
 QString TipBox::PageAddress(int languageIndex) {
     // The maker's page with the video presentation and the sample worksheets, one per language.
     switch (languageIndex) {
-    case LanguageFrench: return "https://lexorin.example/fr/presentation";
-    case LanguageGerman: return "https://lexorin.example/de/presentation";
-    case LanguageSpanish: return "https://lexorin.example/es/presentation";
-    case LanguagePolish: return "https://lexorin.example/pl/presentation";
-    case LanguagePortuguese: return "https://lexorin.example/pt/presentation";
-    default: return "https://lexorin.example/en/presentation";
+    case LanguageFrench:
+        return "https://lexorin.example/fr/presentation";
+    case LanguageGerman:
+        return "https://lexorin.example/de/presentation";
+    case LanguageSpanish:
+        return "https://lexorin.example/es/presentation";
+    case LanguagePolish:
+        return "https://lexorin.example/pl/presentation";
+    case LanguagePortuguese:
+        return "https://lexorin.example/pt/presentation";
+    default:
+        return "https://lexorin.example/en/presentation";
     }
 }
 

@@ -42,7 +42,8 @@ void Crossword(QPainter& p, const QRectF& a) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const QRectF cell(o.x() + c * s, o.y() + r * s, s, s);
-            if (grid[r][c] == '.') continue;
+            if (grid[r][c] == '.')
+                continue;
             p.setPen(QPen(kInk, 1.2));
             p.setBrush(Qt::white);
             p.drawRect(cell);
@@ -55,7 +56,8 @@ void Crossword(QPainter& p, const QRectF& a) {
                 p.setPen(kAccent);
                 p.drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(number++));
             }
-            if (r == 1 || c == 2) Letter(p, cell.adjusted(0, s * 0.12, 0, 0), QChar(grid[r][c]), kInk, 0.5);
+            if (r == 1 || c == 2)
+                Letter(p, cell.adjusted(0, s * 0.12, 0, 0), QChar(grid[r][c]), kInk, 0.5);
         }
 }
 
@@ -108,7 +110,8 @@ void Scrambler(QPainter& p, const QRectF& a) {
     }
     const QString answer = "ORA";
     for (int i = 0; i < answer.size(); ++i)
-        Letter(p, QRectF(x0 + i * s * 1.1, a.top() + a.height() * 0.82 - s * 0.95, s, s * 0.9), answer[i], kAccent2, 0.6);
+        Letter(p, QRectF(x0 + i * s * 1.1, a.top() + a.height() * 0.82 - s * 0.95, s, s * 0.9), answer[i], kAccent2,
+               0.6);
 }
 
 void Maze(QPainter& p, const QRectF& a) {
@@ -117,8 +120,10 @@ void Maze(QPainter& p, const QRectF& a) {
     const QPointF o(a.center().x() - s * cols / 2, a.center().y() - s * rows / 2);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(200, 200, 200), 1));
-    for (int r = 0; r <= rows; ++r) p.drawLine(QPointF(o.x(), o.y() + r * s), QPointF(o.x() + cols * s, o.y() + r * s));
-    for (int c = 0; c <= cols; ++c) p.drawLine(QPointF(o.x() + c * s, o.y()), QPointF(o.x() + c * s, o.y() + rows * s));
+    for (int r = 0; r <= rows; ++r)
+        p.drawLine(QPointF(o.x(), o.y() + r * s), QPointF(o.x() + cols * s, o.y() + r * s));
+    for (int c = 0; c <= cols; ++c)
+        p.drawLine(QPointF(o.x() + c * s, o.y()), QPointF(o.x() + c * s, o.y() + rows * s));
     // The text runs along a chain of neighbouring cells.
     const int path[][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 3},
                            {2, 4}, {2, 5}, {1, 5}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {4, 5}, {4, 4}};
@@ -126,8 +131,10 @@ void Maze(QPainter& p, const QRectF& a) {
     QPainterPath line;
     for (std::size_t i = 0; i < std::size(path); ++i) {
         const QPointF centre(o.x() + (path[i][1] + 0.5) * s, o.y() + (path[i][0] + 0.5) * s);
-        if (i == 0) line.moveTo(centre);
-        else line.lineTo(centre);
+        if (i == 0)
+            line.moveTo(centre);
+        else
+            line.lineTo(centre);
     }
     p.setPen(QPen(QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 120), s * 0.18, Qt::SolidLine, Qt::RoundCap,
                   Qt::RoundJoin));
@@ -140,8 +147,11 @@ void Maze(QPainter& p, const QRectF& a) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             bool used = false;
-            for (const auto& cell : path) used = used || (cell[0] == r && cell[1] == c);
-            if (!used) Letter(p, QRectF(o.x() + c * s, o.y() + r * s, s, s), QChar(filler[f++ % 17]), QColor(120, 120, 120), 0.5);
+            for (const auto& cell : path)
+                used = used || (cell[0] == r && cell[1] == c);
+            if (!used)
+                Letter(p, QRectF(o.x() + c * s, o.y() + r * s, s, s), QChar(filler[f++ % 17]), QColor(120, 120, 120),
+                       0.5);
         }
 }
 
@@ -164,7 +174,8 @@ void Code(QPainter& p, const QRectF& a) {
         p.setFont(font);
         p.setPen(kAccent2);
         p.drawText(QRectF(box.left(), box.top() - s * 0.62, s, s * 0.6), Qt::AlignCenter, QString::number(numbers[i]));
-        if (given[i]) Letter(p, box, word[i], kAccent, 0.6);
+        if (given[i])
+            Letter(p, box, word[i], kAccent, 0.6);
     }
     font.setPixelSize(std::max(8, static_cast<int>(s * 0.5)));
     font.setBold(true);
@@ -207,12 +218,24 @@ void DrawToolPicture(QPainter& painter, int tool, const QRectF& area) {
     Card(painter, card);
     const QRectF inner = card.adjusted(8, 8, -8, -8);
     switch (tool) {
-    case 0: Crossword(painter, inner); break;
-    case 1: Wordsearch(painter, inner); break;
-    case 2: Scrambler(painter, inner); break;
-    case 3: Maze(painter, inner); break;
-    case 4: Code(painter, inner); break;
-    default: TextScrambler(painter, inner); break;
+    case 0:
+        Crossword(painter, inner);
+        break;
+    case 1:
+        Wordsearch(painter, inner);
+        break;
+    case 2:
+        Scrambler(painter, inner);
+        break;
+    case 3:
+        Maze(painter, inner);
+        break;
+    case 4:
+        Code(painter, inner);
+        break;
+    default:
+        TextScrambler(painter, inner);
+        break;
     }
     painter.restore();
 }
@@ -229,7 +252,8 @@ void DrawProgramIcon(QPainter& painter, const QRectF& area) {
     const char* cells[3] = {"L..", "E..", "XOR"};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
-            if (cells[r][c] == '.') continue;
+            if (cells[r][c] == '.')
+                continue;
             const QRectF cell(o.x() + c * s, o.y() + r * s, s, s);
             painter.setPen(QPen(QColor(30, 30, 30), 1.5));
             painter.setBrush(Qt::white);
