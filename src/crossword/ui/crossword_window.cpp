@@ -136,8 +136,8 @@ CrosswordWindow::CrosswordWindow(ProgramHub& hub)
         return std::any_of(document_.EntryClues.begin(), document_.EntryClues.end(),
                            [](const std::string& c) { return !c.empty(); });
     };
-    printing_ = new SheetPrinting(hub, this, options, [this](PageSurface& page, bool answers) {
-        return DrawSheet(page, answers);
+    printing_ = new SheetPrinting(hub, this, options, [this](PageSurface& page, bool answers, bool preview) {
+        return DrawSheet(page, answers, preview);
     });
     connect(printing_, &SheetPrinting::PrintFinished, this, [this](bool answers, bool) {
         if (!answers && clueListFailed_)
@@ -278,8 +278,9 @@ void CrosswordWindow::ApplyToolCaptions() {
 GridWindow* CrosswordWindow::Grid() {
     if (!grid_) {
         grid_ = std::make_unique<GridWindow>(State(), Hub().platform, this);
+        // The Select letters page of the crossword's instructions.
         grid_->openHelp = [this] {
-            if (Hub().openHelp) Hub().openHelp(ToolCrossword);
+            if (Hub().openHelpAt) Hub().openHelpAt(ToolCrossword);
         };
     }
     return grid_.get();
@@ -760,11 +761,9 @@ void CrosswordWindow::ShowHeadings() {
 // ---------------------------------------------------------------------------------------------
 // Printing and exports
 
-bool CrosswordWindow::DrawSheet(PageSurface& page, bool answers) {
+bool CrosswordWindow::DrawSheet(PageSurface& page, bool answers, bool preview) {
     if (!document_.HasLayout()) return false;
     const CrosswordDocument d = CurrentDocument();
-    // The preview draws into a picture; the printer and PDF get the printed layout.
-    const bool preview = dynamic_cast<ImageSurface*>(&page) != nullptr;
     const CrosswordSheetContext context{&State().Catalogue, ActiveCodePage(), preview};
     if (answers) {
         DrawCrosswordAnswerSheet(page, d, context);

@@ -122,7 +122,7 @@ private:
     void FinishMaking();
     void RestoreMakeSnapshot();
     void SyncStateFromDocument();
-    bool DrawSheet(PageSurface& page, bool answers);
+    bool DrawSheet(PageSurface& page, bool answers, bool preview);
     QString Caption(int entry) const;
 
     CrosswordDocument document_;

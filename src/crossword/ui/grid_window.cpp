@@ -225,6 +225,7 @@ void GridWindow::ApplyCaptions() {
 void GridWindow::OpenLetterSelection(const LetterSelection& selection) {
     mode_ = Mode::LetterSelection;
     ApplyCaptions();
+    setWindowTitle("Lexorin - " + Text(240).remove('&'));
     for (auto* b : shapeButtons_) b->hide();
     comOk_->show();
     comCancel_->show();
