@@ -650,12 +650,16 @@ private slots:
         auto exportChoice = [w](int entry) {
             w->ActionFor(Command::Export)->trigger();
             QVERIFY(w->ExportPanel()->isVisible());
-            // The panel's option buttons are built afresh each time; the old ones go with the event loop.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             w->ExportPanel()->findChild<QRadioButton*>(QString("ExportOption(%1)").arg(entry))->click();
             w->ExportPanel()->findChild<QPushButton*>("ExportOK")->click();
             QVERIFY(!w->ExportPanel()->isVisible());
         };
+        // Cancel leaves the clipboard alone.
+        w->ActionFor(Command::Export)->trigger();
+        w->ExportPanel()->findChild<QPushButton*>("ExportCancel")->click();
+        QVERIFY(!w->ExportPanel()->isVisible());
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+
         exportChoice(141);
         const QString clues = QGuiApplication::clipboard()->text();
         QVERIFY2(clues.startsWith("Across:\n\n") && clues.contains("\nDown:\n\n") && clues.contains("  On y apprend\n"),
