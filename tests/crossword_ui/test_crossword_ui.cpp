@@ -340,13 +340,24 @@ private slots:
         QVERIFY(!w->CommandEnabled(Command::Print));
     }
 
+    void sorryPanelForWordsThatCannotCross_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("english") << int(LanguageEnglish) << "Sorry! I have only managed 1 words.";
+        // The Polish message is a picture in the catalogue: its real text takes the place.
+        QTest::newRow("polish") << int(LanguagePolish) << "Przykro mi! Udało mi się zmieścić tylko 1 wyrazów.";
+    }
     void sorryPanelForWordsThatCannotCross() {
+        QFETCH(int, language);
+        QFETCH(QString, message);
+        state.LanguageIndex = std::int16_t(language);
+        LoadCatalogue(state.LanguageIndex, state.Catalogue);
         CrosswordWindow* w = Open();
         Type(w->FrenchBox(0), "abc");
         Type(w->FrenchBox(1), "xyz");
         QVERIFY(Make(w));
         QVERIFY(w->SorryPanel()->isVisible());
-        QCOMPARE(w->SorryLabel()->text(), QString("Sorry! I have only managed 1 words."));
+        QCOMPARE(w->SorryLabel()->text(), message);
         QVERIFY(w->PuzzleExists());
         QVERIFY(w->CommandEnabled(Command::Print));
         w->SorryOk()->click();
@@ -761,6 +772,16 @@ private slots:
         w->FrenchBox(10)->setFocus();
         QTest::qWait(100);
         QVERIFY(w->grab().save(folder + "/word_view.png"));
+        w->ActionFor(Command::Palette)->trigger();
+        QTest::qWait(50);
+        QVERIFY(w->grab().save(folder + "/word_view_palette.png"));
+        w->ActionFor(Command::Palette)->trigger();
+        // The progress panel, caught before the first attempt; then cancelled.
+        QSignalSpy ended(w, &CrosswordWindow::MakingEnded);
+        w->ActionFor(Command::MakePuzzle)->trigger();
+        QVERIFY(w->grab().save(folder + "/progress.png"));
+        w->CancelMaking();
+        QVERIFY(ended.wait(5000));
         QVERIFY(Make(w));
         QTest::qWait(100);
         QVERIFY(w->grab().save(folder + "/puzzle_view.png"));
