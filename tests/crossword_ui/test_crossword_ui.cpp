@@ -32,13 +32,14 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace lexorin;
 using lexorin::test::ScriptedPlatform;
@@ -51,23 +52,23 @@ struct Entry {
 };
 
 const QList<Entry> kTenWords = {
-    {"maison", "Où l'on habite"},   {"école", "On y apprend"},      {"élève", "Il apprend"},
-    {"château", "Maison du roi"},   {"forêt", "Beaucoup d'arbres"}, {"crème", "Du lait épais"},
-    {"garçon", "Un jeune homme"},   {"fenêtre", "On regarde par"},  {"cahier", "On y écrit"},
+    {"maison", "Où l'on habite"},      {"école", "On y apprend"},      {"élève", "Il apprend"},
+    {"château", "Maison du roi"},      {"forêt", "Beaucoup d'arbres"}, {"crème", "Du lait épais"},
+    {"garçon", "Un jeune homme"},      {"fenêtre", "On regarde par"},  {"cahier", "On y écrit"},
     {"rivière", "De l'eau qui coule"},
 };
 
 const QList<Entry> kPolishWords = {
-    {"łódka", "Pływa po wodzie"}, {"szkoła", "Tu się uczymy"}, {"książka", "Czytamy ją"},
-    {"ręka", "Ma pięć palców"},   {"mąka", "Do chleba"},       {"słoń", "Duże zwierzę"},
-    {"żaba", "Skacze"},           {"kolano", "Część nogi"},    {"okno", "Patrzymy przez"},
-    {"kawa", "Pijemy rano"},
+    {"łódka", "Pływa po wodzie"}, {"szkoła", "Tu się uczymy"}, {"książka", "Czytamy ją"}, {"ręka", "Ma pięć palców"},
+    {"mąka", "Do chleba"},        {"słoń", "Duże zwierzę"},    {"żaba", "Skacze"},        {"kolano", "Część nogi"},
+    {"okno", "Patrzymy przez"},   {"kawa", "Pijemy rano"},
 };
 
 QString PdfText(const QString& path) {
     QProcess p;
     p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000)) return {};
+    if (!p.waitForFinished(20000))
+        return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -79,8 +80,7 @@ std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
     };
 }
 
-template <typename Dialog>
-std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
+template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
     return [then](QDialog& d) {
         auto& dialog = dynamic_cast<Dialog&>(d);
         dialog.show();
@@ -126,7 +126,8 @@ class TestCrosswordUi : public QObject {
 
     CrosswordWindow* Open(const CarriedContent& carried = {}) {
         auto* window = static_cast<CrosswordWindow*>(hub->OpenTool(ToolCrossword, Qt::WindowNoState, carried));
-        if (!window) return nullptr;
+        if (!window)
+            return nullptr;
         window->SeedRandom(7);
         QSignalSpy setUp(window, &ToolWindow::SetUpDone);
         setUp.wait(2000);
@@ -139,7 +140,8 @@ class TestCrosswordUi : public QObject {
     // Types through the window's key handling, one character at a time (QTest refuses non-Latin-1 text).
     static void Type(QWidget* box, const QString& text) {
         box->setFocus();
-        for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
     static void TypeEntries(CrosswordWindow* w, const QList<Entry>& entries) {
@@ -153,7 +155,8 @@ class TestCrosswordUi : public QObject {
     static bool Make(CrosswordWindow* w) {
         QSignalSpy ended(w, &CrosswordWindow::MakingEnded);
         w->ActionFor(Command::MakePuzzle)->trigger();
-        if (!ended.wait(10000)) return false;
+        if (!ended.wait(10000))
+            return false;
         return ended.at(0).at(0).toBool();
     }
 
@@ -171,7 +174,8 @@ class TestCrosswordUi : public QObject {
         std::vector<int> cells;
         const auto& grid = w->CurrentDocument().Layout.LetterGrid;
         for (int i = 0; i < CrosswordCells; ++i)
-            if (grid[static_cast<std::size_t>(i)] > 0) cells.push_back(i);
+            if (grid[static_cast<std::size_t>(i)] > 0)
+                cells.push_back(i);
         return cells;
     }
 
@@ -185,8 +189,8 @@ class TestCrosswordUi : public QObject {
         const QPoint grab(letter->width() / 2, letter->height() / 2);
         QTest::mousePress(letter, Qt::LeftButton, {}, grab);
         const QPoint target = g.Slot(slot)->geometry().center();
-        QMouseEvent move(QEvent::MouseMove, QPointF(target - letter->pos()), letter->mapToGlobal(target - letter->pos()),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(target - letter->pos()),
+                         letter->mapToGlobal(target - letter->pos()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(letter, &move);
         QTest::mouseRelease(letter, Qt::LeftButton, {}, target - letter->pos());
     }
@@ -196,11 +200,13 @@ class TestCrosswordUi : public QObject {
         platform->modalActions.push_back([cells, order](QDialog& d) {
             auto& g = dynamic_cast<GridWindow&>(d);
             g.show();
-            for (int cell : cells) ClickCell(g, cell);
+            for (int cell : cells)
+                ClickCell(g, cell);
             g.OkButton()->click();
             QVERIFY(g.OrderingPanel()->isVisible());
             QVERIFY(!g.DoneButton()->isEnabled());
-            for (std::size_t k = 0; k < order.size(); ++k) DragToSlot(g, int(k) + 1, order[k]);
+            for (std::size_t k = 0; k < order.size(); ++k)
+                DragToSlot(g, int(k) + 1, order[k]);
             QVERIFY(g.DoneButton()->isEnabled());
             g.DoneButton()->click();
         });
@@ -232,13 +238,16 @@ private slots:
         state.SwitchingTools = true; // close without questions
         QList<QPointer<ToolWindow>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<ToolWindow*>(w)) windows << t;
-        for (auto& w : windows) delete w.data();
+            if (auto* t = qobject_cast<ToolWindow*>(w))
+                windows << t;
+        for (auto& w : windows)
+            delete w.data();
         QApplication::processEvents();
         delete hub;
         delete platform;
         delete dir;
-        for (int t = 1; t <= 6; ++t) UnregisterToolWindow(t);
+        for (int t = 1; t <= 6; ++t)
+            UnregisterToolWindow(t);
         SetActiveCodePage(CodePage::Western1252);
     }
 
@@ -246,7 +255,7 @@ private slots:
         QTest::addColumn<int>("codePage");
         QTest::addColumn<QList<Entry>>("entries");
         QTest::addColumn<int>("accentedCapital"); // a capital the grid must hold, in the code page
-        QTest::newRow("western accents") << int(CodePage::Western1252) << kTenWords << 0xC9;  // É
+        QTest::newRow("western accents") << int(CodePage::Western1252) << kTenWords << 0xC9;   // É
         QTest::newRow("polish letters") << int(CodePage::Central1250) << kPolishWords << 0xA3; // Ł
     }
     void tenWordsMakeThePuzzle() {
@@ -378,8 +387,10 @@ private slots:
         QCOMPARE(platform->modalDialogs.last(), QString("Grid"));
         CrosswordDocument d = w->CurrentDocument();
         QCOMPARE(d.SelectedBoxCount, 5);
-        for (int p = 0; p < 5; ++p) QCOMPARE(d.SelectedOrder[std::size_t(p)], cells[std::size_t(4 - p)]);
-        for (int cell : cells) QVERIFY(d.CellSelected[std::size_t(cell)]);
+        for (int p = 0; p < 5; ++p)
+            QCOMPARE(d.SelectedOrder[std::size_t(p)], cells[std::size_t(4 - p)]);
+        for (int cell : cells)
+            QVERIFY(d.CellSelected[std::size_t(cell)]);
         QCOMPARE(state.SelectedBoxCount, std::int16_t(5));
         QVERIFY(state.DocumentChanged);
 
@@ -404,9 +415,43 @@ private slots:
         // OK with nothing marked closes at once with an empty selection.
         platform->modalActions.push_back([cells](QDialog& dialog) {
             auto& g = dynamic_cast<GridWindow&>(dialog);
-            for (int cell : cells) ClickCell(g, cell);
+            for (int cell : cells)
+                ClickCell(g, cell);
             g.OkButton()->click();
             QVERIFY(!g.OrderingPanel()->isVisible());
+        });
+        w->SelectAction()->trigger();
+        QCOMPARE(w->CurrentDocument().SelectedBoxCount, 0);
+    }
+
+    void paintModeMarksCellsTheMouseMovesInto() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        const auto letters = LetterCells(w);
+        platform->modalActions.push_back([letters](QDialog& dialog) {
+            auto& g = dynamic_cast<GridWindow&>(dialog);
+            CellBoard* board = g.Board();
+            auto send = [board](QEvent::Type type, int cell, Qt::MouseButton button, Qt::MouseButtons buttons) {
+                const QPointF at = board->CellCentre(cell);
+                QMouseEvent e(type, at, board->mapToGlobal(at), button, buttons, Qt::NoModifier);
+                QApplication::sendEvent(board, &e);
+            };
+            const int a = letters[0], b = letters[1];
+            // A double-click is a click (a mark) and then the paint mode.
+            send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+            send(QEvent::MouseButtonDblClick, a, Qt::LeftButton, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+            QVERIFY(board->PaintMode());
+            QCOMPARE(g.MarkCount(), 1);
+            send(QEvent::MouseMove, b, Qt::NoButton, Qt::NoButton);
+            send(QEvent::MouseMove, b, Qt::NoButton, Qt::NoButton); // still in the same cell: no toggle back
+            QVERIFY(board->At(b).circled);
+            send(QEvent::MouseMove, a, Qt::NoButton, Qt::NoButton); // back into the first: unmarked
+            QVERIFY(!board->At(a).circled);
+            QCOMPARE(g.MarkCount(), 1);
+            g.CancelButton()->click();
         });
         w->SelectAction()->trigger();
         QCOMPARE(w->CurrentDocument().SelectedBoxCount, 0);
@@ -420,7 +465,8 @@ private slots:
         QVERIFY(letters.size() > 21);
         platform->modalActions.push_back([letters, this](QDialog& dialog) {
             auto& g = dynamic_cast<GridWindow&>(dialog);
-            for (int i = 0; i < 21; ++i) ClickCell(g, letters[std::size_t(i)]);
+            for (int i = 0; i < 21; ++i)
+                ClickCell(g, letters[std::size_t(i)]);
             QCOMPARE(g.MarkCount(), 20);
             QCOMPARE(platform->messages, QStringList{"Maximum 20!"});
             // An empty cell cannot be marked at all.
@@ -492,7 +538,8 @@ private slots:
         w->ActionFor(Command::Paste)->trigger();
         QCOMPARE(w->FrenchBox(38)->text(), QString("maison"));
         QCOMPARE(w->FrenchBox(39)->text(), QString("école")); // the space and the digit are filtered
-        for (int row = 0; row < 38; ++row) QVERIFY(w->FrenchBox(row)->text().isEmpty());
+        for (int row = 0; row < 38; ++row)
+            QVERIFY(w->FrenchBox(row)->text().isEmpty());
         QCOMPARE(w->CurrentDocument().EntryWords[39], FromUtf8("école", CodePage::Western1252));
         QVERIFY(w->CommandEnabled(Command::MakePuzzle));
     }
@@ -516,7 +563,9 @@ private slots:
             Qt::Key key;
             int top;
             int row;
-        } pages[] = {{Qt::Key_PageDown, -3600, 10}, {Qt::Key_PageDown, -7080, 20}, {Qt::Key_PageUp, -3480, 10},
+        } pages[] = {{Qt::Key_PageDown, -3600, 10},
+                     {Qt::Key_PageDown, -7080, 20},
+                     {Qt::Key_PageUp, -3480, 10},
                      {Qt::Key_PageUp, 0, 0}};
         QLineEdit* focused = w->EnglishBox(0);
         focused->setFocus();
@@ -526,6 +575,13 @@ private slots:
             focused = w->EnglishBox(page.row);
             QVERIFY2(focused->hasFocus(), qPrintable(QString::number(page.row)));
         }
+        // The wheel over the boxes scrolls the list.
+        QWheelEvent wheel(QPointF(5, 5), w->FrenchBox(2)->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->FrenchBox(2), &wheel);
+        QVERIFY(w->ListTop() < 0);
+        w->VScroll1()->setValue(0);
+
         // Enter: word box to the clue of its row, clue box to the next row's word box.
         QTest::keyClick(w->FrenchBox(3), Qt::Key_Return);
         QVERIFY(w->EnglishBox(3)->hasFocus());
@@ -592,9 +648,9 @@ private slots:
             QVERIFY2(sheet.contains(QString::fromUtf8(text)), text);
         // The hidden word's five numbered boxes make a row "1 2 3 4 5" of their own.
         const QStringList lines = sheet.split('\n');
-        QVERIFY2(std::any_of(lines.begin(), lines.end(),
-                             [](const QString& l) { return l.simplified() == "1 2 3 4 5"; }),
-                 qPrintable(sheet));
+        QVERIFY2(
+            std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.simplified() == "1 2 3 4 5"; }),
+            qPrintable(sheet));
 
         const QString answers = dir->filePath("answers.pdf");
         platform->modalActions.push_back(WhenReady<GetTitle>([](GetTitle& d) {
@@ -609,9 +665,9 @@ private slots:
         const CrosswordDocument d = w->CurrentDocument();
         QString hidden;
         for (int p = 0; p < 5; ++p)
-            hidden += QString::fromStdString(ToUtf8(
-                std::string(1, char(d.Layout.LetterGrid[std::size_t(d.SelectedOrder[std::size_t(p)])])),
-                CodePage::Western1252));
+            hidden += QString::fromStdString(
+                ToUtf8(std::string(1, char(d.Layout.LetterGrid[std::size_t(d.SelectedOrder[std::size_t(p)])])),
+                       CodePage::Western1252));
         const QStringList answerLines = PdfText(answers).split('\n');
         QVERIFY2(std::any_of(answerLines.begin(), answerLines.end(),
                              [&](const QString& l) {
@@ -650,7 +706,8 @@ private slots:
         // Something is drawn: the page is not plain white.
         bool inked = false;
         for (int y = 0; y < page.height() && !inked; y += 3)
-            for (int x = 0; x < page.width() && !inked; x += 3) inked = page.pixel(x, y) != qRgb(255, 255, 255);
+            for (int x = 0; x < page.width() && !inked; x += 3)
+                inked = page.pixel(x, y) != qRgb(255, 255, 255);
         QVERIFY(inked);
     }
 
@@ -751,7 +808,8 @@ private slots:
                                           "chien chat lapin souris cheval vache mouton canard poule oiseau")
                                       .split(' ');
         QCOMPARE(words.size(), 40);
-        for (int i = 0; i < 40; ++i) w->FrenchBox(i)->setText(words[i]);
+        for (int i = 0; i < 40; ++i)
+            w->FrenchBox(i)->setText(words[i]);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(Make(w));
@@ -766,7 +824,8 @@ private slots:
     // X server: LEXORIN_SCREENSHOT_DIR names the folder.
     void screenshots() {
         const QString folder = qEnvironmentVariable("LEXORIN_SCREENSHOT_DIR");
-        if (folder.isEmpty()) QSKIP("LEXORIN_SCREENSHOT_DIR is not set");
+        if (folder.isEmpty())
+            QSKIP("LEXORIN_SCREENSHOT_DIR is not set");
         CrosswordWindow* w = Open();
         TypeEntries(w, kTenWords);
         w->FrenchBox(10)->setFocus();
@@ -791,7 +850,8 @@ private slots:
             auto& g = dynamic_cast<GridWindow&>(d);
             g.show();
             (void)QTest::qWaitForWindowExposed(&g);
-            for (int cell : cells) ClickCell(g, cell);
+            for (int cell : cells)
+                ClickCell(g, cell);
             QTest::qWait(50);
             QVERIFY(g.grab().save(folder + "/letter_marks.png"));
             g.OkButton()->click();

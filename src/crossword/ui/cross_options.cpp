@@ -40,7 +40,8 @@ CrossOptions::CrossOptions(AppState& state, Platform& platform, QWidget* parent)
     connect(comOk_, &QPushButton::clicked, this, &CrossOptions::Accept);
     connect(comCancel_, &QPushButton::clicked, this, &CrossOptions::Cancel);
     connect(comHelp_, &QPushButton::clicked, this, [this] {
-        if (openHelp) openHelp();
+        if (openHelp)
+            openHelp();
     });
 }
 
@@ -66,13 +67,15 @@ void CrossOptions::Prepare() {
 
 void CrossOptions::Applied() {
     changed_ = true;
-    if (applied) applied();
+    if (applied)
+        applied();
 }
 
 void CrossOptions::ChooseFont() {
     FontRecord start = fontChosen_ ? chosenFont_ : state_.PuzzleFont;
     const auto chosen = platform_.ChooseFont(this, start);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     chosenFont_ = *chosen;
     fontChosen_ = true;
     changed_ = true;
@@ -80,7 +83,8 @@ void CrossOptions::ChooseFont() {
 
 void CrossOptions::ChooseColour() {
     const std::int32_t colour = platform_.ChooseColour(this, state_.PuzzleFont.colour, false);
-    if (colour < 0 || colour == state_.PuzzleFont.colour) return;
+    if (colour < 0 || colour == state_.PuzzleFont.colour)
+        return;
     state_.PuzzleFont.colour = colour;
     Applied();
 }
@@ -97,7 +101,8 @@ void CrossOptions::ChooseBackColour() {
         return;
     }
     const std::int32_t colour = platform_.ChooseColour(this, state_.CrosswordBackgroundColour, false);
-    if (colour < 0 || colour == state_.CrosswordBackgroundColour) return;
+    if (colour < 0 || colour == state_.CrosswordBackgroundColour)
+        return;
     state_.CrosswordBackgroundColour = colour;
     Applied();
 }
@@ -105,7 +110,8 @@ void CrossOptions::ChooseBackColour() {
 void CrossOptions::Accept() {
     if (fontChosen_) {
         FontRecord& font = state_.PuzzleFont;
-        if (!chosenFont_.name.empty()) font.name = chosenFont_.name;
+        if (!chosenFont_.name.empty())
+            font.name = chosenFont_.name;
         font.size = chosenFont_.size;
         font.bold = chosenFont_.bold;
         font.italic = chosenFont_.italic;
@@ -118,7 +124,8 @@ void CrossOptions::Cancel() {
     state_.CrosswordBackgroundColour = backColourAtOpening_;
     state_.CrosswordBackgroundFill = fillAtOpening_;
     changed_ = false;
-    if (applied) applied();
+    if (applied)
+        applied();
     hide();
 }
 

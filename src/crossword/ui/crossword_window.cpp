@@ -35,21 +35,21 @@ namespace {
 constexpr int Rows = CrosswordEntries;
 constexpr int RowTwips = 360;
 constexpr int ListTopTwips = 480;
-constexpr int FrameHeight = 7320;               // twenty rows and a little
+constexpr int FrameHeight = 7320;                        // twenty rows and a little
 constexpr int ScrollMax = Rows * RowTwips - FrameHeight; // 7080
-constexpr int VisibleBottom = FrameHeight - RowTwips;   // 6960
-constexpr int PageTwips = 3600;                  // Page Up and Page Down move ten rows
+constexpr int VisibleBottom = FrameHeight - RowTwips;    // 6960
+constexpr int PageTwips = 3600;                          // Page Up and Page Down move ten rows
 constexpr int PuzzleAreaWidth = 11400;
 constexpr int PuzzleAreaHeight = 7500;
 // A tick of the making runs attempts for about this long, so the progress repaints and Cancel is seen.
 constexpr int TickMilliseconds = 8;
 
 const Command kAllCommands[] = {
-    Command::New,       Command::Open,      Command::Save,      Command::SaveAs,   Command::Preview,
-    Command::Print,     Command::PrintAnswers, Command::MainMenu, Command::Exit,   Command::Undo,
-    Command::MakePuzzle, Command::Cut,      Command::Copy,      Command::Paste,    Command::CopyList,
-    Command::Export,    Command::EntryView, Command::PuzzleView, Command::Options, Command::Headings,
-    Command::Palette,   Command::Language,  Command::Toolbar,
+    Command::New,        Command::Open,         Command::Save,       Command::SaveAs,  Command::Preview,
+    Command::Print,      Command::PrintAnswers, Command::MainMenu,   Command::Exit,    Command::Undo,
+    Command::MakePuzzle, Command::Cut,          Command::Copy,       Command::Paste,   Command::CopyList,
+    Command::Export,     Command::EntryView,    Command::PuzzleView, Command::Options, Command::Headings,
+    Command::Palette,    Command::Language,     Command::Toolbar,
 };
 
 ToolTraits CrosswordTraits() {
@@ -122,7 +122,8 @@ CrosswordWindow::CrosswordWindow(ProgramHub& hub)
     for (QAction* action : menuBar()->actions())
         if (QMenu* menu = action->menu())
             connect(menu, &QMenu::aboutToShow, this, [this] {
-                if (making_) CancelMaking();
+                if (making_)
+                    CancelMaking();
             });
 
     timerMakePuzzle_ = new QTimer(this);
@@ -147,7 +148,8 @@ CrosswordWindow::CrosswordWindow(ProgramHub& hub)
 }
 
 CrosswordWindow::~CrosswordWindow() {
-    if (making_) QApplication::restoreOverrideCursor();
+    if (making_)
+        QApplication::restoreOverrideCursor();
 }
 
 void CrosswordWindow::BuildList() {
@@ -170,6 +172,7 @@ void CrosswordWindow::BuildList() {
     picture4_ = new QWidget(textFrame_);
     picture4_->setObjectName("Picture4");
     picture4_->setGeometry(0, 0, Tw(8760), Tw(Rows * RowTwips));
+    picture4_->installEventFilter(this);
     for (int row = 0; row < Rows; ++row) {
         auto* number = new QLabel(QString::number(row + 1), picture4_);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -258,7 +261,9 @@ void CrosswordWindow::BuildPanels() {
     connect(command2_, &QPushButton::clicked, picture2_, &QWidget::hide);
 }
 
-QString CrosswordWindow::Caption(int entry) const { return EntryCaption(State(), entry); }
+QString CrosswordWindow::Caption(int entry) const {
+    return EntryCaption(State(), entry);
+}
 
 void CrosswordWindow::ApplyToolCaptions() {
     label1_->setText(Caption(143) + ":");
@@ -268,7 +273,8 @@ void CrosswordWindow::ApplyToolCaptions() {
     label3_->setText(Caption(145));
     command1_->setText(Caption(69));
     command2_->setText(Caption(68));
-    if (mnuSelect_) mnuSelect_->setText(Caption(240).replace('&', "&&"));
+    if (mnuSelect_)
+        mnuSelect_->setText(Caption(240).replace('&', "&&"));
     if (!making_) {
         label4_->setText(QString::fromStdString(generator_.AttemptsText(State().Catalogue)));
         label5_->setText(QString::fromStdString(generator_.WordsFittedText(State().Catalogue)));
@@ -280,7 +286,8 @@ GridWindow* CrosswordWindow::Grid() {
         grid_ = std::make_unique<GridWindow>(State(), Hub().platform, this);
         // The Select letters page of the crossword's instructions.
         grid_->openHelp = [this] {
-            if (Hub().openHelpAt) Hub().openHelpAt(ToolCrossword);
+            if (Hub().openHelpAt)
+                Hub().openHelpAt(ToolCrossword);
         };
     }
     return grid_.get();
@@ -290,16 +297,20 @@ CrossOptions* CrosswordWindow::Options() {
     if (!options_) {
         options_ = std::make_unique<CrossOptions>(State(), Hub().platform, this);
         options_->applied = [this] {
-            if (puzzleView_) DrawCrossword();
+            if (puzzleView_)
+                DrawCrossword();
         };
         options_->openHelp = [this] {
-            if (Hub().openHelp) Hub().openHelp(ToolCrossword);
+            if (Hub().openHelp)
+                Hub().openHelp(ToolCrossword);
         };
     }
     return options_.get();
 }
 
-SheetPrinting& CrosswordWindow::Printing() { return *printing_; }
+SheetPrinting& CrosswordWindow::Printing() {
+    return *printing_;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The document
@@ -378,7 +389,9 @@ void CrosswordWindow::ClearDocument() {
     SetCommandEnabled(Command::CopyList, false);
 }
 
-std::string CrosswordWindow::WriteDocumentBytes() const { return WriteCrossword(CurrentDocument()); }
+std::string CrosswordWindow::WriteDocumentBytes() const {
+    return WriteCrossword(CurrentDocument());
+}
 
 ToolReadResult CrosswordWindow::ReadDocumentBytes(std::string_view bytes, std::string_view ext3) {
     const AppState& s = State();
@@ -397,7 +410,9 @@ ToolReadResult CrosswordWindow::ReadDocumentBytes(std::string_view bytes, std::s
     return {result.Ok, 162, result.HasPuzzle()};
 }
 
-bool CrosswordWindow::EntryAreaEmpty() const { return document_.WordCount() == 0; }
+bool CrosswordWindow::EntryAreaEmpty() const {
+    return document_.WordCount() == 0;
+}
 
 void CrosswordWindow::LoadBoxes() {
     AppState& s = State();
@@ -416,14 +431,16 @@ void CrosswordWindow::LoadBoxes() {
 // Editing
 
 void CrosswordWindow::WordEdited(int row) {
-    if (State().LoadingText) return;
+    if (State().LoadingText)
+        return;
     document_.SetWord(row, BoxBytes(row));
     DiscardPuzzle();
     UpdateCopyList();
 }
 
 void CrosswordWindow::ClueEdited(int row) {
-    if (State().LoadingText) return;
+    if (State().LoadingText)
+        return;
     // The laid word's clue follows in place: the puzzle stays.
     document_.SetClue(row, BoxBytes(Rows + row));
     State().ClueMode = static_cast<std::int16_t>(document_.ClueMode);
@@ -437,9 +454,11 @@ void CrosswordWindow::DiscardPuzzle() {
 }
 
 void CrosswordWindow::SetPuzzleCommands(bool on) {
-    for (Command c : {Command::Print, Command::PrintAnswers, Command::Export}) SetCommandEnabled(c, on);
+    for (Command c : {Command::Print, Command::PrintAnswers, Command::Export})
+        SetCommandEnabled(c, on);
     SetCommandEnabled(Command::PuzzleView, on && !puzzleView_);
-    if (mnuSelect_) mnuSelect_->setEnabled(on);
+    if (mnuSelect_)
+        mnuSelect_->setEnabled(on);
 }
 
 void CrosswordWindow::UpdateCopyList() {
@@ -452,11 +471,13 @@ void CrosswordWindow::UpdateCopyList() {
 // ---------------------------------------------------------------------------------------------
 // Views, scrolling and keys
 
-bool CrosswordWindow::PuzzleViewShown() const { return puzzleView_; }
+bool CrosswordWindow::PuzzleViewShown() const {
+    return puzzleView_;
+}
 
 void CrosswordWindow::ShowList(bool shown) {
-    for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), textFrame_,
-                       static_cast<QWidget*>(vScroll1_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), textFrame_, static_cast<QWidget*>(vScroll1_)})
         w->setVisible(shown);
     boxArea_->setVisible(!shown && puzzleView_);
     UpdateLines();
@@ -464,7 +485,8 @@ void CrosswordWindow::ShowList(bool shown) {
 
 void CrosswordWindow::ShowPuzzleView(bool puzzle) {
     AppState& s = State();
-    if (puzzle && !puzzleExists_) puzzle = false;
+    if (puzzle && !puzzleExists_)
+        puzzle = false;
     puzzleView_ = puzzle;
     if (puzzle) {
         ShowList(false);
@@ -488,7 +510,8 @@ void CrosswordWindow::ShowPuzzleView(bool puzzle) {
         UpdateCopyList();
         FrenchBox(0)->setFocus();
     }
-    if (mnuSelect_) mnuSelect_->setEnabled(puzzleExists_);
+    if (mnuSelect_)
+        mnuSelect_->setEnabled(puzzleExists_);
 }
 
 void CrosswordWindow::DrawCrossword() {
@@ -506,15 +529,21 @@ void CrosswordWindow::DrawCrossword() {
     boxArea_->show();
 }
 
-int CrosswordWindow::ListTop() const { return -vScroll1_->value(); }
+int CrosswordWindow::ListTop() const {
+    return -vScroll1_->value();
+}
 
-void CrosswordWindow::ScrollTo(int value) { vScroll1_->setValue(std::clamp(value, 0, ScrollMax)); }
+void CrosswordWindow::ScrollTo(int value) {
+    vScroll1_->setValue(std::clamp(value, 0, ScrollMax));
+}
 
 void CrosswordWindow::EnsureRowVisible(int row) {
     // Row r is visible while the list's top lies between -360 r and 6960 - 360 r twips.
     const int top = ListTop();
-    if (top > -RowTwips * row + VisibleBottom) ScrollTo(RowTwips * row - VisibleBottom);
-    else if (top < -RowTwips * row) ScrollTo(RowTwips * row);
+    if (top > -RowTwips * row + VisibleBottom)
+        ScrollTo(RowTwips * row - VisibleBottom);
+    else if (top < -RowTwips * row)
+        ScrollTo(RowTwips * row);
 }
 
 void CrosswordWindow::UpdateLines() {
@@ -527,6 +556,12 @@ void CrosswordWindow::UpdateLines() {
 }
 
 bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The mouse wheel over the list moves it as the scroll bar does.
+    const bool inList = watched == picture4_ || (watched->parent() == picture4_ && qobject_cast<QLineEdit*>(watched));
+    if (inList && event->type() == QEvent::Wheel) {
+        QApplication::sendEvent(vScroll1_, event);
+        return true;
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && box->property("entryIndex").isValid()) {
         const int index = box->property("entryIndex").toInt();
@@ -537,7 +572,8 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
             target->setFocus();
             EnsureRowVisible(r);
         };
-        if (event->type() == QEvent::FocusIn) EnsureRowVisible(row);
+        if (event->type() == QEvent::FocusIn)
+            EnsureRowVisible(row);
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool ctrl = key->modifiers() & Qt::ControlModifier;
@@ -566,7 +602,8 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
 // Making
 
 void CrosswordWindow::MakePuzzle() {
-    if (making_) return;
+    if (making_)
+        return;
     AppState& s = State();
     ExportPanel()->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -576,7 +613,8 @@ void CrosswordWindow::MakePuzzle() {
     snapshot.puzzleViewShown = puzzleView_;
     snapshot.document = document_;
     snapshot.puzzleFont = s.PuzzleFont;
-    for (Command c : kAllCommands) snapshot.enabled[c] = CommandEnabled(c);
+    for (Command c : kAllCommands)
+        snapshot.enabled[c] = CommandEnabled(c);
     snapshot.selectEnabled = mnuSelect_ && mnuSelect_->isEnabled();
     makeSnapshot_ = std::move(snapshot);
 
@@ -589,8 +627,10 @@ void CrosswordWindow::MakePuzzle() {
     box_->clear();
     // Only the window's own Exit and the toolbar stay available while the attempts run.
     for (Command c : kAllCommands)
-        if (c != Command::Exit && c != Command::Toolbar) SetCommandEnabled(c, false);
-    if (mnuSelect_) mnuSelect_->setEnabled(false);
+        if (c != Command::Exit && c != Command::Toolbar)
+            SetCommandEnabled(c, false);
+    if (mnuSelect_)
+        mnuSelect_->setEnabled(false);
 
     generator_.StartMaking(document_, random_);
     label4_->setText(QString::fromStdString(generator_.AttemptsText(s.Catalogue)));
@@ -602,11 +642,13 @@ void CrosswordWindow::MakePuzzle() {
 }
 
 void CrosswordWindow::CancelMaking() {
-    if (making_) generator_.RequestCancel();
+    if (making_)
+        generator_.RequestCancel();
 }
 
 void CrosswordWindow::MakeTick() {
-    if (!making_) return;
+    if (!making_)
+        return;
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -621,7 +663,8 @@ void CrosswordWindow::MakeTick() {
             emit MakingEnded(true);
             return;
         }
-        if (clock.elapsed() >= TickMilliseconds) break;
+        if (clock.elapsed() >= TickMilliseconds)
+            break;
     }
     label4_->setText(QString::fromStdString(generator_.AttemptsText(State().Catalogue)));
     label5_->setText(QString::fromStdString(generator_.WordsFittedText(State().Catalogue)));
@@ -638,8 +681,10 @@ void CrosswordWindow::RestoreMakeSnapshot() {
     puzzleExists_ = snapshot.puzzleExists;
     State().PuzzleFont = snapshot.puzzleFont;
     ShowPuzzleView(puzzleExists_ && snapshot.puzzleViewShown);
-    for (const auto& [command, enabled] : snapshot.enabled) SetCommandEnabled(command, enabled);
-    if (mnuSelect_) mnuSelect_->setEnabled(snapshot.selectEnabled);
+    for (const auto& [command, enabled] : snapshot.enabled)
+        SetCommandEnabled(command, enabled);
+    if (mnuSelect_)
+        mnuSelect_->setEnabled(snapshot.selectEnabled);
 }
 
 void CrosswordWindow::FinishMaking() {
@@ -650,7 +695,8 @@ void CrosswordWindow::FinishMaking() {
     label5_->setText(QString::fromStdString(generator_.WordsFittedText(s.Catalogue)));
     const MakeSnapshot snapshot = std::move(*makeSnapshot_);
     makeSnapshot_.reset();
-    for (const auto& [command, enabled] : snapshot.enabled) SetCommandEnabled(command, enabled);
+    for (const auto& [command, enabled] : snapshot.enabled)
+        SetCommandEnabled(command, enabled);
 
     const CrosswordLayout& layout = generator_.Result();
     const int fitted = layout.FittedCount;
@@ -663,7 +709,8 @@ void CrosswordWindow::FinishMaking() {
         for (Command c : {Command::Print, Command::PrintAnswers, Command::Export, Command::Save, Command::SaveAs,
                           Command::EntryView})
             SetCommandEnabled(c, true);
-        if (mnuSelect_) mnuSelect_->setEnabled(true);
+        if (mnuSelect_)
+            mnuSelect_->setEnabled(true);
     } else {
         // Not one word could be laid (every word is longer than the grid): the list comes back.
         ShowPuzzleView(false);
@@ -715,7 +762,8 @@ void CrosswordWindow::RestoreUndo(const std::any& snapshot) {
 // Select letters, options, headings
 
 void CrosswordWindow::SelectLetters() {
-    if (!puzzleExists_ || making_) return;
+    if (!puzzleExists_ || making_)
+        return;
     ExportPanel()->hide();
     GridWindow* grid = Grid();
     LetterSelection selection;
@@ -726,7 +774,8 @@ void CrosswordWindow::SelectLetters() {
     selection.numbered = document_.NumberSelectedBoxes;
     grid->OpenLetterSelection(selection);
     Hub().platform.RunModal(*grid);
-    if (!grid->Accepted()) return;
+    if (!grid->Accepted())
+        return;
     const CrosswordDocument before = document_;
     const LetterSelection& result = grid->Result();
     document_.CellSelected = result.selected;
@@ -735,7 +784,8 @@ void CrosswordWindow::SelectLetters() {
     document_.NumberSelectedBoxes = result.numbered;
     State().SelectedBoxCount = static_cast<std::int16_t>(result.count);
     State().NumberSelectedBoxes = result.numbered;
-    if (SelectionDiffers(before, document_)) State().DocumentChanged = true;
+    if (SelectionDiffers(before, document_))
+        State().DocumentChanged = true;
 }
 
 void CrosswordWindow::ShowOptions() {
@@ -745,7 +795,8 @@ void CrosswordWindow::ShowOptions() {
     CrossOptions* dialog = Options();
     dialog->Prepare();
     Hub().platform.RunModal(*dialog);
-    if (!dialog->OptionsChanged()) return;
+    if (!dialog->OptionsChanged())
+        return;
     State().DocumentChanged = true;
     if (puzzleView_) {
         DrawCrossword();
@@ -762,14 +813,16 @@ void CrosswordWindow::ShowHeadings() {
 // Printing and exports
 
 bool CrosswordWindow::DrawSheet(PageSurface& page, bool answers, bool preview) {
-    if (!document_.HasLayout()) return false;
+    if (!document_.HasLayout())
+        return false;
     const CrosswordDocument d = CurrentDocument();
     const CrosswordSheetContext context{&State().Catalogue, ActiveCodePage(), preview};
     if (answers) {
         DrawCrosswordAnswerSheet(page, d, context);
         return true;
     }
-    if (DrawCrosswordWorksheet(page, d, context)) return true;
+    if (DrawCrosswordWorksheet(page, d, context))
+        return true;
     clueListFailed_ = !preview;
     return false;
 }
@@ -779,7 +832,9 @@ void CrosswordWindow::Print() {
     printing_->Print();
 }
 
-void CrosswordWindow::PrintAnswers() { printing_->PrintAnswers(); }
+void CrosswordWindow::PrintAnswers() {
+    printing_->PrintAnswers();
+}
 
 void CrosswordWindow::Preview() {
     ExportPanel()->hide();
@@ -788,7 +843,8 @@ void CrosswordWindow::Preview() {
 
 void CrosswordWindow::CopyExport(int entry) {
     const CrosswordDocument d = CurrentDocument();
-    if (!d.HasLayout()) return;
+    if (!d.HasLayout())
+        return;
     const CrosswordSheetContext context{&State().Catalogue, ActiveCodePage(), false};
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (entry == 141) {

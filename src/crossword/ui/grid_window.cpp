@@ -33,10 +33,12 @@ CellBoard::CellBoard(QWidget* parent) : QWidget(parent) {
 
 int CellBoard::CellAt(QPoint point) const {
     const int side = Tw(CellTwips);
-    if (point.x() < 0 || point.y() < 0) return -1;
+    if (point.x() < 0 || point.y() < 0)
+        return -1;
     const int column = point.x() / side;
     const int row = point.y() / side;
-    if (column >= GridSide || row >= GridSide) return -1;
+    if (column >= GridSide || row >= GridSide)
+        return -1;
     return row * GridSide + column;
 }
 
@@ -71,24 +73,29 @@ void CellBoard::paintEvent(QPaintEvent*) {
 }
 
 void CellBoard::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
+    if (event->button() != Qt::LeftButton)
+        return;
     const int cell = CellAt(event->position().toPoint());
-    if (cell < 0 || !At(cell).enabled) return;
+    if (cell < 0 || !At(cell).enabled)
+        return;
     lastPainted_ = cell;
     emit CellClicked(cell);
 }
 
 void CellBoard::mouseDoubleClickEvent(QMouseEvent* event) {
     const int cell = CellAt(event->position().toPoint());
-    if (cell < 0 || !At(cell).enabled) return;
+    if (cell < 0 || !At(cell).enabled)
+        return;
     paintMode_ = !paintMode_;
     lastPainted_ = cell;
 }
 
 void CellBoard::mouseMoveEvent(QMouseEvent* event) {
-    if (!paintMode_) return;
+    if (!paintMode_)
+        return;
     const int cell = CellAt(event->position().toPoint());
-    if (cell < 0 || cell == lastPainted_ || !At(cell).enabled) return;
+    if (cell < 0 || cell == lastPainted_ || !At(cell).enabled)
+        return;
     lastPainted_ = cell;
     emit CellClicked(cell);
 }
@@ -111,19 +118,22 @@ void DragLetter::Place(int xTwips, int yTwips) {
 }
 
 void DragLetter::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
+    if (event->button() != Qt::LeftButton)
+        return;
     grab_ = event->position().toPoint();
     dragging_ = true;
     raise();
 }
 
 void DragLetter::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_) return;
+    if (!dragging_)
+        return;
     move(mapToParent(event->position().toPoint()) - grab_);
 }
 
 void DragLetter::mouseReleaseEvent(QMouseEvent* event) {
-    if (!dragging_ || event->button() != Qt::LeftButton) return;
+    if (!dragging_ || event->button() != Qt::LeftButton)
+        return;
     dragging_ = false;
     const QPoint point = mapToParent(event->position().toPoint());
     // Where the letter's corner ends when it is not dropped on a slot.
@@ -163,7 +173,8 @@ GridWindow::GridWindow(AppState& state, Platform& platform, QWidget* parent)
     connect(comOk_, &QPushButton::clicked, this, &GridWindow::FirstOk);
     connect(comCancel_, &QPushButton::clicked, this, &GridWindow::CancelSelection);
     connect(comHelp_, &QPushButton::clicked, this, [this] {
-        if (openHelp) openHelp();
+        if (openHelp)
+            openHelp();
     });
 
     picture1_ = new QFrame(this);
@@ -195,7 +206,8 @@ GridWindow::GridWindow(AppState& state, Platform& platform, QWidget* parent)
         selections_[static_cast<std::size_t>(k - 1)] = letter;
     }
     connect(check1_, &QCheckBox::clicked, this, [this] {
-        for (int k = 1; k <= GridMaxMarks; ++k) NumberLabel(k)->setVisible(check1_->isChecked() && k <= markCount_);
+        for (int k = 1; k <= GridMaxMarks; ++k)
+            NumberLabel(k)->setVisible(check1_->isChecked() && k <= markCount_);
     });
     comBack_ = new QPushButton(picture1_);
     comBack_->setObjectName("ComBack");
@@ -208,11 +220,14 @@ GridWindow::GridWindow(AppState& state, Platform& platform, QWidget* parent)
     picture1_->hide();
 }
 
-QString GridWindow::Text(int entry) const { return EntryCaption(state_, entry); }
+QString GridWindow::Text(int entry) const {
+    return EntryCaption(state_, entry);
+}
 
 void GridWindow::ApplyCaptions() {
     const int entries[] = {2, 3, 241, 124}; // Open, Save, Clear, Close
-    for (std::size_t i = 0; i < shapeButtons_.size(); ++i) shapeButtons_[i]->setText(Text(entries[i]));
+    for (std::size_t i = 0; i < shapeButtons_.size(); ++i)
+        shapeButtons_[i]->setText(Text(entries[i]));
     comOk_->setText(Text(68));
     comCancel_->setText(Text(69));
     comHelp_->setText(Text(33));
@@ -226,7 +241,8 @@ void GridWindow::OpenLetterSelection(const LetterSelection& selection) {
     mode_ = Mode::LetterSelection;
     ApplyCaptions();
     setWindowTitle("Lexorin - " + Text(240).remove('&'));
-    for (auto* b : shapeButtons_) b->hide();
+    for (auto* b : shapeButtons_)
+        b->hide();
     comOk_->show();
     comCancel_->show();
     opening_ = selection;
@@ -239,11 +255,12 @@ void GridWindow::OpenLetterSelection(const LetterSelection& selection) {
         const bool letter = code > 0;
         cell.enabled = letter;
         cell.fill = letter ? QColor(Qt::white) : kEmptyCellGrey;
-        cell.letter = letter ? QString::fromStdString(ToUtf8(std::string(1, static_cast<char>(code & 0xFF)),
-                                                             ActiveCodePage()))
-                             : QString();
+        cell.letter =
+            letter ? QString::fromStdString(ToUtf8(std::string(1, static_cast<char>(code & 0xFF)), ActiveCodePage()))
+                   : QString();
         cell.circled = letter && selection.count > 0 && selection.selected[static_cast<std::size_t>(i)];
-        if (cell.circled) ++markCount_;
+        if (cell.circled)
+            ++markCount_;
         result_.selected[static_cast<std::size_t>(i)] = cell.circled;
     }
     result_.count = markCount_;
@@ -256,7 +273,8 @@ void GridWindow::OpenLetterSelection(const LetterSelection& selection) {
 }
 
 void GridWindow::ClickCell(int cell) {
-    if (mode_ != Mode::LetterSelection || picture1_->isVisible()) return;
+    if (mode_ != Mode::LetterSelection || picture1_->isVisible())
+        return;
     selectionChanged_ = true;
     CellBoard::Cell& c = board_->At(cell);
     if (!c.circled && markCount_ >= GridMaxMarks) {
@@ -271,7 +289,8 @@ void GridWindow::ClickCell(int cell) {
 
 void GridWindow::FirstOk() {
     comOk_->setEnabled(false);
-    for (int i = 0; i < GridCells; ++i) result_.selected[static_cast<std::size_t>(i)] = board_->At(i).circled;
+    for (int i = 0; i < GridCells; ++i)
+        result_.selected[static_cast<std::size_t>(i)] = board_->At(i).circled;
     result_.count = markCount_;
     if (markCount_ == 0) {
         result_.order.fill(0);
@@ -303,7 +322,8 @@ void GridWindow::LayOutOrdering() {
     }
     int k = 0;
     for (int cell = 0; cell < GridCells && k < n; ++cell) {
-        if (!board_->At(cell).circled) continue;
+        if (!board_->At(cell).circled)
+            continue;
         ++k;
         DragLetter* letter = Selection(k);
         letter->cell = cell;
@@ -338,19 +358,23 @@ void GridWindow::UpdateDoneButton() {
     const int end = firstSlotX_ + markCount_ * SlotStep;
     for (int k = 1; k <= markCount_; ++k) {
         const DragLetter* letter = Selection(k);
-        if (letter->y == SlotRowY && letter->x >= firstSlotX_ && letter->x < end) ++onSlots;
+        if (letter->y == SlotRowY && letter->x >= firstSlotX_ && letter->x < end)
+            ++onSlots;
     }
     comDone_->setEnabled(onSlots == markCount_);
 }
 
 void GridWindow::Done() {
-    if (!comDone_->isEnabled()) return;
+    if (!comDone_->isEnabled())
+        return;
     std::vector<int> order;
     for (int p = 1; p <= markCount_; ++p)
         for (int k = 1; k <= markCount_; ++k)
-            if (Selection(k)->x == SlotX(p) && Selection(k)->y == SlotRowY) order.push_back(Selection(k)->cell);
+            if (Selection(k)->x == SlotX(p) && Selection(k)->y == SlotRowY)
+                order.push_back(Selection(k)->cell);
     result_.order.fill(0);
-    for (std::size_t i = 0; i < order.size() && i < result_.order.size(); ++i) result_.order[i] = order[i];
+    for (std::size_t i = 0; i < order.size() && i < result_.order.size(); ++i)
+        result_.order[i] = order[i];
     result_.numbered = check1_->isChecked();
     accepted_ = true;
     comOk_->setEnabled(true);
@@ -364,7 +388,8 @@ void GridWindow::Back() {
 }
 
 void GridWindow::CancelSelection() {
-    for (int i = 0; i < GridCells; ++i) board_->At(i).circled = false;
+    for (int i = 0; i < GridCells; ++i)
+        board_->At(i).circled = false;
     result_ = opening_;
     accepted_ = false;
     picture1_->hide();
