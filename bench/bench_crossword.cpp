@@ -16,8 +16,8 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -31,12 +31,12 @@ using namespace lexorin;
 
 namespace {
 
-const char* const Words[] = {
-    "elephant", "giraffe",  "hippopotamus", "crocodile", "kangaroo", "penguin",  "dolphin",  "octopus",
-    "squirrel", "hedgehog", "tortoise",     "flamingo",  "leopard",  "cheetah",  "buffalo",  "gorilla",
-    "panther",  "raccoon",  "ostrich",      "pelican",   "lobster",  "jaguar",   "walrus",   "badger",
-    "beaver",   "ferret",   "gazelle",      "hamster",   "iguana",   "jackal",   "koala",    "lemur",
-    "meerkat",  "narwhal",  "ocelot",       "parrot",    "quokka",   "rabbit",   "salmon",   "toucan"};
+const char* const Words[] = {"elephant", "giraffe",  "hippopotamus", "crocodile", "kangaroo", "penguin", "dolphin",
+                             "octopus",  "squirrel", "hedgehog",     "tortoise",  "flamingo", "leopard", "cheetah",
+                             "buffalo",  "gorilla",  "panther",      "raccoon",   "ostrich",  "pelican", "lobster",
+                             "jaguar",   "walrus",   "badger",       "beaver",    "ferret",   "gazelle", "hamster",
+                             "iguana",   "jackal",   "koala",        "lemur",     "meerkat",  "narwhal", "ocelot",
+                             "parrot",   "quokka",   "rabbit",       "salmon",    "toucan"};
 
 CrosswordDocument FortyWords() {
     CrosswordDocument d;
@@ -64,7 +64,8 @@ template <typename Body> double MedianCpu(const char* name, int runs, Body&& bod
 
 int RunProgram(const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     // The tool's messages ("Sorry! ...") are not the benchmark's output.
     posix_spawn_file_actions_t actions;
@@ -73,7 +74,8 @@ int RunProgram(const std::vector<std::string>& args) {
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return -1;
+    if (failed != 0)
+        return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -82,7 +84,8 @@ int RunProgram(const std::vector<std::string>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const CrosswordDocument list = FortyWords();
 
     int attempts = 0, fitted = 0;
@@ -108,7 +111,8 @@ int main(int argc, char** argv) {
     const std::string bytes = WriteCrossword(made);
     bench::MedianMilliseconds("write and read a .lxx with a layout", 500, [&](int) {
         const auto read = ReadCrossword(WriteCrossword(made), "lxx");
-        if (!read.Ok) std::abort();
+        if (!read.Ok)
+            std::abort();
     });
 
     QGuiApplication app(argc, argv);
@@ -135,13 +139,15 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     {
         std::ofstream in(dir / "words.txt", std::ios::binary);
-        for (const char* w : Words) in << w << "\tThe clue of " << w << "\n";
+        for (const char* w : Words)
+            in << w << "\tThe clue of " << w << "\n";
     }
     const std::string words = (dir / "words.txt").string(), doc = (dir / "zoo.lxx").string(),
                       pdf = (dir / "zoo.pdf").string();
     bench::MedianMilliseconds("lexorin-cli make + render to PDF, 40 words (wall)", 20, [&](int i) {
         RunProgram({cli, "make", "crossword", "--in", words, "-o", doc, "--seed", std::to_string(i + 1)});
-        if (RunProgram({cli, "render", doc, "-o", pdf}) != 0) std::printf("render failed\n");
+        if (RunProgram({cli, "render", doc, "-o", pdf}) != 0)
+            std::printf("render failed\n");
     });
     fs::remove_all(dir);
     return 0;

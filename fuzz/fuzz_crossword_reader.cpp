@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string written = WriteCrossword(read.Document);
         // What was written is read again (it need not be the same: a word read from quotes may hold a comma).
         ReadCrossword(written, "lxx");
-        if (!read.Document.HasLayout()) continue;
+        if (!read.Document.HasLayout())
+            continue;
         const CrosswordSheetContext context{&english, CodePage::Western1252, false};
         RecordingSurface page;
         DrawCrosswordWorksheet(page, read.Document, context);

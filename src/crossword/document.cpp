@@ -7,13 +7,15 @@ namespace {
 
 bool RowEmpty(const CrosswordLayout& layout, int row) {
     for (int c = 0; c < CrosswordSide; ++c)
-        if (layout.LetterGrid[static_cast<std::size_t>(row * CrosswordSide + c)] > 0) return false;
+        if (layout.LetterGrid[static_cast<std::size_t>(row * CrosswordSide + c)] > 0)
+            return false;
     return true;
 }
 
 bool ColumnEmpty(const CrosswordLayout& layout, int column) {
     for (int r = 0; r < CrosswordSide; ++r)
-        if (layout.LetterGrid[static_cast<std::size_t>(r * CrosswordSide + column)] > 0) return false;
+        if (layout.LetterGrid[static_cast<std::size_t>(r * CrosswordSide + column)] > 0)
+            return false;
     return true;
 }
 
@@ -29,9 +31,11 @@ void ShiftGrid(CrosswordLayout& layout, int offset) {
         grid[static_cast<std::size_t>(cell)] = sourceInside ? grid[static_cast<std::size_t>(cell + offset)] : 0;
     }
     for (int& start : layout.WordStart) {
-        if (start < 0) continue;
+        if (start < 0)
+            continue;
         const bool moved = rows ? start / CrosswordSide > 0 : start % CrosswordSide > 0;
-        if (moved) start -= offset;
+        if (moved)
+            start -= offset;
     }
 }
 
@@ -39,16 +43,22 @@ void ShiftGrid(CrosswordLayout& layout, int offset) {
 
 void CompactLayout(CrosswordLayout& layout) {
     int top = 0;
-    while (top < 9 && RowEmpty(layout, top)) ++top;
-    for (int i = 0; i < top; ++i) ShiftGrid(layout, CrosswordSide);
+    while (top < 9 && RowEmpty(layout, top))
+        ++top;
+    for (int i = 0; i < top; ++i)
+        ShiftGrid(layout, CrosswordSide);
     int left = 0;
-    while (left < 9 && ColumnEmpty(layout, left)) ++left;
-    for (int i = 0; i < left; ++i) ShiftGrid(layout, 1);
+    while (left < 9 && ColumnEmpty(layout, left))
+        ++left;
+    for (int i = 0; i < left; ++i)
+        ShiftGrid(layout, 1);
 
     int bottom = 0;
-    while (bottom < CrosswordSide - 1 && RowEmpty(layout, CrosswordSide - 1 - bottom)) ++bottom;
+    while (bottom < CrosswordSide - 1 && RowEmpty(layout, CrosswordSide - 1 - bottom))
+        ++bottom;
     int right = 0;
-    while (right < CrosswordSide - 1 && ColumnEmpty(layout, CrosswordSide - 1 - right)) ++right;
+    while (right < CrosswordSide - 1 && ColumnEmpty(layout, CrosswordSide - 1 - right))
+        ++right;
     layout.GridRows = CrosswordSide - bottom;
     layout.GridColumns = CrosswordSide - right;
 }
@@ -59,7 +69,8 @@ std::array<int, CrosswordEntries> NumberClues(const CrosswordLayout& layout) {
     std::array<int, CrosswordCells> numberAt{};
     for (int s = 0; s < CrosswordEntries; ++s) {
         const int start = layout.WordStart[static_cast<std::size_t>(s)];
-        if (start >= 0 && start < CrosswordCells) numberAt[static_cast<std::size_t>(start)] = -1;
+        if (start >= 0 && start < CrosswordCells)
+            numberAt[static_cast<std::size_t>(start)] = -1;
     }
     int next = 0;
     for (int cell = 0; cell < CrosswordCells; ++cell) {
@@ -75,29 +86,34 @@ std::array<int, CrosswordEntries> NumberClues(const CrosswordLayout& layout) {
 }
 
 int CrosswordDocument::WordCount() const {
-    return static_cast<int>(std::count_if(EntryWords.begin(), EntryWords.end(), [](const auto& w) { return !w.empty(); }));
+    return static_cast<int>(
+        std::count_if(EntryWords.begin(), EntryWords.end(), [](const auto& w) { return !w.empty(); }));
 }
 
 bool CrosswordDocument::EntryWasSorted(int entry) const {
-    if (entry < 0 || entry >= CrosswordEntries) return false;
+    if (entry < 0 || entry >= CrosswordEntries)
+        return false;
     const auto& word = EntryWords[static_cast<std::size_t>(entry)];
     return !word.empty() && word.size() <= static_cast<std::size_t>(CrosswordMaxWordLength) &&
            word.find('\0') == std::string::npos;
 }
 
 void CrosswordDocument::SetWord(int entry, std::string word) {
-    if (entry < 0 || entry >= CrosswordEntries) return;
+    if (entry < 0 || entry >= CrosswordEntries)
+        return;
     EntryWords[static_cast<std::size_t>(entry)] = std::move(word);
     Layout.FittedCount = 0;
 }
 
 void CrosswordDocument::SetClue(int entry, std::string clue) {
-    if (entry < 0 || entry >= CrosswordEntries) return;
+    if (entry < 0 || entry >= CrosswordEntries)
+        return;
     // Only a word that was sorted owns a sorted slot; an empty row's EntryToSorted is left over from
     // an earlier making and would point at another word's clue.
     if (HasLayout() && EntryWasSorted(entry)) {
         const int sorted = Layout.EntryToSorted[static_cast<std::size_t>(entry)];
-        if (sorted >= 0 && sorted < CrosswordEntries) Layout.SortedClues[static_cast<std::size_t>(sorted)] = clue;
+        if (sorted >= 0 && sorted < CrosswordEntries)
+            Layout.SortedClues[static_cast<std::size_t>(sorted)] = clue;
     }
     EntryClues[static_cast<std::size_t>(entry)] = std::move(clue);
     ClueMode = ClueModeFromClues();
@@ -115,9 +131,11 @@ void CrosswordDocument::ClearSelection() {
 }
 
 bool CrosswordDocument::ToggleSelected(int cell) {
-    if (cell < 0 || cell >= CrosswordCells || Layout.LetterGrid[static_cast<std::size_t>(cell)] <= 0) return false;
+    if (cell < 0 || cell >= CrosswordCells || Layout.LetterGrid[static_cast<std::size_t>(cell)] <= 0)
+        return false;
     auto& flag = CellSelected[static_cast<std::size_t>(cell)];
-    if (!flag && SelectedBoxCount >= CrosswordMaxSelected) return false;
+    if (!flag && SelectedBoxCount >= CrosswordMaxSelected)
+        return false;
     flag = !flag;
     SelectedBoxCount += flag ? 1 : -1;
     return true;
@@ -126,7 +144,8 @@ bool CrosswordDocument::ToggleSelected(int cell) {
 int CrosswordDocument::SelectedPosition(int cell) const {
     const int count = std::clamp(SelectedBoxCount, 0, CrosswordMaxSelected);
     for (int p = 0; p < count; ++p)
-        if (SelectedOrder[static_cast<std::size_t>(p)] == cell) return p + 1;
+        if (SelectedOrder[static_cast<std::size_t>(p)] == cell)
+            return p + 1;
     return 0;
 }
 

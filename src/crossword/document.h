@@ -28,14 +28,14 @@ enum CrosswordClueMode : int { ClueModeNone = 0, ClueModeWords = 1, ClueModeOwnC
 /// A laid-out crossword, as the generator leaves it and the file stores it. Arrays named "by entry" are
 /// indexed by the row of the word list; the others by sorted index (the order in which words are laid).
 struct CrosswordLayout {
-    int FittedCount = 0;                                 ///< words laid; 0 means there is no layout
-    std::array<int, CrosswordEntries> EntryToSorted{};   ///< by entry: the entry's sorted index
+    int FittedCount = 0;                               ///< words laid; 0 means there is no layout
+    std::array<int, CrosswordEntries> EntryToSorted{}; ///< by entry: the entry's sorted index
     std::array<std::string, CrosswordEntries> SortedClues{};
-    std::array<int, CrosswordEntries> WordStart{};       ///< cell of the first letter, -1 when not laid
-    std::array<int, CrosswordEntries> WordDirection{};   ///< 0 across, 1 down
-    std::array<bool, CrosswordEntries> EntryPlaced{};    ///< by entry: the word is in the grid
+    std::array<int, CrosswordEntries> WordStart{};         ///< cell of the first letter, -1 when not laid
+    std::array<int, CrosswordEntries> WordDirection{};     ///< 0 across, 1 down
+    std::array<bool, CrosswordEntries> EntryPlaced{};      ///< by entry: the word is in the grid
     std::array<std::int16_t, CrosswordCells> LetterGrid{}; ///< 0 empty, else the upper-cased letter's code
-    int GridColumns = CrosswordSide;                     ///< width of the compacted layout in cells
+    int GridColumns = CrosswordSide;                       ///< width of the compacted layout in cells
     int GridRows = CrosswordSide;
 
     CrosswordLayout() { WordStart.fill(-1); }

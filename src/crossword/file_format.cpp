@@ -11,9 +11,9 @@ namespace {
 
 constexpr int OlderEntries = 25;
 
-
 std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -41,8 +41,10 @@ void ReadRecordRest(FieldReader& r, CrosswordDocument& d, int i, std::string wor
 
 // Fields 3.1 to 3.9: the grid, the five instruction lines, the answers heading and the fonts.
 bool ReadLayoutHead(FieldReader& r, CrosswordDocument& d, Pending& pending) {
-    for (auto& cell : d.Layout.LetterGrid) cell = static_cast<std::int16_t>(r.ReadNumber(0, 255));
-    for (auto& line : pending.instructionLines) line = r.ReadText();
+    for (auto& cell : d.Layout.LetterGrid)
+        cell = static_cast<std::int16_t>(r.ReadNumber(0, 255));
+    for (auto& line : pending.instructionLines)
+        line = r.ReadText();
     d.AnswersHeading = r.ReadText();
     d.PuzzleFont.name = r.ReadText();
     d.PuzzleFont.bold = r.ReadNumber() != 0;
@@ -57,10 +59,13 @@ bool ReadLayoutHead(FieldReader& r, CrosswordDocument& d, Pending& pending) {
 // An optional number: false when the file ends or the field cannot be read (the reading of the tail
 // stops there); a value outside [min, max] is passed over and leaves the value in place.
 bool ReadOptional(FieldReader& r, std::int32_t min, std::int32_t max, const std::function<void(std::int32_t)>& apply) {
-    if (!r.Ok() || r.AtEnd()) return false;
+    if (!r.Ok() || r.AtEnd())
+        return false;
     const std::int32_t value = r.ReadNumber();
-    if (!r.Ok()) return false;
-    if (value >= min && value <= max) apply(value);
+    if (!r.Ok())
+        return false;
+    if (value >= min && value <= max)
+        apply(value);
     return true;
 }
 
@@ -74,26 +79,32 @@ bool ReadSizesAndInstructions(FieldReader& r, CrosswordDocument& d) {
         return false;
     if (!ReadOptional(r, 1, MaxFontSize, [&](std::int32_t v) { d.HeadingFont.size = static_cast<std::int16_t>(v); }))
         return false;
-    if (!r.Ok() || r.AtEnd()) return false;
+    if (!r.Ok() || r.AtEnd())
+        return false;
     std::string instructions = r.ReadText();
-    if (!r.Ok()) return false;
+    if (!r.Ok())
+        return false;
     d.InstructionsHeading = std::move(instructions);
     return true;
 }
 
 // Fields 3.13 to 3.18 of the current layout: background fill and the hidden-word selection.
 void ReadCurrentTail(FieldReader& r, CrosswordDocument& d) {
-    if (!ReadOptional(r, MinInt, MaxInt, [&](std::int32_t v) { d.CrosswordBackgroundFill = v != 0; })) return;
-    if (!ReadOptional(r, MinInt, MaxInt, [&](std::int32_t v) { d.CrosswordBackgroundColour = v; })) return;
+    if (!ReadOptional(r, MinInt, MaxInt, [&](std::int32_t v) { d.CrosswordBackgroundFill = v != 0; }))
+        return;
+    if (!ReadOptional(r, MinInt, MaxInt, [&](std::int32_t v) { d.CrosswordBackgroundColour = v; }))
+        return;
     int count = -1;
-    if (!ReadOptional(r, 0, CrosswordMaxSelected, [&](std::int32_t v) { count = v; }) || count < 0) return;
+    if (!ReadOptional(r, 0, CrosswordMaxSelected, [&](std::int32_t v) { count = v; }) || count < 0)
+        return;
     if (count > 0) {
         // The selection is taken whole or not at all: a flag per listed cell, as many cells as counted.
         std::array<bool, CrosswordCells> flags{};
         int distinct = 0;
         for (int i = 0; i < count; ++i) {
             int cell = -1;
-            if (!ReadOptional(r, 0, CrosswordCells - 1, [&](std::int32_t v) { cell = v; })) return;
+            if (!ReadOptional(r, 0, CrosswordCells - 1, [&](std::int32_t v) { cell = v; }))
+                return;
             if (cell >= 0 && !flags[static_cast<std::size_t>(cell)]) {
                 flags[static_cast<std::size_t>(cell)] = true;
                 ++distinct;
@@ -104,9 +115,11 @@ void ReadCurrentTail(FieldReader& r, CrosswordDocument& d) {
             d.SelectedBoxCount = count;
         }
     }
-    if (!ReadOptional(r, MinInt, MaxInt, [&](std::int32_t v) { d.NumberSelectedBoxes = v != 0; })) return;
+    if (!ReadOptional(r, MinInt, MaxInt, [&](std::int32_t v) { d.NumberSelectedBoxes = v != 0; }))
+        return;
     for (auto& position : d.SelectedOrder)
-        if (!ReadOptional(r, 0, CrosswordCells - 1, [&](std::int32_t v) { position = v; })) return;
+        if (!ReadOptional(r, 0, CrosswordCells - 1, [&](std::int32_t v) { position = v; }))
+            return;
 }
 
 enum class ReadStatus { Ok, Failed, Older };
@@ -117,16 +130,21 @@ ReadStatus ReadCurrentLayout(std::string_view bytes, CrosswordDocument& d, Pendi
     d.ClueMode = r.ReadNumber(0, 2);
     for (int i = 0; i < CrosswordEntries && r.Ok(); ++i) {
         std::string word = r.ReadText();
-        if (!r.Ok()) break;
+        if (!r.Ok())
+            break;
         // An older 25-entry file has its first grid cell where the 26th word would be.
         if (detectOlder && TrimRight(word) == "0" && (i == d.Layout.FittedCount + 1 || i == OlderEntries))
             return ReadStatus::Older;
         ReadRecordRest(r, d, i, std::move(word));
     }
-    if (!r.Ok()) return ReadStatus::Failed;
-    if (d.Layout.FittedCount == 0) return ReadStatus::Ok;
-    if (!ReadLayoutHead(r, d, pending)) return ReadStatus::Failed;
-    if (ReadSizesAndInstructions(r, d)) ReadCurrentTail(r, d);
+    if (!r.Ok())
+        return ReadStatus::Failed;
+    if (d.Layout.FittedCount == 0)
+        return ReadStatus::Ok;
+    if (!ReadLayoutHead(r, d, pending))
+        return ReadStatus::Failed;
+    if (ReadSizesAndInstructions(r, d))
+        ReadCurrentTail(r, d);
     return ReadStatus::Ok;
 }
 
@@ -138,9 +156,12 @@ bool ReadOlderLayout(std::string_view bytes, CrosswordDocument& d, Pending& pend
         std::string word = r.ReadText();
         ReadRecordRest(r, d, i, std::move(word));
     }
-    if (!r.Ok()) return false;
-    if (d.Layout.FittedCount == 0) return true;
-    if (!ReadLayoutHead(r, d, pending)) return false;
+    if (!r.Ok())
+        return false;
+    if (d.Layout.FittedCount == 0)
+        return true;
+    if (!ReadLayoutHead(r, d, pending))
+        return false;
     ReadSizesAndInstructions(r, d);
     return true;
 }
@@ -148,7 +169,8 @@ bool ReadOlderLayout(std::string_view bytes, CrosswordDocument& d, Pending& pend
 std::string KeepCodes(std::string_view text, const std::function<bool(int)>& keep) {
     std::string out;
     for (char ch : text)
-        if (keep(static_cast<unsigned char>(ch))) out += ch;
+        if (keep(static_cast<unsigned char>(ch)))
+            out += ch;
     return out;
 }
 
@@ -162,7 +184,8 @@ bool ImportScrambler(std::string_view bytes, CrosswordDocument& d, int pairs, co
     for (int i = 0; i < pairs && r.Ok(); ++i) {
         std::string word = r.ReadText();
         r.Skip();
-        if (r.Ok()) d.EntryWords[static_cast<std::size_t>(i)] = KeepCodes(word, keep);
+        if (r.Ok())
+            d.EntryWords[static_cast<std::size_t>(i)] = KeepCodes(word, keep);
     }
     return r.Ok();
 }
@@ -170,16 +193,19 @@ bool ImportScrambler(std::string_view bytes, CrosswordDocument& d, int pairs, co
 // A Wordsearch file: a header of `headerNumbers`, then records of word, clue, two texts and two numbers.
 ReadStatus ImportWordsearch(std::string_view bytes, CrosswordDocument& d, int headerNumbers, int records) {
     FieldReader r(bytes);
-    for (int i = 0; i < headerNumbers; ++i) r.ReadNumber();
+    for (int i = 0; i < headerNumbers; ++i)
+        r.ReadNumber();
     for (int i = 0; i < records && r.Ok(); ++i) {
         std::string word = r.ReadText();
         std::string clue = r.ReadText();
         r.Skip(2);
         r.ReadNumber();
         r.ReadNumber();
-        if (!r.Ok()) break;
+        if (!r.Ok())
+            break;
         // A word that starts with a digit means the fields are out of step: an older file.
-        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) return ReadStatus::Older;
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0])))
+            return ReadStatus::Older;
         d.EntryWords[static_cast<std::size_t>(i)] = std::move(word);
         d.EntryClues[static_cast<std::size_t>(i)] = std::move(clue);
     }
@@ -206,7 +232,8 @@ void ApplyItalic(FontRecord& font, std::int32_t value) {
 
 std::string LowerExtension(std::string_view extension) {
     std::string out;
-    for (char ch : extension) out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char ch : extension)
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -225,9 +252,12 @@ std::string WriteCrossword(const CrosswordDocument& d) {
         w.Number(layout.WordDirection[i]);
         w.Number(layout.EntryPlaced[i] ? -1 : 0);
     }
-    if (layout.FittedCount == 0) return w.Take();
-    for (auto cell : layout.LetterGrid) w.Number(cell);
-    for (int i = 0; i < 5; ++i) w.EmptyLine();
+    if (layout.FittedCount == 0)
+        return w.Take();
+    for (auto cell : layout.LetterGrid)
+        w.Number(cell);
+    for (int i = 0; i < 5; ++i)
+        w.EmptyLine();
     w.Quoted(d.AnswersHeading);
     w.Plain(d.PuzzleFont.name);
     w.Number(d.PuzzleFont.bold ? -1 : 0);
@@ -243,10 +273,12 @@ std::string WriteCrossword(const CrosswordDocument& d) {
     w.Number(d.SelectedBoxCount);
     if (d.SelectedBoxCount > 0) {
         for (int cell = 0; cell < CrosswordCells; ++cell)
-            if (d.CellSelected[static_cast<std::size_t>(cell)]) w.Number(cell);
+            if (d.CellSelected[static_cast<std::size_t>(cell)])
+                w.Number(cell);
     }
     w.Number(d.NumberSelectedBoxes ? -1 : 0);
-    for (int cell : d.SelectedOrder) w.Number(cell);
+    for (int cell : d.SelectedOrder)
+        w.Number(cell);
     return w.Take();
 }
 
@@ -309,19 +341,37 @@ CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view exten
         }
         if (d.InstructionsHeading.empty()) {
             for (const auto& line : pending.instructionLines)
-                if (!line.empty()) d.InstructionsHeading += line + "\r\n";
+                if (!line.empty())
+                    d.InstructionsHeading += line + "\r\n";
         }
     }
     if (!ok) {
-        // A half-read layout is never shown or printed.
-        d.Layout = CrosswordLayout{};
-        d.Layout.FittedCount = 0;
+        // Only the words and clues read so far are kept: a half-read layout, fonts or headings never are.
+        CrosswordDocument partial = base;
+        partial.EntryWords = std::move(d.EntryWords);
+        partial.EntryClues = std::move(d.EntryClues);
+        partial.ClueMode = partial.ClueModeFromClues();
+        d = std::move(partial);
     }
     // A word list keeps the starts of a discarded layout as they were written; only a layout is cropped.
-    if (d.HasLayout()) CompactLayout(d.Layout);
+    if (d.HasLayout())
+        CompactLayout(d.Layout);
     result.Document = std::move(d);
     result.Ok = ok;
     return result;
+}
+
+std::vector<CrosswordFileFilter> CrosswordOpenFilters(const Catalogue& catalogue, int languageIndex) {
+    const std::string& crossword = CatalogueText(catalogue, 169);
+    const std::string& files = CatalogueText(catalogue, 168);
+    const bool nounFirst = languageIndex == LanguageFrench || languageIndex == LanguageSpanish ||
+                           languageIndex == LanguageItalian || languageIndex == LanguagePortuguese;
+    const std::string own = nounFirst ? files + " " + crossword : crossword + " " + files;
+    return {{own + " (*.lxx)", "*.lxx"}, {CatalogueText(catalogue, 172) + " (*.lx*)", "*.lx*"}};
+}
+
+CrosswordFileFilter CrosswordSaveFilter(const Catalogue& catalogue) {
+    return {CatalogueText(catalogue, 165) + " (*.lxx)", "*.lxx"};
 }
 
 } // namespace lexorin

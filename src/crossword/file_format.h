@@ -6,9 +6,11 @@
 // outside an array. The file I/O (and its error messages) belongs to the caller (text/fields.h).
 
 #include "crossword/document.h"
+#include "text/catalogue.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexorin {
 
@@ -29,7 +31,7 @@ struct CrosswordReadResult {
     enum class Source { Crossword, WordScrambler, Wordsearch, TextList };
     /// What was read. After a failure, the words and clues read so far without a layout.
     CrosswordDocument Document;
-    bool Ok = true;    ///< false: "Cannot read file!" (catalogue entry 162)
+    bool Ok = true; ///< false: "Cannot read file!" (catalogue entry 162)
     Source From = Source::Crossword;
     /// True for a crossword file holding a layout: the window shows the puzzle and enables printing.
     bool HasPuzzle() const { return Ok && From == Source::Crossword && Document.Layout.FittedCount >= 1; }
@@ -39,5 +41,16 @@ struct CrosswordReadResult {
 /// "lxw" and "txt" import the words of those files, anything else is read as a crossword document.
 CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view extension,
                                   const CrosswordReadContext& context = {});
+
+/// A filter of the open and save dialogs: its label and its pattern.
+struct CrosswordFileFilter {
+    std::string label; ///< UTF-8
+    std::string pattern;
+};
+/// The Open dialog's filters: crossword files ("Crossword Files (*.lxx)", the two words the other way
+/// round in French, Spanish, Italian and Portuguese) and all compatible files ("*.lx*").
+std::vector<CrosswordFileFilter> CrosswordOpenFilters(const Catalogue& catalogue, int languageIndex);
+/// The Save As dialog's filter: "Crossword Puzzle (*.lxx)".
+CrosswordFileFilter CrosswordSaveFilter(const Catalogue& catalogue);
 
 } // namespace lexorin

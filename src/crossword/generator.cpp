@@ -27,7 +27,8 @@ void CrosswordGenerator::StartMaking(const std::array<std::string, CrosswordEntr
     maxAttempts_ = maxAttempts < 1 ? 1 : maxAttempts;
     wordCount_ = 0;
     for (const auto& w : words_)
-        if (!w.empty()) ++wordCount_;
+        if (!w.empty())
+            ++wordCount_;
     attemptCount_ = 0;
     lastFitted_ = 0;
     cancelRequested_ = false;
@@ -40,7 +41,8 @@ void CrosswordGenerator::StartMaking(const std::array<std::string, CrosswordEntr
         distinctCodes_[e].clear();
         for (std::size_t n = 0; n < upper_[e].size(); ++n) {
             const auto code = static_cast<std::uint8_t>(upper_[e][n]);
-            if (positions_[e][code] == 0) distinctCodes_[e].push_back(code);
+            if (positions_[e][code] == 0)
+                distinctCodes_[e].push_back(code);
             positions_[e][code] |= std::uint32_t{1} << n;
         }
     }
@@ -51,8 +53,10 @@ void CrosswordGenerator::StartMaking(const CrosswordDocument& document, RandomSo
 }
 
 AttemptResult CrosswordGenerator::RunAttempt() {
-    if (finished_) return AttemptResult::Finished;
-    if (cancelRequested_) return AttemptResult::Cancelled;
+    if (finished_)
+        return AttemptResult::Finished;
+    if (cancelRequested_)
+        return AttemptResult::Cancelled;
     ++attemptCount_;
     LayAttempt();
     lastFitted_ = attempt_.layout.FittedCount;
@@ -64,7 +68,8 @@ AttemptResult CrosswordGenerator::RunAttempt() {
         for (int cell = 0; cell < CrosswordCells; ++cell)
             best_.LetterGrid[static_cast<std::size_t>(cell)] = At(cell);
     }
-    if (lastFitted_ < wordCount_ && attemptCount_ < maxAttempts_) return AttemptResult::Continue;
+    if (lastFitted_ < wordCount_ && attemptCount_ < maxAttempts_)
+        return AttemptResult::Continue;
     CompactLayout(best_);
     finished_ = true;
     return AttemptResult::Finished;
@@ -73,7 +78,8 @@ AttemptResult CrosswordGenerator::RunAttempt() {
 void CrosswordGenerator::LayAttempt() {
     Attempt& a = attempt_;
     grid_.fill(0);
-    for (auto& bits : cellsOfCode_) bits = {};
+    for (auto& bits : cellsOfCode_)
+        bits = {};
     viable_ = {};
     a.layout = CrosswordLayout{};
     a.sortedToEntry = {};
@@ -88,13 +94,15 @@ void CrosswordGenerator::LayAttempt() {
         for (int i = 0; i < CrosswordEntries; ++i) {
             const int e = rising ? i : CrosswordEntries - 1 - i;
             const auto& word = upper_[static_cast<std::size_t>(e)];
-            if (word.size() != length) continue;
+            if (word.size() != length)
+                continue;
             const auto n = static_cast<std::size_t>(a.sortedCount++);
             a.layout.EntryToSorted[static_cast<std::size_t>(e)] = static_cast<int>(n);
             a.sortedToEntry[n] = e;
         }
     }
-    if (a.sortedCount == 0) return; // nothing can be laid (every word too long)
+    if (a.sortedCount == 0)
+        return; // nothing can be laid (every word too long)
 
     // The longest word goes across, centred in row 8, 9, 10 or 11.
     const std::string& first = SortedWord(0);
@@ -104,10 +112,12 @@ void CrosswordGenerator::LayAttempt() {
     Record(0, start, 0);
 
     for (int i = 0; i < wordCount_ && i < CrosswordEntries; ++i) {
-        if (!ScanForCrossing(i)) continue;
+        if (!ScanForCrossing(i))
+            continue;
         // A new word may give an earlier, unlaid word something to cross: one pass over them.
         for (int j = 0; j < i; ++j) {
-            if (j < a.sortedCount && !a.laid[static_cast<std::size_t>(j)]) ScanForCrossing(j);
+            if (j < a.sortedCount && !a.laid[static_cast<std::size_t>(j)])
+                ScanForCrossing(j);
         }
     }
 }
@@ -115,27 +125,33 @@ void CrosswordGenerator::LayAttempt() {
 bool CrosswordGenerator::ScanForCrossing(int sorted) {
     auto& a = attempt_;
     const auto s = static_cast<std::size_t>(sorted);
-    if (sorted >= a.sortedCount || a.laid[s]) return false;
+    if (sorted >= a.sortedCount || a.laid[s])
+        return false;
     const std::string& word = SortedWord(sorted);
     // A word scanned before in vain: only the cells near the words laid since can give it a place.
-    if (a.scannedAt[s] == logSize_) return false;
+    if (a.scannedAt[s] == logSize_)
+        return false;
     const bool forward = Coin();
 
     // Only cells holding one of the word's letters can be crossed, and only where a try can succeed.
     const auto entry = static_cast<std::size_t>(a.sortedToEntry[s]);
     Bits candidates{};
     for (const std::uint8_t code : distinctCodes_[entry])
-        for (std::size_t w = 0; w < candidates.size(); ++w) candidates[w] |= cellsOfCode_[code][w];
-    for (std::size_t w = 0; w < candidates.size(); ++w) candidates[w] &= viable_[w];
+        for (std::size_t w = 0; w < candidates.size(); ++w)
+            candidates[w] |= cellsOfCode_[code][w];
+    for (std::size_t w = 0; w < candidates.size(); ++w)
+        candidates[w] &= viable_[w];
     if (a.scannedAt[s] >= 0) {
         const Bits near = NearSpansSince(a.scannedAt[s], static_cast<int>(word.size()));
-        for (std::size_t w = 0; w < candidates.size(); ++w) candidates[w] &= near[w];
+        for (std::size_t w = 0; w < candidates.size(); ++w)
+            candidates[w] &= near[w];
     }
 
     int start = 0;
     int direction = 0;
     auto tryCell = [&](int cell) {
-        if (!TryCrossing(word, positions_[entry], cell, start, direction)) return false;
+        if (!TryCrossing(word, positions_[entry], cell, start, direction))
+            return false;
         Write(word, start, direction == 0 ? 1 : Side);
         Record(sorted, start, direction);
         return true;
@@ -143,7 +159,8 @@ bool CrosswordGenerator::ScanForCrossing(int sorted) {
     if (forward) {
         for (std::size_t w = 0; w < candidates.size(); ++w) {
             for (std::uint64_t bits = candidates[w]; bits != 0; bits &= bits - 1) {
-                if (tryCell(static_cast<int>(w * 64) + std::countr_zero(bits))) return true;
+                if (tryCell(static_cast<int>(w * 64) + std::countr_zero(bits)))
+                    return true;
             }
         }
     } else {
@@ -151,7 +168,8 @@ bool CrosswordGenerator::ScanForCrossing(int sorted) {
             for (std::uint64_t bits = candidates[w]; bits != 0;) {
                 const int b = 63 - std::countl_zero(bits);
                 bits &= ~(std::uint64_t{1} << b);
-                if (tryCell(static_cast<int>(w * 64) + b)) return true;
+                if (tryCell(static_cast<int>(w * 64) + b))
+                    return true;
             }
         }
     }
@@ -165,27 +183,32 @@ bool CrosswordGenerator::ScanForCrossing(int sorted) {
 CrosswordGenerator::Bits CrosswordGenerator::NearSpansSince(int logIndex, int length) const {
     Bits near{};
     auto setRow = [&](int row, int column0, int column1) {
-        if (row < 0 || row >= Side) return;
+        if (row < 0 || row >= Side)
+            return;
         column0 = std::max(column0, 0);
         column1 = std::min(column1, Side - 1);
-        if (column0 > column1) return;
+        if (column0 > column1)
+            return;
         const std::uint64_t mask = ((std::uint64_t{1} << (column1 - column0 + 1)) - 1) << column0;
         const int first = row * Side;
         const auto word = static_cast<std::size_t>(first / 64);
         const int offset = first % 64;
         near[word] |= mask << offset;
-        if (offset + Side > 64) near[word + 1] |= mask >> (64 - offset);
+        if (offset + Side > 64)
+            near[word + 1] |= mask >> (64 - offset);
     };
     for (int i = logIndex; i < logSize_; ++i) {
         const Span& span = log_[static_cast<std::size_t>(i)];
-        for (int r = span.row0 - 1; r <= span.row1 + 1; ++r) setRow(r, span.column0 - length, span.column1 + length);
-        for (int r = span.row0 - length; r <= span.row1 + length; ++r) setRow(r, span.column0 - 1, span.column1 + 1);
+        for (int r = span.row0 - 1; r <= span.row1 + 1; ++r)
+            setRow(r, span.column0 - length, span.column1 + length);
+        for (int r = span.row0 - length; r <= span.row1 + length; ++r)
+            setRow(r, span.column0 - 1, span.column1 + 1);
     }
     return near;
 }
 
-bool CrosswordGenerator::TryCrossing(const std::string& word, const std::array<std::uint32_t, 256>& positions,
-                                     int cell, int& start, int& direction) {
+bool CrosswordGenerator::TryCrossing(const std::string& word, const std::array<std::uint32_t, 256>& positions, int cell,
+                                     int& start, int& direction) {
     const std::uint32_t matches = positions[At(cell)];
     // The letter order matters only when the word holds the cell's letter more than once.
     const bool forward = (matches & (matches - 1)) != 0 ? Coin() : true;
@@ -255,11 +278,14 @@ bool CrosswordGenerator::TryAcross(const std::string& word, int k, int cell, int
     const int length = static_cast<int>(word.size());
     const int row = cell / Side;
     const int column = cell % Side;
-    if (column < k - 1 || column > k - length + Side - 1) return false;
+    if (column < k - 1 || column > k - length + Side - 1)
+        return false;
     const int s = cell - k + 1;
-    if (s % Side != 0 && At(s - 1) != 0) return false;
+    if (s % Side != 0 && At(s - 1) != 0)
+        return false;
     const int end = s + length - 1;
-    if (end % Side != Side - 1 && At(end + 1) != 0) return false;
+    if (end % Side != Side - 1 && At(end + 1) != 0)
+        return false;
     bool previousHeld = false;
     bool anyNew = false;
     for (int n = 0; n < length; ++n) {
@@ -267,16 +293,20 @@ bool CrosswordGenerator::TryAcross(const std::string& word, int k, int cell, int
         const auto c = static_cast<std::uint8_t>(word[static_cast<std::size_t>(n)]);
         const std::uint8_t held = At(x);
         if (held != 0) {
-            if (held != c || previousHeld) return false;
+            if (held != c || previousHeld)
+                return false;
             previousHeld = true;
             continue;
         }
         previousHeld = false;
         anyNew = true;
-        if (row > 0 && At(x - Side) != 0) return false;
-        if (row < Side - 1 && At(x + Side) != 0) return false;
+        if (row > 0 && At(x - Side) != 0)
+            return false;
+        if (row < Side - 1 && At(x + Side) != 0)
+            return false;
     }
-    if (!anyNew) return false;
+    if (!anyNew)
+        return false;
     start = s;
     return true;
 }
@@ -285,11 +315,14 @@ bool CrosswordGenerator::TryDown(const std::string& word, int k, int cell, int& 
     const int length = static_cast<int>(word.size());
     const int row = cell / Side;
     const int column = cell % Side;
-    if (row < k - 1 || row > k - length + Side - 1) return false;
+    if (row < k - 1 || row > k - length + Side - 1)
+        return false;
     const int s = cell - Side * (k - 1);
-    if (s / Side != 0 && At(s - Side) != 0) return false;
+    if (s / Side != 0 && At(s - Side) != 0)
+        return false;
     const int end = s + Side * (length - 1);
-    if (end / Side != Side - 1 && At(end + Side) != 0) return false;
+    if (end / Side != Side - 1 && At(end + Side) != 0)
+        return false;
     bool previousHeld = false;
     bool anyNew = false;
     for (int n = 0; n < length; ++n) {
@@ -297,16 +330,20 @@ bool CrosswordGenerator::TryDown(const std::string& word, int k, int cell, int& 
         const auto c = static_cast<std::uint8_t>(word[static_cast<std::size_t>(n)]);
         const std::uint8_t held = At(x);
         if (held != 0) {
-            if (held != c || previousHeld) return false;
+            if (held != c || previousHeld)
+                return false;
             previousHeld = true;
             continue;
         }
         previousHeld = false;
         anyNew = true;
-        if (column > 0 && At(x - 1) != 0) return false;
-        if (column < Side - 1 && At(x + 1) != 0) return false;
+        if (column > 0 && At(x - 1) != 0)
+            return false;
+        if (column < Side - 1 && At(x + 1) != 0)
+            return false;
     }
-    if (!anyNew) return false;
+    if (!anyNew)
+        return false;
     start = s;
     return true;
 }
@@ -317,7 +354,8 @@ void CrosswordGenerator::Write(const std::string& word, int start, int step) {
     for (std::size_t n = 0; n < word.size(); ++n) {
         const int cell = start + static_cast<int>(n) * step;
         const auto code = static_cast<std::uint8_t>(word[n]);
-        if (grid_[static_cast<std::size_t>(cell)] != 0) continue;
+        if (grid_[static_cast<std::size_t>(cell)] != 0)
+            continue;
         grid_[static_cast<std::size_t>(cell)] = code;
         cellsOfCode_[code][static_cast<std::size_t>(cell / 64)] |= std::uint64_t{1} << (cell % 64);
     }
@@ -325,7 +363,8 @@ void CrosswordGenerator::Write(const std::string& word, int start, int step) {
     const Span& span = log_[static_cast<std::size_t>(logSize_ - 1)];
     for (int r = std::max(span.row0 - 1, 0); r <= std::min(span.row1 + 1, Side - 1); ++r)
         for (int c = std::max(span.column0 - 1, 0); c <= std::min(span.column1 + 1, Side - 1); ++c)
-            if (At(r * Side + c) != 0) UpdateViable(r * Side + c);
+            if (At(r * Side + c) != 0)
+                UpdateViable(r * Side + c);
 }
 
 void CrosswordGenerator::Record(int sorted, int start, int direction) {

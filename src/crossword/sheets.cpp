@@ -12,7 +12,9 @@ constexpr double CellWidth = 450;
 constexpr double CellHeight = 390;
 constexpr int Side = CrosswordSide;
 
-Rgb ColourOf(std::int32_t value) { return static_cast<Rgb>(value) & 0xFFFFFF; }
+Rgb ColourOf(std::int32_t value) {
+    return static_cast<Rgb>(value) & 0xFFFFFF;
+}
 
 SurfaceFont FontOf(const FontRecord& font, CodePage page) {
     SurfaceFont f;
@@ -23,7 +25,9 @@ SurfaceFont FontOf(const FontRecord& font, CodePage page) {
     return f;
 }
 
-std::string CharUtf8(char code, CodePage page) { return ToUtf8(std::string_view(&code, 1), page); }
+std::string CharUtf8(char code, CodePage page) {
+    return ToUtf8(std::string_view(&code, 1), page);
+}
 
 // The clue number of each letter cell at which a word starts, 0 elsewhere.
 std::array<int, CrosswordCells> NumbersByCell(const CrosswordLayout& layout) {
@@ -31,14 +35,21 @@ std::array<int, CrosswordCells> NumbersByCell(const CrosswordLayout& layout) {
     const auto numbers = NumberClues(layout);
     for (std::size_t s = 0; s < numbers.size(); ++s) {
         const int start = layout.WordStart[s];
-        if (numbers[s] > 0 && start >= 0 && start < CrosswordCells) byCell[static_cast<std::size_t>(start)] = numbers[s];
+        if (numbers[s] > 0 && start >= 0 && start < CrosswordCells)
+            byCell[static_cast<std::size_t>(start)] = numbers[s];
     }
     return byCell;
 }
 
-int Rows(const CrosswordLayout& layout) { return std::clamp(layout.GridRows, 1, Side); }
-int Columns(const CrosswordLayout& layout) { return std::clamp(layout.GridColumns, 1, Side); }
-bool HoldsLetter(const CrosswordLayout& layout, int cell) { return layout.LetterGrid[static_cast<std::size_t>(cell)] > 0; }
+int Rows(const CrosswordLayout& layout) {
+    return std::clamp(layout.GridRows, 1, Side);
+}
+int Columns(const CrosswordLayout& layout) {
+    return std::clamp(layout.GridColumns, 1, Side);
+}
+bool HoldsLetter(const CrosswordLayout& layout, int cell) {
+    return layout.LetterGrid[static_cast<std::size_t>(cell)] > 0;
+}
 char LetterAt(const CrosswordLayout& layout, int cell) {
     return static_cast<char>(static_cast<unsigned char>(layout.LetterGrid[static_cast<std::size_t>(cell)] & 0xFF));
 }
@@ -90,7 +101,8 @@ void DrawGrid(PageSurface& page, const CrosswordDocument& d, const CrosswordShee
             const double x = at.x0 + c * CellWidth;
             const double y = at.y0 + r * CellHeight;
             if (!HoldsLetter(layout, cell)) {
-                if (!d.CrosswordBackgroundFill || c >= columns) continue;
+                if (!d.CrosswordBackgroundFill || c >= columns)
+                    continue;
                 double w = 0;
                 double h = 0;
                 if (paper) {
@@ -113,14 +125,16 @@ void DrawGrid(PageSurface& page, const CrosswordDocument& d, const CrosswordShee
                 const auto text = std::to_string(number);
                 switch (kind) {
                 case GridKind::Worksheet:
-                    if (ownClues) printAt(x + 20, y + 20, text, ColourOf(d.HeadingFont.colour), base);
+                    if (ownClues)
+                        printAt(x + 20, y + 20, text, ColourOf(d.HeadingFont.colour), base);
                     break;
                 case GridKind::Answers:
                     printAt(x, y + 20, text, RgbBlack, small);
                     break;
                 case GridKind::PuzzlePicture:
                 case GridKind::SolutionPicture:
-                    if (ownClues) printAt(x + 15, y + 15, text, RgbBlack, pictureNumbers);
+                    if (ownClues)
+                        printAt(x + 15, y + 15, text, RgbBlack, pictureNumbers);
                     break;
                 }
             }
@@ -161,7 +175,8 @@ void DrawHiddenWordRow(PageSurface& page, const CrosswordDocument& d, const Cros
         }
         if (d.NumberSelectedBoxes) {
             SurfaceFont f = base;
-            if (letters) f.size = 7;
+            if (letters)
+                f.size = 7;
             page.SetFont(f);
             page.SetForeColor(puzzleColour);
             if (letters)
@@ -180,7 +195,8 @@ void DrawCircles(PageSurface& page, const CrosswordDocument& d, GridPlace at, in
     page.SetDrawWidth(width);
     const Rgb colour = ColourOf(d.PuzzleFont.colour);
     for (int cell = 0; cell < CrosswordCells; ++cell) {
-        if (!d.CellSelected[static_cast<std::size_t>(cell)]) continue;
+        if (!d.CellSelected[static_cast<std::size_t>(cell)])
+            continue;
         const double x = at.x0 + (cell % Side) * CellWidth;
         const double y = at.y0 + (cell / Side) * CellHeight;
         page.Circle(x + 225, y + 210, 300, colour);
@@ -209,15 +225,18 @@ public:
             const double x = page_.CurrentX();
             if (s + 1 < n && x > hyphenAt) {
                 if (c == ' ') {
-                    if (!Break(margin)) return false;
+                    if (!Break(margin))
+                        return false;
                     continue;
                 }
                 if (s + 2 < n && clue[s + 1] != ' ' && clue[s + 2] != ' ') {
                     page_.Print("-", false);
-                    if (!Break(margin)) return false;
+                    if (!Break(margin))
+                        return false;
                 }
             } else if (c == ' ' && x > spaceAt) {
-                if (!Break(margin)) return false;
+                if (!Break(margin))
+                    return false;
                 continue;
             }
             page_.Print(CharUtf8(c, codePage_), false);
@@ -235,7 +254,9 @@ private:
     CodePage codePage_;
 };
 
-std::string PaddedNumber(int n) { return std::string(n < 10 ? "  " : "") + " " + std::to_string(n); }
+std::string PaddedNumber(int n) {
+    return std::string(n < 10 ? "  " : "") + " " + std::to_string(n);
+}
 
 bool DrawClueLists(PageSurface& page, const CrosswordDocument& d, const CrosswordSheetContext& ctx, double y1) {
     const auto& layout = d.Layout;
@@ -250,11 +271,14 @@ bool DrawClueLists(PageSurface& page, const CrosswordDocument& d, const Crosswor
         auto list = [&](int direction, double numberX, double clueX, double hyphenAt, double spaceAt) {
             for (int n = 1; n <= CrosswordEntries; ++n) {
                 for (std::size_t s = 0; s < numbers.size(); ++s) {
-                    if (numbers[s] != n || layout.WordDirection[s] != direction) continue;
-                    if (!out.Fits()) return false;
+                    if (numbers[s] != n || layout.WordDirection[s] != direction)
+                        continue;
+                    if (!out.Fits())
+                        return false;
                     page.SetCurrentX(numberX);
                     page.Print(PaddedNumber(n), false);
-                    if (!out.Clue(layout.SortedClues[s], clueX, hyphenAt, spaceAt)) return false;
+                    if (!out.Clue(layout.SortedClues[s], clueX, hyphenAt, spaceAt))
+                        return false;
                 }
             }
             return true;
@@ -262,7 +286,8 @@ bool DrawClueLists(PageSurface& page, const CrosswordDocument& d, const Crosswor
         page.SetPosition(0, y1);
         page.TabTo(10);
         page.Print(CatalogueText(cat, 179), true);
-        if (!list(0, 675, 1228, 5600, 4600)) return false;
+        if (!list(0, 675, 1228, 5600, 4600))
+            return false;
         page.SetPosition(6000, y1 + 250);
         page.Print(CatalogueText(cat, 180), true);
         return list(1, 5900, 6450, 10600, 10200);
@@ -272,8 +297,10 @@ bool DrawClueLists(PageSurface& page, const CrosswordDocument& d, const Crosswor
         int column = 10;
         page.TabTo(column);
         for (std::size_t e = 0; e < CrosswordEntries; ++e) {
-            if (!layout.EntryPlaced[e] || d.EntryWords[e].empty()) continue;
-            if (!out.Fits()) return false;
+            if (!layout.EntryPlaced[e] || d.EntryWords[e].empty())
+                continue;
+            if (!out.Fits())
+                return false;
             page.Print(ToUtf8(d.EntryWords[e], ctx.codePage), false);
             column += 20;
             page.TabTo(column);
@@ -289,7 +316,8 @@ bool DrawClueLists(PageSurface& page, const CrosswordDocument& d, const Crosswor
     return true;
 }
 
-void SetHeadingFont(PageSurface& page, const CrosswordDocument& d, const CrosswordSheetContext& ctx, double previewSize) {
+void SetHeadingFont(PageSurface& page, const CrosswordDocument& d, const CrosswordSheetContext& ctx,
+                    double previewSize) {
     if (ctx.preview)
         page.SetFont(SurfaceFont{"Arial", previewSize, false, false});
     else
@@ -299,7 +327,9 @@ void SetHeadingFont(PageSurface& page, const CrosswordDocument& d, const Crosswo
 
 } // namespace
 
-int CrosswordGridLeft(int columns) { return (11640 - columns * 450) / 2; }
+int CrosswordGridLeft(int columns) {
+    return (11640 - columns * 450) / 2;
+}
 
 bool DrawCrosswordWorksheet(PageSurface& page, const CrosswordDocument& d, const CrosswordSheetContext& ctx) {
     const auto& layout = d.Layout;
@@ -355,6 +385,13 @@ void DrawCrosswordAnswerSheet(PageSurface& page, const CrosswordDocument& d, con
     DrawCircles(page, d, at, 2);
 }
 
+std::string DefaultAnswersHeading(const Catalogue& catalogue, std::string_view documentName) {
+    std::string heading = CatalogueText(catalogue, 163);
+    if (!documentName.empty())
+        heading += " - " + std::string(documentName);
+    return heading;
+}
+
 std::string ClueListFailureText(const Catalogue& catalogue) {
     return CatalogueText(catalogue, 152) + "\n" + CatalogueText(catalogue, 153);
 }
@@ -363,7 +400,8 @@ CrosswordPictureSize CrosswordPictureSizeOf(const CrosswordDocument& d, bool sol
     CrosswordPictureSize size;
     size.width = Columns(d.Layout) * CellWidth + 30;
     size.height = Rows(d.Layout) * CellHeight + 30;
-    if (d.SelectedBoxCount > 0) size.height += solution ? 600 : 660;
+    if (d.SelectedBoxCount > 0)
+        size.height += solution ? 600 : 660;
     return size;
 }
 
@@ -415,7 +453,8 @@ void DrawCrosswordScreen(PageSurface& screen, const CrosswordDocument& d, CodePa
             const double x = c * 345.0;
             const double y = r * 300.0;
             if (!HoldsLetter(layout, cell)) {
-                if (!d.CrosswordBackgroundFill) continue;
+                if (!d.CrosswordBackgroundFill)
+                    continue;
                 const double w = (c == columns - 1 && c != 0) ? 315 : 330;
                 const double h = r == 0 ? 300 : (r == rows - 1 ? 270 : 285);
                 screen.FilledBox(x + 15, y + 15, x + 15 + w, y + 15 + h, bg);
@@ -436,10 +475,12 @@ std::optional<std::string> CrosswordCluesText(const CrosswordDocument& d, const 
     if (d.ClueMode == ClueModeWords) {
         std::string out = text(143) + ":\n\n";
         for (std::size_t e = 0; e < CrosswordEntries; ++e)
-            if (layout.EntryPlaced[e] && !d.EntryWords[e].empty()) out += d.EntryWords[e] + "       ";
+            if (layout.EntryPlaced[e] && !d.EntryWords[e].empty())
+                out += d.EntryWords[e] + "       ";
         return out;
     }
-    if (d.ClueMode != ClueModeOwnClues) return std::nullopt;
+    if (d.ClueMode != ClueModeOwnClues)
+        return std::nullopt;
     const auto numbers = NumberClues(layout);
     auto list = [&](int direction) {
         std::string out;

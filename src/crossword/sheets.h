@@ -36,6 +36,9 @@ bool DrawCrosswordWorksheet(PageSurface& page, const CrosswordDocument& document
 /// Draws the answer sheet (letters, every clue number, the hidden word's letters). Does not end the document.
 void DrawCrosswordAnswerSheet(PageSurface& page, const CrosswordDocument& document,
                               const CrosswordSheetContext& context);
+/// The answers heading the title dialog starts with when the document has none: "Solution", and
+/// " - " and the document's name when it has one.
+std::string DefaultAnswersHeading(const Catalogue& catalogue, std::string_view documentName);
 /// "There is a problem printing the clues." LF "Try a smaller font."
 std::string ClueListFailureText(const Catalogue& catalogue);
 

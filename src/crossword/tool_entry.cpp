@@ -33,8 +33,10 @@ CrosswordDocument ParseWordList(std::string_view input, bool keepAll) {
         std::string clue = tab == std::string_view::npos
                                ? std::string()
                                : FilterPasteLine(PasteColumn::CrosswordClues, line.substr(tab + 1), keepAll);
-        while (!clue.empty() && (clue.back() == ' ' || clue.back() == '\t')) clue.pop_back();
-        if (word.empty() && clue.empty()) continue;
+        while (!clue.empty() && (clue.back() == ' ' || clue.back() == '\t'))
+            clue.pop_back();
+        if (word.empty() && clue.empty())
+            continue;
         if (row == CrosswordEntries)
             throw UsageError("a crossword takes at most " + std::to_string(CrosswordEntries) + " words");
         d.EntryWords[static_cast<std::size_t>(row)] = std::move(word);
@@ -54,7 +56,8 @@ MakeOutcome Make(MakeRequest& request) {
         request.args->ExpectEmpty();
     }
     CrosswordDocument document = ParseWordList(request.input, keepAll);
-    if (document.WordCount() == 0) throw UsageError("the word list holds no words");
+    if (document.WordCount() == 0)
+        throw UsageError("the word list holds no words");
 
     RandomSource clockSeeded(RandomSource::ClockSeed());
     RandomSource& random = request.random ? *request.random : clockSeeded;
@@ -74,7 +77,8 @@ ReadOutcome Read(std::string_view bytes, std::string_view extension, CodePage pa
     auto result = ReadCrossword(bytes, extension);
     ReadOutcome outcome;
     outcome.ok = result.Ok;
-    if (!result.Ok) outcome.message = std::string(EnglishText(162));
+    if (!result.Ok)
+        outcome.message = std::string(EnglishText(162));
     outcome.document = std::make_unique<CrosswordToolDocument>(std::move(result.Document), page);
     return outcome;
 }
@@ -86,7 +90,9 @@ const ToolDescriptor& CrosswordTool() {
     return tool;
 }
 
-std::string CrosswordToolDocument::Write() const { return WriteCrossword(document_); }
+std::string CrosswordToolDocument::Write() const {
+    return WriteCrossword(document_);
+}
 
 bool CrosswordToolDocument::DrawSheet(PageSurface& page, const SheetOptions& options, std::string& message) const {
     if (!document_.HasLayout()) {
@@ -94,21 +100,26 @@ bool CrosswordToolDocument::DrawSheet(PageSurface& page, const SheetOptions& opt
         return false;
     }
     CrosswordDocument d = document_;
-    if (options.instructionsHeading) d.InstructionsHeading = *options.instructionsHeading;
-    if (options.answersHeading) d.AnswersHeading = *options.answersHeading;
-    if (options.clueMode) d.ClueMode = std::clamp(*options.clueMode, 0, 2);
+    if (options.instructionsHeading)
+        d.InstructionsHeading = *options.instructionsHeading;
+    if (options.answersHeading)
+        d.AnswersHeading = *options.answersHeading;
+    if (options.clueMode)
+        d.ClueMode = std::clamp(*options.clueMode, 0, 2);
     const CrosswordSheetContext context{&English(), codePage_, options.preview};
     if (options.answers) {
         DrawCrosswordAnswerSheet(page, d, context);
         return true;
     }
-    if (DrawCrosswordWorksheet(page, d, context)) return true;
+    if (DrawCrosswordWorksheet(page, d, context))
+        return true;
     message = ClueListFailureText(English());
     return false;
 }
 
 std::optional<ExportItem> CrosswordToolDocument::Export(std::string_view what) const {
-    if (!document_.HasLayout()) return std::nullopt;
+    if (!document_.HasLayout())
+        return std::nullopt;
     ExportItem item;
     if (what == "puzzle" || what == "solution") {
         const bool solution = what == "solution";
@@ -127,7 +138,8 @@ std::optional<ExportItem> CrosswordToolDocument::Export(std::string_view what) c
     }
     if (what == "clues") {
         auto text = CrosswordCluesText(document_, English(), codePage_);
-        if (!text) return std::nullopt;
+        if (!text)
+            return std::nullopt;
         item.text = std::move(*text);
         return item;
     }
@@ -159,7 +171,8 @@ std::string CrosswordToolDocument::InfoJson(CodePage page) const {
     bool first = true;
     for (int e = 0; e < CrosswordEntries; ++e) {
         const auto i = static_cast<std::size_t>(e);
-        if (d.EntryWords[i].empty()) continue;
+        if (d.EntryWords[i].empty())
+            continue;
         const int sorted = d.EntryWasSorted(e) ? layout.EntryToSorted[i] : -1;
         const auto s = static_cast<std::size_t>(sorted < 0 ? 0 : sorted);
         const bool placed = made && layout.EntryPlaced[i] && sorted >= 0 && layout.WordStart[s] >= 0;
@@ -170,7 +183,8 @@ std::string CrosswordToolDocument::InfoJson(CodePage page) const {
         json += ",\"clue\":" + JsonString(ToUtf8(d.EntryClues[i], page));
         json += ",\"placed\":" + std::string(placed ? "true" : "false");
         json += ",\"start\":" + std::to_string(placed ? layout.WordStart[s] : -1);
-        json += ",\"direction\":\"" + std::string(sorted >= 0 && layout.WordDirection[s] == 1 ? "down" : "across") + "\"";
+        json +=
+            ",\"direction\":\"" + std::string(sorted >= 0 && layout.WordDirection[s] == 1 ? "down" : "across") + "\"";
         json += ",\"number\":" + std::to_string(placed ? numbers[s] : 0) + "}";
     }
     json += "]}";

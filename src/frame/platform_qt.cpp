@@ -112,6 +112,8 @@ bool QtPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPlatform::RunModal(QDialog& dialog) { dialog.exec(); }
+void QtPlatform::RunModal(QDialog& dialog) {
+    dialog.exec();
+}
 
 } // namespace lexorin

@@ -1122,7 +1122,7 @@ bool ToolWindow::ConfirmDiscard() {
         s.ScratchFlag = 0;
         SaveDocument();
         if (s.SaveCancelled) {
-            s.DocumentChanged = s.ChangedBeforePrompt || s.DocumentChanged;
+            s.DocumentChanged = s.ChangedBeforePrompt;
             s.SaveCancelled = false;
             return false;
         }

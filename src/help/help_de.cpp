@@ -65,7 +65,7 @@ Für einen versteckten Text nennt Lexorin die Zahl der freien Felder; der Text m
 Ändern sich Wörter oder Größe, ändert sich auch die Zahl der freien Felder.)",
          R"(# Formen erstellen
 *Formen erstellen* öffnet ein Brett mit 20 x 20 Feldern, auf dem Sie eine eigene Form zeichnen.
-- Klicken Sie auf ein Feld oder ziehen Sie über mehrere, um sie ein- oder auszuschalten.
+- Klicken Sie auf ein Feld, um es ein- oder auszuschalten. Ein Doppelklick startet das Malen: Jedes Feld, über das die Maus dann fährt, wechselt; ein weiterer Doppelklick beendet es.
 - *Löschen* leert das Brett.
 - *Speichern* legt die Form als Formdatei ab; *Öffnen* lädt eine frühere.
 Wählen Sie in den *Optionen* des Suchrätsels *Eigene Form* und die Datei: Die Wörter werden nur in Ihrer Form versteckt, und *Rahmen* zeichnet ihren Umriss auf das Arbeitsblatt.
@@ -75,7 +75,7 @@ Lassen Sie genug Felder für Ihre Wörter: Eine kleine Form fasst keine lange Li
 Tippen Sie bis zu 50 Wörter ein, eines pro Feld, oder fügen Sie eine Liste ein.
 *Alle Wörter schütteln* mischt die Buchstaben jedes Worts; *Aktuelles Wort schütteln* mischt nur das Wort, in dem Sie stehen, so oft Sie wollen.
 Die geschüttelten Wörter erscheinen neben Ihrer Liste.
-*Optionen* stellt Groß- und Kleinschreibung und die Schrift ein.
+*Optionen* stellt die Schreibweise (*Großbuchstaben*, *Kleinbuchstaben* oder *Wie eingegeben*), *Zeilen nummerieren*, den Zeilenabstand, Schrift und Farbe ein und schaltet *Zusätzliches Wort oder Satz* ein oder aus.
 *Drucken* druckt die geschüttelten Wörter für die Schüler; *Lösung drucken* druckt sie mit den Antworten.)",
          R"(# Das zusätzliche Wort oder der Satz
 *Zusätzliches Wort oder Satz* versteckt eine Botschaft in der Liste. Tippen Sie bis zu 60 Zeichen.
@@ -119,7 +119,7 @@ Tippen oder fügen Sie Ihren Text ein.
 - *Buchstaben schütteln*: die Buchstaben in jedem Wort;
 - *Wörter schütteln*: die Reihenfolge der Wörter in jedem Satz;
 - *Sätze schütteln*: die Reihenfolge der Zeilen des Texts.
-Ein Satz endet mit Punkt, Frage- oder Ausrufezeichen; ein Satz hat höchstens 50 Wörter, ein Text höchstens 50 Sätze.)",
+Ein Satz endet mit Punkt, Komma, Doppelpunkt, Semikolon, Frage- oder Ausrufezeichen oder einem Zeilenumbruch; ein Satz hat höchstens 50 Wörter, ein Text höchstens 50 Sätze.)",
          R"(# Das Rätsel erstellen
 Wählen Sie *Rätsel erstellen*, um den Text zu schütteln; nochmals wählen ergibt eine neue Reihenfolge.
 Die Schüler bringen Buchstaben, Wörter oder Zeilen wieder in die richtige Reihenfolge.

@@ -65,7 +65,7 @@ For a hidden text Lexorin tells you how many squares are free, and the text must
 Change the words or the grid size and the number of free squares changes too.)",
          R"(# The shape maker
 *Shape maker* opens a board of 20 x 20 squares on which you draw your own shape.
-- Click a square, or drag over several, to switch them on or off.
+- Click a square to switch it on or off. Double-click to start painting: every square the mouse then passes is switched; double-click again to stop.
 - *Clear* empties the board.
 - *Save* stores the shape as a shape file; *Open* loads one you made before.
 In the wordsearch *Options*, choose *Own shape* and the file: the words are hidden only inside your shape, and *Border* draws its outline on the worksheet.
@@ -75,7 +75,7 @@ Keep enough squares for your words: a small shape may not hold a long list.)"},
 Type up to 50 words, one per box, or paste a list.
 *Scramble All Words* shuffles the letters of every word; *Scramble Current Word* shuffles only the word you are in, so you can try again until you like it.
 The scrambled words appear beside your list.
-*Options* sets the case of the letters and the font.
+*Options* sets the case (*Upper case*, *Lower case* or *As typed*), *Number lines*, the line spacing, the font and its colour, and turns the *Extra word or phrase* on or off.
 *Print* prints the scrambled words for the pupils; *Print Solution* prints them with their answers.)",
          R"(# The extra word or phrase
 *Extra word or phrase* hides a message in the list. Type up to 60 characters.
@@ -119,7 +119,7 @@ Type or paste your text.
 - *Scramble letters*: the letters inside each word;
 - *Scramble words*: the order of the words in each sentence;
 - *Scramble sentences*: the order of the lines of the text.
-Sentences end at a full stop, question mark or exclamation mark; a sentence may have at most 50 words, and a text at most 50 sentences.)",
+A sentence ends at a full stop, comma, colon, semicolon, question mark, exclamation mark or line break; a sentence may have at most 50 words, and a text at most 50 sentences.)",
          R"(# Making the puzzle
 Choose *Make Puzzle* to scramble the text; choose it again for a new order.
 The pupils put the letters, words or lines back in order.

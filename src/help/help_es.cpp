@@ -65,7 +65,7 @@ Para un texto oculto, Lexorin indica cuántas casillas quedan libres y el texto 
 Si cambian las palabras o el tamaño, cambia también el número de casillas libres.)",
          R"(# El creador de formas
 *Creador de formas* abre un tablero de 20 x 20 casillas en el que dibuja su propia forma.
-- Haga clic en una casilla, o arrastre sobre varias, para encenderlas o apagarlas.
+- Haga clic en una casilla para encenderla o apagarla. Un doble clic empieza a pintar: cada casilla por la que pasa el ratón cambia; otro doble clic termina.
 - *Borrar* vacía el tablero.
 - *Guardar* guarda la forma en un archivo de forma; *Abrir* carga una anterior.
 En las *Opciones* de la sopa de letras, elija *Forma propia* y el archivo: las palabras se esconden solo dentro de su forma, y *Borde* dibuja su contorno en la hoja.
@@ -75,7 +75,7 @@ Deje casillas suficientes: una forma pequeña no admite una lista larga.)"},
 Escriba hasta 50 palabras, una por casilla, o pegue una lista.
 *Desordenar todas las palabras* mezcla las letras de cada palabra; *Desordenar palabra actual* mezcla solo la palabra en la que está, tantas veces como quiera.
 Las palabras desordenadas aparecen junto a su lista.
-*Opciones* ajusta las mayúsculas y minúsculas y la fuente.
+*Opciones* ajusta *Mayúsculas*, *Minúsculas* o *Tal como se escribió*, *Numerar líneas*, el interlineado, la fuente y su color, y activa la *Palabra o frase adicional*.
 *Imprimir* imprime las palabras desordenadas para los alumnos; *Imprimir Respuestas* las imprime con sus soluciones.)",
          R"(# La palabra o frase adicional
 *Palabra o frase adicional* esconde un mensaje en la lista. Escriba hasta 60 caracteres.
@@ -119,7 +119,7 @@ Escriba o pegue su texto.
 - *Desordenar letras*: las letras dentro de cada palabra;
 - *Desordenar palabras*: el orden de las palabras en cada frase;
 - *Desordenar frases*: el orden de las líneas del texto.
-Una frase termina en punto, signo de interrogación o de exclamación; una frase tiene como máximo 50 palabras y un texto como máximo 50 frases.)",
+Una frase termina en punto, coma, dos puntos, punto y coma, signo de interrogación o de exclamación o salto de línea; una frase tiene como máximo 50 palabras y un texto como máximo 50 frases.)",
          R"(# Hacer el pasatiempo
 Elija *Hacer Pasatiempo* para desordenar el texto; elíjalo otra vez para otro orden.
 Los alumnos vuelven a poner en orden las letras, las palabras o las líneas.

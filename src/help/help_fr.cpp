@@ -65,7 +65,7 @@ Pour un texte caché, Lexorin indique le nombre de cases libres et le texte doit
 Si les mots ou la taille changent, le nombre de cases libres change aussi.)",
          R"(# Le créateur de formes
 *Créateur de formes* ouvre un plateau de 20 x 20 cases sur lequel vous dessinez votre forme.
-- Cliquez sur une case, ou glissez sur plusieurs, pour les allumer ou les éteindre.
+- Cliquez sur une case pour l'allumer ou l'éteindre. Un double-clic lance la peinture : chaque case survolée par la souris change alors ; un nouveau double-clic l'arrête.
 - *Effacer* vide le plateau.
 - *Sauver* enregistre la forme dans un fichier de forme ; *Ouvrir* en charge une déjà faite.
 Dans les *Options* des mots cachés, choisissez *Forme personnelle* et le fichier : les mots sont cachés seulement dans votre forme, et *Bordure* en dessine le contour sur la feuille.
@@ -75,7 +75,7 @@ Gardez assez de cases pour vos mots : une petite forme ne contient pas une longu
 Tapez jusqu'à 50 mots, un par case, ou collez une liste.
 *Brouiller tous les mots* mélange les lettres de chaque mot ; *Brouiller le mot actuel* ne mélange que le mot où vous êtes, pour recommencer jusqu'à ce qu'il vous plaise.
 Les mots brouillés apparaissent à côté de votre liste.
-*Options* règle la casse des lettres et la police.
+*Options* règle la casse (*Majuscules*, *Minuscules* ou *Tel que tapé*), *Numéroter les lignes*, l'interligne, la police et sa couleur, et active le *Mot ou expression en plus*.
 *Imprimer* imprime les mots brouillés pour les élèves ; *Imprimer les solutions* les imprime avec leurs réponses.)",
          R"(# Le mot ou l'expression en plus
 *Mot ou expression en plus* cache un message dans la liste. Tapez jusqu'à 60 caractères.
@@ -119,7 +119,7 @@ Tapez ou collez votre texte.
 - *Brouiller les lettres* : les lettres dans chaque mot ;
 - *Brouiller les mots* : l'ordre des mots dans chaque phrase ;
 - *Brouiller les phrases* : l'ordre des lignes du texte.
-Une phrase finit par un point, un point d'interrogation ou d'exclamation ; une phrase a au plus 50 mots, un texte au plus 50 phrases.)",
+Une phrase finit par un point, une virgule, deux-points, un point-virgule, un point d'interrogation ou d'exclamation ou un retour à la ligne ; une phrase a au plus 50 mots, un texte au plus 50 phrases.)",
          R"(# Construire le jeu
 Choisissez *Construire le jeu* pour brouiller le texte ; choisissez-le de nouveau pour un autre ordre.
 Les élèves remettent les lettres, les mots ou les lignes dans l'ordre.

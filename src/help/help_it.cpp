@@ -65,7 +65,7 @@ Per un testo nascosto Lexorin indica quante caselle sono libere e il testo deve 
 Se cambiano le parole o la dimensione, cambia anche il numero di caselle libere.)",
          R"(# Crea forme
 *Crea forme* apre una tavola di 20 x 20 caselle su cui disegnate una vostra forma.
-- Fate clic su una casella, o trascinate su più caselle, per accenderle o spegnerle.
+- Fate clic su una casella per accenderla o spegnerla. Un doppio clic avvia la pittura: ogni casella su cui passa il mouse cambia; un altro doppio clic la ferma.
 - *Cancella* svuota la tavola.
 - *Salva* registra la forma in un file di forma; *Apri* ne carica una fatta prima.
 Nelle *Opzioni* del crucipuzzle scegliete *Forma personale* e il file: le parole si nascondono solo dentro la forma, e *Bordo* ne disegna il contorno sul foglio.
@@ -75,7 +75,7 @@ Lasciate abbastanza caselle: una forma piccola non contiene un elenco lungo.)"},
 Scrivete fino a 50 parole, una per casella, o incollate un elenco.
 *Rimescola tutte le parole* mescola le lettere di ogni parola; *Rimescola la parola corrente* mescola solo la parola in cui vi trovate, quante volte volete.
 Le parole rimescolate compaiono accanto all'elenco.
-*Opzioni* regola maiuscole e minuscole e il carattere.
+*Opzioni* regola *Maiuscole*, *Minuscole* o *Come digitato*, *Numera le righe*, l'interlinea, il carattere e il suo colore, e attiva la *Parola o frase in più*.
 *Stampa* stampa le parole rimescolate per gli alunni; *Stampa le Risposte* le stampa con le soluzioni.)",
          R"(# La parola o frase in più
 *Parola o frase in più* nasconde un messaggio nell'elenco. Scrivete fino a 60 caratteri.
@@ -119,7 +119,7 @@ Scrivete o incollate il vostro testo.
 - *Rimescola le lettere*: le lettere dentro ogni parola;
 - *Rimescola le parole*: l'ordine delle parole in ogni frase;
 - *Rimescola le frasi*: l'ordine delle righe del testo.
-Una frase finisce con un punto, un punto interrogativo o esclamativo; una frase ha al massimo 50 parole, un testo al massimo 50 frasi.)",
+Una frase finisce con un punto, una virgola, i due punti, il punto e virgola, un punto interrogativo o esclamativo o un a capo; una frase ha al massimo 50 parole, un testo al massimo 50 frasi.)",
          R"(# Creare il gioco
 Scegliete *Crea il Puzzle* per rimescolare il testo; sceglietelo di nuovo per un altro ordine.
 Gli alunni rimettono in ordine le lettere, le parole o le righe.

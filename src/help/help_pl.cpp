@@ -65,7 +65,7 @@ Przy ukrytym tekście Lexorin podaje liczbę wolnych kratek, a tekst musi mieć 
 Gdy zmienią się wyrazy lub rozmiar, zmienia się też liczba wolnych kratek.)",
          R"(# Edytor kształtów
 *Edytor kształtów* otwiera planszę 20 x 20 kratek, na której rysujesz własny kształt.
-- Kliknij kratkę lub przeciągnij po kilku, aby je włączyć albo wyłączyć.
+- Kliknij kratkę, aby ją włączyć albo wyłączyć. Dwukrotne kliknięcie rozpoczyna malowanie: każda kratka, nad którą przejdzie mysz, zmienia się; ponowne dwukrotne kliknięcie je kończy.
 - *Wyczyść* opróżnia planszę.
 - *Zapisz* zapisuje kształt w pliku kształtu; *Otwórz* wczytuje zrobiony wcześniej.
 W *Opcje* wyszukiwania wyrazów wybierz *Własny kształt* i plik: wyrazy zostaną ukryte tylko wewnątrz kształtu, a *Ramka* narysuje jego obrys na karcie pracy.
@@ -75,7 +75,7 @@ Zostaw dość kratek na wyrazy: w małym kształcie nie zmieści się długa lis
 Wpisz do 50 wyrazów, po jednym w polu, albo wklej listę.
 *Pomieszaj wszystkie wyrazy* miesza litery każdego wyrazu; *Pomieszaj wybrany wyraz* miesza tylko wyraz, w którym jesteś, tyle razy, ile chcesz.
 Pomieszane wyrazy pojawiają się obok listy.
-*Opcje* ustawiają wielkość liter i czcionkę.
+*Opcje* ustawiają *Wielkie litery*, *Małe litery* albo *Jak wpisano*, *Numeruj wiersze*, odstęp między wierszami, czcionkę i jej kolor oraz włączają *Dodatkowy wyraz lub zwrot*.
 *Drukuj* drukuje pomieszane wyrazy dla uczniów; *Drukuj odpowiedzi* drukuje je razem z rozwiązaniem.)",
          R"(# Dodatkowy wyraz lub zwrot
 *Dodatkowy wyraz lub zwrot* ukrywa w liście wiadomość. Wpisz do 60 znaków.
@@ -119,7 +119,7 @@ Wpisz lub wklej swój tekst.
 - *Pomieszaj litery*: litery w każdym wyrazie;
 - *Pomieszaj wyrazy*: kolejność wyrazów w każdym zdaniu;
 - *Pomieszaj zdania*: kolejność wierszy tekstu.
-Zdanie kończy się kropką, znakiem zapytania lub wykrzyknikiem; zdanie może mieć najwyżej 50 wyrazów, a tekst najwyżej 50 zdań.)",
+Zdanie kończy się kropką, przecinkiem, dwukropkiem, średnikiem, znakiem zapytania, wykrzyknikiem lub końcem wiersza; zdanie może mieć najwyżej 50 wyrazów, a tekst najwyżej 50 zdań.)",
          R"(# Tworzenie łamigłówki
 Wybierz *Utwórz łamigłówkę*, aby pomieszać tekst; wybierz ponownie, aby otrzymać inną kolejność.
 Uczniowie układają litery, wyrazy lub wiersze z powrotem we właściwej kolejności.

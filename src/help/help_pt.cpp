@@ -65,7 +65,7 @@ Para um texto escondido, o Lexorin indica quantas casas estão livres e o texto 
 Se as palavras ou o tamanho mudarem, o número de casas livres também muda.)",
          R"(# O criador de formas
 *Criador de formas* abre um tabuleiro de 20 x 20 casas onde desenha a sua própria forma.
-- Clique numa casa, ou arraste sobre várias, para ligá-las ou desligá-las.
+- Clique numa casa para ligá-la ou desligá-la. Um duplo clique começa a pintar: cada casa por onde o mouse passa muda; outro duplo clique termina.
 - *Limpar* esvazia o tabuleiro.
 - *Salvar* guarda a forma num arquivo de forma; *Abrir* carrega uma feita antes.
 Nas *Opções* do caça-palavras escolha *Forma própria* e o arquivo: as palavras só ficam escondidas dentro da sua forma, e *Borda* desenha o contorno na folha.
@@ -75,7 +75,7 @@ Deixe casas suficientes: uma forma pequena não comporta uma lista longa.)"},
 Digite até 50 palavras, uma por caixa, ou cole uma lista.
 *Embaralhar todas as palavras* mistura as letras de cada palavra; *Embaralhar palavra atual* mistura só a palavra onde está, quantas vezes quiser.
 As palavras embaralhadas aparecem ao lado da lista.
-*Opções* ajusta maiúsculas e minúsculas e a fonte.
+*Opções* ajusta *Maiúsculas*, *Minúsculas* ou *Como digitado*, *Numerar linhas*, o espaçamento, a fonte e a sua cor, e ativa a *Palavra ou frase extra*.
 *Imprimir* imprime as palavras embaralhadas para os alunos; *Imprimir Respostas* imprime-as com as soluções.)",
          R"(# A palavra ou frase extra
 *Palavra ou frase extra* esconde uma mensagem na lista. Digite até 60 caracteres.
@@ -119,7 +119,7 @@ Digite ou cole o seu texto.
 - *Embaralhar letras*: as letras dentro de cada palavra;
 - *Embaralhar palavras*: a ordem das palavras em cada frase;
 - *Embaralhar frases*: a ordem das linhas do texto.
-Uma frase termina em ponto final, ponto de interrogação ou de exclamação; uma frase tem no máximo 50 palavras e um texto no máximo 50 frases.)",
+Uma frase termina em ponto final, vírgula, dois-pontos, ponto e vírgula, ponto de interrogação ou de exclamação ou quebra de linha; uma frase tem no máximo 50 palavras e um texto no máximo 50 frases.)",
          R"(# Produzir o passatempo
 Escolha *Produzir Quebra-cabeça* para embaralhar o texto; escolha de novo para outra ordem.
 Os alunos voltam a pôr em ordem as letras, as palavras ou as linhas.

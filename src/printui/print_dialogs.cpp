@@ -526,7 +526,7 @@ void GetTitle::Cancel() {
 
 GetText::GetText(AppState& state, Platform& platform, QWidget* parent)
     : HeadingDialogBase(state, platform, "GetText", 20, parent) {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); // no caption buttons
     setFixedSize(Tw(6375), Tw(3540));
     label1_ = new QLabel(this);
     label1_->setObjectName("Label1");

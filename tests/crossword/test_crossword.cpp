@@ -25,11 +25,14 @@ using lexorin::test::ReadFixture;
 
 namespace {
 
-std::string Cp(const QString& text) { return FromUtf8(text.toStdString(), CodePage::Western1252); }
+std::string Cp(const QString& text) {
+    return FromUtf8(text.toStdString(), CodePage::Western1252);
+}
 
 CrosswordDocument WordList(const QStringList& words) {
     CrosswordDocument d;
-    for (int i = 0; i < words.size() && i < CrosswordEntries; ++i) d.EntryWords[static_cast<std::size_t>(i)] = Cp(words[i]);
+    for (int i = 0; i < words.size() && i < CrosswordEntries; ++i)
+        d.EntryWords[static_cast<std::size_t>(i)] = Cp(words[i]);
     return d;
 }
 
@@ -44,7 +47,8 @@ const Catalogue& English() {
 
 int CountLines(const std::string& bytes) {
     int n = 0;
-    for (std::size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2)) ++n;
+    for (std::size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 2))
+        ++n;
     return n;
 }
 
@@ -57,12 +61,14 @@ QString LayoutFault(const CrosswordDocument& d) {
     owner[1].fill(-1);
     std::vector<int> laid;
     for (int e = 0; e < CrosswordEntries; ++e) {
-        if (!L.EntryPlaced[static_cast<std::size_t>(e)]) continue;
+        if (!L.EntryPlaced[static_cast<std::size_t>(e)])
+            continue;
         const int s = L.EntryToSorted[static_cast<std::size_t>(e)];
         const int start = L.WordStart[static_cast<std::size_t>(s)];
         const int dir = L.WordDirection[static_cast<std::size_t>(s)];
         const std::string word = UpperCased(d.EntryWords[static_cast<std::size_t>(e)]);
-        if (start < 0) return QString("entry %1 placed without a start").arg(e);
+        if (start < 0)
+            return QString("entry %1 placed without a start").arg(e);
         const int step = dir ? 20 : 1;
         for (std::size_t n = 0; n < word.size(); ++n) {
             const int cell = start + static_cast<int>(n) * step;
@@ -80,18 +86,24 @@ QString LayoutFault(const CrosswordDocument& d) {
         const int end = start + static_cast<int>(word.size() - 1) * step;
         const bool atStart = dir ? start / 20 == 0 : start % 20 == 0;
         const bool atEnd = dir ? end / 20 == 19 : end % 20 == 19;
-        if (!atStart && grid[static_cast<std::size_t>(start - step)] > 0) return QString("entry %1: letter before it").arg(e);
-        if (!atEnd && grid[static_cast<std::size_t>(end + step)] > 0) return QString("entry %1: letter after it").arg(e);
+        if (!atStart && grid[static_cast<std::size_t>(start - step)] > 0)
+            return QString("entry %1: letter before it").arg(e);
+        if (!atEnd && grid[static_cast<std::size_t>(end + step)] > 0)
+            return QString("entry %1: letter after it").arg(e);
         laid.push_back(e);
     }
-    if (static_cast<int>(laid.size()) != L.FittedCount) return "FittedCount does not count the placed entries";
+    if (static_cast<int>(laid.size()) != L.FittedCount)
+        return "FittedCount does not count the placed entries";
     if (std::count_if(L.WordStart.begin(), L.WordStart.end(), [](int s) { return s >= 0; }) != L.FittedCount)
         return "a sorted word has a start but no placed entry";
     for (int cell = 0; cell < CrosswordCells; ++cell) {
         const bool letter = grid[static_cast<std::size_t>(cell)] > 0;
-        const bool covered = owner[0][static_cast<std::size_t>(cell)] >= 0 || owner[1][static_cast<std::size_t>(cell)] >= 0;
-        if (letter != covered) return QString("cell %1: letter and words disagree").arg(cell);
-        // Side contacts only inside one word: neighbours in a row belong to one across word, in a column to one down word.
+        const bool covered =
+            owner[0][static_cast<std::size_t>(cell)] >= 0 || owner[1][static_cast<std::size_t>(cell)] >= 0;
+        if (letter != covered)
+            return QString("cell %1: letter and words disagree").arg(cell);
+        // Side contacts only inside one word: neighbours in a row belong to one across word, in a column to one down
+        // word.
         if (letter && cell % 20 < 19 && grid[static_cast<std::size_t>(cell + 1)] > 0 &&
             (owner[0][static_cast<std::size_t>(cell)] < 0 ||
              owner[0][static_cast<std::size_t>(cell)] != owner[0][static_cast<std::size_t>(cell + 1)]))
@@ -109,34 +121,44 @@ QString LayoutFault(const CrosswordDocument& d) {
         for (int cell = 0; cell < CrosswordCells; ++cell) {
             const int a = owner[0][static_cast<std::size_t>(cell)];
             const int b = owner[1][static_cast<std::size_t>(cell)];
-            if (a >= 0 && b >= 0) parent[find(a)] = find(b);
+            if (a >= 0 && b >= 0)
+                parent[find(a)] = find(b);
         }
         for (int e : laid)
-            if (find(e) != find(laid.front())) return QString("entry %1 crosses no other word").arg(e);
+            if (find(e) != find(laid.front()))
+                return QString("entry %1 crosses no other word").arg(e);
         for (int e : laid)
-            if (d.EntryWords[static_cast<std::size_t>(e)].size() == 1) return QString("one-letter entry %1 lies hidden").arg(e);
+            if (d.EntryWords[static_cast<std::size_t>(e)].size() == 1)
+                return QString("one-letter entry %1 lies hidden").arg(e);
     }
     // Compacted: nothing outside GridRows x GridColumns, and the last row and column hold letters.
     if (!laid.empty()) {
         bool lastRow = false, lastColumn = false;
         for (int cell = 0; cell < CrosswordCells; ++cell) {
-            if (grid[static_cast<std::size_t>(cell)] <= 0) continue;
-            if (cell / 20 >= L.GridRows || cell % 20 >= L.GridColumns) return "a letter outside the compacted grid";
+            if (grid[static_cast<std::size_t>(cell)] <= 0)
+                continue;
+            if (cell / 20 >= L.GridRows || cell % 20 >= L.GridColumns)
+                return "a letter outside the compacted grid";
             lastRow = lastRow || cell / 20 == L.GridRows - 1;
             lastColumn = lastColumn || cell % 20 == L.GridColumns - 1;
         }
-        if (!lastRow || !lastColumn) return "the compacted grid is larger than its letters";
+        if (!lastRow || !lastColumn)
+            return "the compacted grid is larger than its letters";
     }
     // Numbers run in reading order of the start cells, without gaps, shared by words starting together.
     const auto numbers = NumberClues(L);
     std::set<int> starts;
     for (int s = 0; s < CrosswordEntries; ++s)
-        if (L.WordStart[static_cast<std::size_t>(s)] >= 0) starts.insert(L.WordStart[static_cast<std::size_t>(s)]);
+        if (L.WordStart[static_cast<std::size_t>(s)] >= 0)
+            starts.insert(L.WordStart[static_cast<std::size_t>(s)]);
     for (int s = 0; s < CrosswordEntries; ++s) {
         const int start = L.WordStart[static_cast<std::size_t>(s)];
         const int expected = start < 0 ? 0 : static_cast<int>(std::distance(starts.begin(), starts.find(start))) + 1;
         if (numbers[static_cast<std::size_t>(s)] != expected)
-            return QString("sorted word %1 numbered %2, not %3").arg(s).arg(numbers[static_cast<std::size_t>(s)]).arg(expected);
+            return QString("sorted word %1 numbered %2, not %3")
+                .arg(s)
+                .arg(numbers[static_cast<std::size_t>(s)])
+                .arg(expected);
     }
     return {};
 }
@@ -167,7 +189,8 @@ CrosswordDocument HandLayout(const std::vector<Laid>& words) {
         d.Layout.WordStart[i] = w.start;
         d.Layout.WordDirection[i] = w.direction;
         d.Layout.EntryPlaced[i] = w.start >= 0;
-        if (w.start < 0) continue;
+        if (w.start < 0)
+            continue;
         ++d.Layout.FittedCount;
         const std::string upper = UpperCased(w.word);
         for (std::size_t n = 0; n < upper.size(); ++n)
@@ -179,9 +202,11 @@ CrosswordDocument HandLayout(const std::vector<Laid>& words) {
     return d;
 }
 
-const RecordingSurface::TextLine* FindLine(const std::vector<RecordingSurface::TextLine>& lines, const std::string& text) {
+const RecordingSurface::TextLine* FindLine(const std::vector<RecordingSurface::TextLine>& lines,
+                                           const std::string& text) {
     for (const auto& l : lines)
-        if (l.text.find(text) != std::string::npos) return &l;
+        if (l.text.find(text) != std::string::npos)
+            return &l;
     return nullptr;
 }
 
@@ -216,6 +241,7 @@ private slots:
     void imports();
     void damagedFilesGiveTheMessage_data();
     void damagedFilesGiveTheMessage();
+    void dialogTexts();
 
     void worksheetPositions();
     void worksheetClueModes_data();
@@ -303,7 +329,8 @@ void TestCrossword::wordsThatCannotAllFit() {
              QString("Sorry! I have only managed %1 words.").arg(fitted));
     // The over-long word never has a place.
     for (int e = 0; e < words.size(); ++e)
-        if (words[e].size() > 20) QVERIFY(!g.Result().EntryPlaced[static_cast<std::size_t>(e)]);
+        if (words[e].size() > 20)
+            QVERIFY(!g.Result().EntryPlaced[static_cast<std::size_t>(e)]);
 }
 
 void TestCrossword::accentedLettersCrossAfterUpperCasing() {
@@ -334,7 +361,8 @@ void TestCrossword::attemptsRepeatForASeedAndReportProgress() {
     QCOMPARE(QString::fromStdString(g.WordsFittedText(English())),
              QString("Words fitted: %1").arg(g.LastFittedCount()));
     int best = g.LastFittedCount();
-    while (g.RunAttempt() == AttemptResult::Continue) best = std::max(best, g.LastFittedCount());
+    while (g.RunAttempt() == AttemptResult::Continue)
+        best = std::max(best, g.LastFittedCount());
     best = std::max(best, g.LastFittedCount());
     QCOMPARE(g.AttemptCount(), 4);
     QCOMPARE(g.Result().FittedCount, best);
@@ -378,12 +406,14 @@ void TestCrossword::compaction() {
     L.FittedCount = 1;
     L.WordStart[0] = start;
     L.WordDirection[0] = direction;
-    for (int n = 0; n < length; ++n) L.LetterGrid[static_cast<std::size_t>(start + n * (direction ? 20 : 1))] = 'A';
+    for (int n = 0; n < length; ++n)
+        L.LetterGrid[static_cast<std::size_t>(start + n * (direction ? 20 : 1))] = 'A';
     CompactLayout(L);
     QCOMPARE(L.WordStart[0], newStart);
     QCOMPARE(L.GridRows, rows);
     QCOMPARE(L.GridColumns, columns);
-    for (int n = 0; n < length; ++n) QCOMPARE(L.LetterGrid[static_cast<std::size_t>(newStart + n * (direction ? 20 : 1))], 'A');
+    for (int n = 0; n < length; ++n)
+        QCOMPARE(L.LetterGrid[static_cast<std::size_t>(newStart + n * (direction ? 20 : 1))], 'A');
     QCOMPARE(std::count(L.LetterGrid.begin(), L.LetterGrid.end(), 'A'), length);
 }
 
@@ -412,7 +442,8 @@ void TestCrossword::documentEdits() {
     d.SetClue(5, "stray");
     QCOMPARE(d.Layout.SortedClues[0], std::string("Purrs"));
     QCOMPARE(d.ClueMode, int(ClueModeOwnClues));
-    for (int e : {0, 1, 5}) d.SetClue(e, "");
+    for (int e : {0, 1, 5})
+        d.SetClue(e, "");
     QCOMPARE(d.ClueMode, int(ClueModeWords));
     d.CellSelected[1] = true;
     d.SelectedBoxCount = 1;
@@ -453,7 +484,8 @@ void TestCrossword::savedStateComparison() {
 void TestCrossword::letterSelectionStopsAtTwenty() {
     CrosswordDocument d = HandLayout({{"abcdefghijklmnopqrst", 0, 0, ""}, {"abcdefghij", 0, 1, ""}});
     QVERIFY(!d.ToggleSelected(21)); // an empty cell
-    for (int cell = 0; cell < 20; ++cell) QVERIFY(d.ToggleSelected(cell));
+    for (int cell = 0; cell < 20; ++cell)
+        QVERIFY(d.ToggleSelected(cell));
     QCOMPARE(d.SelectedBoxCount, 20);
     QVERIFY(!d.ToggleSelected(20)); // "Maximum 20!"
     QVERIFY(!d.CellSelected[20]);
@@ -480,10 +512,12 @@ void TestCrossword::writesAWordListAs281Lines() {
 void TestCrossword::roundTripIsByteExact_data() {
     QTest::addColumn<int>("seed");
     QTest::addColumn<QStringList>("extra");
-    for (int seed : {1, 2, 3}) QTest::newRow(qPrintable(QString("made, seed %1").arg(seed))) << seed << QStringList{};
+    for (int seed : {1, 2, 3})
+        QTest::newRow(qPrintable(QString("made, seed %1").arg(seed))) << seed << QStringList{};
     // Where an older file has its first grid cell: a typed "0" is still a current file's word.
     QStringList zeros;
-    for (int i = 15; i < 26; ++i) zeros << "0";
+    for (int i = 15; i < 26; ++i)
+        zeros << "0";
     QTest::newRow("words 0") << 4 << zeros;
     // Editing a word discards the layout: the file is a word list that still carries the old starts.
     QTest::newRow("layout discarded") << 5 << QStringList{"-"};
@@ -504,12 +538,14 @@ void TestCrossword::roundTripIsByteExact() {
     d.CrosswordBackgroundColour = 0xC0FFC0;
     d.NumberSelectedBoxes = false;
     for (int cell = 0, picked = 0; cell < CrosswordCells && picked < 3; ++cell) {
-        if (d.Layout.LetterGrid[static_cast<std::size_t>(cell)] == 0) continue;
+        if (d.Layout.LetterGrid[static_cast<std::size_t>(cell)] == 0)
+            continue;
         d.CellSelected[static_cast<std::size_t>(cell)] = true;
         d.SelectedOrder[static_cast<std::size_t>(2 - picked)] = cell;
         d.SelectedBoxCount = ++picked;
     }
-    if (extra == QStringList{"-"}) d.SetWord(15, "");
+    if (extra == QStringList{"-"})
+        d.SetWord(15, "");
     const std::string bytes = WriteCrossword(d);
     const auto read = ReadCrossword(bytes, "LXX");
     QVERIFY(read.Ok);
@@ -579,7 +615,8 @@ void TestCrossword::optionalTailMayBeMissing() {
     const std::string full = ReadFixture("crossword/good/pets.lxx");
     // Cut after the heading font's italic field (field 3.9): sizes and the rest keep their values.
     std::size_t cut = full.find("Times New Roman\r\n");
-    for (int i = 0; i < 3; ++i) cut = full.find("\r\n", cut) + 2;
+    for (int i = 0; i < 3; ++i)
+        cut = full.find("\r\n", cut) + 2;
     CrosswordReadContext context;
     context.PuzzleFont.size = 9;
     const auto read = ReadCrossword(full.substr(0, cut), "lxx", context);
@@ -605,21 +642,22 @@ void TestCrossword::imports_data() {
     QTest::addColumn<QStringList>("clues");
     QTest::newRow("word scrambler: letters only, first 40")
         << "scrambler.lxs" << false
-        << QStringList{"icecream", "NewYork", "abc", QString::fromUtf8("café"), QString::fromUtf8("šuma")} << QStringList{};
-    QTest::newRow("older word scrambler") << "scrambler_old25.lxs" << false
-                                          << QStringList{"icecream", QString::fromUtf8("café"), "uma"} << QStringList{};
+        << QStringList{"icecream", "NewYork", "abc", QString::fromUtf8("café"), QString::fromUtf8("šuma")}
+        << QStringList{};
+    QTest::newRow("older word scrambler")
+        << "scrambler_old25.lxs" << false << QStringList{"icecream", QString::fromUtf8("café"), "uma"} << QStringList{};
     QTest::newRow("wordsearch") << "wordsearch.lxw" << false << QStringList{"lion", "tiger", "zebra"}
                                 << QStringList{"King of beasts", "Striped cat", ""};
     QTest::newRow("older wordsearch") << "wordsearch_old.lxw" << false << QStringList{"otter", "seal"}
                                       << QStringList{"Swims", "Barks too"};
     QTest::newRow("text list") << "list.txt" << false
-                               << QStringList{"horse", "sheep", "goat", "cow", "guineapig", "hippopotamusrhinoceros", "",
-                                              "moose"}
+                               << QStringList{"horse", "sheep", "goat", "cow", "guineapig", "hippopotamusrhinoceros",
+                                              "",      "moose"}
                                << QStringList{};
-    QTest::newRow("text list with Ctrl+D") << "list.txt" << true
-                                           << QStringList{"horse", "sheep", "goat", "cow", "guinea pig",
-                                                          "hippopotamus-rhinoceros", "42", "moose"}
-                                           << QStringList{};
+    QTest::newRow("text list with Ctrl+D")
+        << "list.txt" << true
+        << QStringList{"horse", "sheep", "goat", "cow", "guinea pig", "hippopotamus-rhinoceros", "42", "moose"}
+        << QStringList{};
 }
 
 void TestCrossword::imports() {
@@ -634,16 +672,21 @@ void TestCrossword::imports() {
     QVERIFY(read.Ok);
     QVERIFY(!read.HasPuzzle());
     const auto& d = read.Document;
-    for (int i = 0; i < words.size(); ++i) QCOMPARE(d.EntryWords[static_cast<std::size_t>(i)], Cp(words[i]));
-    for (int i = 0; i < clues.size(); ++i) QCOMPARE(d.EntryClues[static_cast<std::size_t>(i)], Cp(clues[i]));
-    if (fixture == "scrambler.lxs") QVERIFY(!d.EntryWords[39].empty()); // 42 words in the file, 40 taken
+    for (int i = 0; i < words.size(); ++i)
+        QCOMPARE(d.EntryWords[static_cast<std::size_t>(i)], Cp(words[i]));
+    for (int i = 0; i < clues.size(); ++i)
+        QCOMPARE(d.EntryClues[static_cast<std::size_t>(i)], Cp(clues[i]));
+    if (fixture == "scrambler.lxs")
+        QVERIFY(!d.EntryWords[39].empty()); // 42 words in the file, 40 taken
     QCOMPARE(d.ClueMode, clues.isEmpty() ? int(ClueModeWords) : int(ClueModeOwnClues));
 }
 
 void TestCrossword::damagedFilesGiveTheMessage_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("extension");
-    auto fixture = [](const char* name) { return QByteArray::fromStdString(ReadFixture(std::string("crossword/broken/") + name)); };
+    auto fixture = [](const char* name) {
+        return QByteArray::fromStdString(ReadFixture(std::string("crossword/broken/") + name));
+    };
     QTest::newRow("cut short") << fixture("cut_short.lxx") << "lxx";
     QTest::newRow("word start 400") << fixture("start_400.lxx") << "lxx";
     QTest::newRow("sorted index 40") << fixture("sorted_40.lxx") << "lxx";
@@ -663,17 +706,39 @@ void TestCrossword::damagedFilesGiveTheMessage() {
     QVERIFY(!read.Ok);
     QVERIFY(!read.HasPuzzle());
     QVERIFY(!read.Document.HasLayout());
+    QCOMPARE(read.Document.PuzzleFont, FontRecord{});
+    QVERIFY(read.Document.InstructionsHeading.empty() && read.Document.AnswersHeading.empty());
     const auto outcome = CrosswordTool().read(bytes.toStdString(), extension.toStdString(), CodePage::Western1252);
     QVERIFY(!outcome.ok);
     QCOMPARE(QString::fromStdString(outcome.message), QString("Cannot read file!"));
     QVERIFY(outcome.document);
 }
 
+void TestCrossword::dialogTexts() {
+    const auto english = CrosswordOpenFilters(English(), LanguageEnglish);
+    QCOMPARE(english.size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(english[0].label), QString("Crossword Files (*.lxx)"));
+    QCOMPARE(QString::fromStdString(english[1].label), QString("All Compatible Files (*.lx*)"));
+    QCOMPARE(english[1].pattern, std::string("*.lx*"));
+    Catalogue french;
+    LoadCatalogue(LanguageFrench, french);
+    const auto frenchFilter = CrosswordOpenFilters(french, LanguageFrench)[0].label;
+    QVERIFY(QString::fromStdString(frenchFilter)
+                .startsWith(QString::fromStdString(CatalogueText(french, 168) + " " + CatalogueText(french, 169))));
+    QCOMPARE(QString::fromStdString(CrosswordSaveFilter(English()).label), QString("Crossword Puzzle (*.lxx)"));
+    QCOMPARE(DefaultAnswersHeading(English(), ""), std::string("Solution"));
+    QCOMPARE(DefaultAnswersHeading(English(), "pets"), std::string("Solution - pets"));
+}
+
 // ---- sheets ----
 
 namespace {
-CrosswordDocument Pets() { return ReadCrossword(ReadFixture("crossword/good/pets.lxx"), "lxx").Document; }
-CrosswordSheetContext Context() { return {&English(), CodePage::Western1252, false}; }
+CrosswordDocument Pets() {
+    return ReadCrossword(ReadFixture("crossword/good/pets.lxx"), "lxx").Document;
+}
+CrosswordSheetContext Context() {
+    return {&English(), CodePage::Western1252, false};
+}
 } // namespace
 
 void TestCrossword::worksheetPositions() {
@@ -695,8 +760,10 @@ void TestCrossword::worksheetPositions() {
     // Five letter boxes of 450 by 390; the fill outline around the 3 x 3 grid.
     std::vector<std::pair<double, double>> boxes;
     for (const auto& op : page.OpsOfKind(RecordingSurface::Kind::Box)) {
-        if (op.x2 - op.x1 == 450 && op.y2 - op.y1 == 390 && op.y1 < y0 + 3 * 390) boxes.push_back({op.x1, op.y1});
-        if (op.x2 - op.x1 == 1350) QCOMPARE(op.y2 - op.y1, 1170.0);
+        if (op.x2 - op.x1 == 450 && op.y2 - op.y1 == 390 && op.y1 < y0 + 3 * 390)
+            boxes.push_back({op.x1, op.y1});
+        if (op.x2 - op.x1 == 1350)
+            QCOMPARE(op.y2 - op.y1, 1170.0);
     }
     const std::vector<std::pair<double, double>> expected = {
         {x0, y0}, {x0 + 450, y0}, {x0 + 900, y0}, {x0, y0 + 390}, {x0, y0 + 780}};
@@ -706,7 +773,8 @@ void TestCrossword::worksheetPositions() {
     // Clue number 1 at x + 20, y + 20; hidden-word positions at x + 330 (cell 40 is first, cell 1 second).
     auto textAt = [&](double x, double y) {
         for (const auto& op : page.OpsOfKind(RecordingSurface::Kind::Text))
-            if (op.x1 == x && op.y1 == y) return op.text;
+            if (op.x1 == x && op.y1 == y)
+                return op.text;
         return std::string();
     };
     QCOMPARE(textAt(x0 + 20, y0 + 20), std::string("1"));
@@ -727,7 +795,8 @@ void TestCrossword::worksheetPositions() {
     const double rowLeft = (page.Width() - 2 * 450) / 2;
     bool rowFound = false;
     for (const auto& op : page.OpsOfKind(RecordingSurface::Kind::Box))
-        if (op.x1 == rowLeft && op.y1 > y0 + 3 * 390 + 240) rowFound = true;
+        if (op.x1 == rowLeft && op.y1 > y0 + 3 * 390 + 240)
+            rowFound = true;
     QVERIFY(rowFound);
 
     // Clue lists: across numbers at 675 with the clue at 1228, down at 5900 with the clue at 6450.
@@ -765,8 +834,10 @@ void TestCrossword::worksheetClueModes() {
     RecordingSurface page;
     QVERIFY(DrawCrosswordWorksheet(page, d, Context()));
     const auto lines = page.TextLines();
-    for (const auto& text : present) QVERIFY2(FindLine(lines, text.toStdString()), qPrintable(text));
-    for (const auto& text : absent) QVERIFY2(!FindLine(lines, text.toStdString()), qPrintable(text));
+    for (const auto& text : present)
+        QVERIFY2(FindLine(lines, text.toStdString()), qPrintable(text));
+    for (const auto& text : absent)
+        QVERIFY2(!FindLine(lines, text.toStdString()), qPrintable(text));
     // Clue numbers show in the grid only with own clues.
     bool numberInGrid = false;
     for (const auto& op : page.OpsOfKind(RecordingSurface::Kind::Text))
@@ -782,7 +853,8 @@ void TestCrossword::longCluesBreak() {
     QVERIFY(DrawCrosswordWorksheet(page, d, Context()));
     std::vector<RecordingSurface::TextLine> clueLines;
     for (const auto& l : page.TextLines())
-        if (l.x == 1228 || l.text.find("Supercali") != std::string::npos) clueLines.push_back(l);
+        if (l.x == 1228 || l.text.find("Supercali") != std::string::npos)
+            clueLines.push_back(l);
     QVERIFY(clueLines.size() >= 2);
     // The long word is split with a hyphen once it passes 5600; later lines start at 1228.
     QVERIFY(clueLines.front().text.back() == '-');
@@ -791,7 +863,8 @@ void TestCrossword::longCluesBreak() {
         QVERIFY(clueLines[i].text.front() != ' ');
     }
     std::string joined;
-    for (const auto& l : clueLines) joined += l.text;
+    for (const auto& l : clueLines)
+        joined += l.text;
     QVERIFY(joined.find("ends") != std::string::npos && joined.find("here") != std::string::npos);
 }
 
@@ -819,8 +892,9 @@ void TestCrossword::answerSheet() {
     auto texts = page.OpsOfKind(RecordingSurface::Kind::Text);
     auto at = [&](double x, double y) {
         for (const auto& op : texts)
-            if (op.x1 == x && op.y1 == y) return op;
-        return RecordingSurface::Op{RecordingSurface::Kind::Text};
+            if (op.x1 == x && op.y1 == y)
+                return op;
+        return RecordingSurface::Op{};
     };
     QCOMPARE(at(800, 1000).text, std::string("Solution - pets"));
     QCOMPARE(at(x0 + 140, y0 + 40).text, std::string("C"));
@@ -832,7 +906,8 @@ void TestCrossword::answerSheet() {
     // The hidden word's boxes hold cell 40's R and cell 1's A, in size 14.
     std::string hidden;
     for (const auto& op : texts)
-        if (op.font.size == 14) hidden += op.text;
+        if (op.font.size == 14)
+            hidden += op.text;
     QCOMPARE(hidden, std::string("RA"));
     QCOMPARE(page.OpsOfKind(RecordingSurface::Kind::Circle).size(), std::size_t(2));
     QCOMPARE(page.OpsOfKind(RecordingSurface::Kind::Box).front().widthTwips, 4 * 15.0);
@@ -870,9 +945,11 @@ void TestCrossword::picturesAndCluesText() {
     DrawCrosswordPuzzlePicture(picture, d, Context());
     // Everything drawn lies inside the picture, the hidden-word row included.
     for (const auto& op : picture.Ops()) {
-        if (op.kind == RecordingSurface::Kind::Circle) continue;
+        if (op.kind == RecordingSurface::Kind::Circle)
+            continue;
         QVERIFY(op.x1 >= 0 && op.y1 >= 0 && op.y1 <= puzzle.height && op.x1 <= puzzle.width);
-        if (op.kind == RecordingSurface::Kind::Box) QVERIFY(op.y2 <= puzzle.height && op.x2 <= puzzle.width);
+        if (op.kind == RecordingSurface::Kind::Box)
+            QVERIFY(op.y2 <= puzzle.height && op.x2 <= puzzle.width);
     }
     QCOMPARE(picture.AllText().find_first_of("CATR"), std::string::npos);
     RecordingSurface solution(puzzle.width, CrosswordPictureSizeOf(d, true).height);
@@ -916,10 +993,12 @@ MakeOutcome RunMake(const std::string& utf8Input, std::vector<std::string> args,
 } // namespace
 
 void TestCrossword::commandLineMake() {
-    const auto outcome = RunMake("horse\tIt neighs\nzebra\tStriped horse\notter\nsheep\tSays baa\n", {"--attempts", "300"});
+    const auto outcome =
+        RunMake("horse\tIt neighs\nzebra\tStriped horse\notter\nsheep\tSays baa\n", {"--attempts", "300"});
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY(outcome.document && outcome.document->HasPuzzle());
-    const auto json = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.document->InfoJson(CodePage::Western1252)));
+    const auto json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.document->InfoJson(CodePage::Western1252)));
     QVERIFY(json.isObject());
     const auto info = json.object();
     QCOMPARE(info["tool"].toString(), QString("crossword"));
@@ -930,7 +1009,8 @@ void TestCrossword::commandLineMake() {
     const int columns = info["columns"].toInt();
     const auto grid = info["grid"].toArray();
     QCOMPARE(grid.size(), info["rows"].toInt());
-    for (const auto& row : grid) QCOMPARE(row.toString().size(), columns);
+    for (const auto& row : grid)
+        QCOMPARE(row.toString().size(), columns);
     const auto entries = info["entries"].toArray();
     QCOMPARE(entries.size(), 4);
     std::set<int> numbers;
@@ -961,7 +1041,8 @@ void TestCrossword::commandLineMakeRefusals_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("args");
     QString many;
-    for (int i = 0; i < 41; ++i) many += "word\n";
+    for (int i = 0; i < 41; ++i)
+        many += "word\n";
     QTest::newRow("unknown option") << "cat\n" << QStringList{"--size", "3"};
     QTest::newRow("attempts 0") << "cat\n" << QStringList{"--attempts", "0"};
     QTest::newRow("41 words") << many << QStringList{};
@@ -972,7 +1053,8 @@ void TestCrossword::commandLineMakeRefusals() {
     QFETCH(QString, input);
     QFETCH(QStringList, args);
     std::vector<std::string> list;
-    for (const auto& a : args) list.push_back(a.toStdString());
+    for (const auto& a : args)
+        list.push_back(a.toStdString());
     bool refused = false;
     try {
         RunMake(input.toStdString(), list);
@@ -984,7 +1066,8 @@ void TestCrossword::commandLineMakeRefusals() {
 
 void TestCrossword::commandLineReadRenderExport() {
     // convert: a Wordsearch document into a crossword word list.
-    const auto imported = CrosswordTool().read(ReadFixture("crossword/good/wordsearch.lxw"), "lxw", CodePage::Western1252);
+    const auto imported =
+        CrosswordTool().read(ReadFixture("crossword/good/wordsearch.lxw"), "lxw", CodePage::Western1252);
     QVERIFY(imported.ok);
     QVERIFY(!imported.document->HasPuzzle());
     const auto reread = ReadCrossword(imported.document->Write(), "lxx");

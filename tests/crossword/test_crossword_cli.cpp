@@ -36,7 +36,8 @@ Result TestCrosswordCli::Cli(const QStringList& args) {
     QProcess process;
     process.start(QStringLiteral(LEXORIN_CLI_PATH), args);
     Result r;
-    if (!process.waitForFinished(30000)) return r;
+    if (!process.waitForFinished(30000))
+        return r;
     r.code = process.exitCode();
     r.err = process.readAllStandardError();
     r.out = process.readAllStandardOutput();
@@ -52,8 +53,8 @@ void TestCrosswordCli::WriteFile(const QString& name, const QByteArray& bytes) {
 void TestCrosswordCli::makeRenderExportInfo() {
     WriteFile("zoo.txt", "elephant\tBig and grey\ngiraffe\tLong neck\nzebra\tStriped horse\n"
                          "lion\tKing of the jungle\ntiger\tStriped cat\ncamel\tHas a hump\n");
-    Result r = Cli({"make", "crossword", "--in", Path("zoo.txt"), "-o", Path("zoo.lxx"), "--seed", "4",
-                    "--attempts", "500"});
+    Result r =
+        Cli({"make", "crossword", "--in", Path("zoo.txt"), "-o", Path("zoo.lxx"), "--seed", "4", "--attempts", "500"});
     QCOMPARE(r.code, 0);
     r = Cli({"info", Path("zoo.lxx")});
     QCOMPARE(r.code, 0);
@@ -61,7 +62,8 @@ void TestCrosswordCli::makeRenderExportInfo() {
     QCOMPARE(info["fitted"].toInt(), 6);
     QCOMPARE(info["clue_mode"].toInt(), 2);
 
-    for (const QString& sheet : {"worksheet", "answers"}) {
+    for (const char* sheetName : {"worksheet", "answers"}) {
+        const QString sheet = QString::fromLatin1(sheetName);
         const QString pdf = Path(sheet + ".pdf");
         r = Cli({"render", Path("zoo.lxx"), "-o", pdf, "--sheet", sheet, "--heading", "Animals", "--clues", "own"});
         QCOMPARE(r.code, 0);

@@ -3,6 +3,7 @@
 // tool registry; the printer dialog answers by pointing the program's printer at a PDF file.
 
 #include "frame/testing/scripted_platform.h"
+#include "frame/tool_window.h"
 #include "print/page_surface.h"
 #include "printui/preview_screen.h"
 #include "printui/print_dialogs.h"
@@ -13,6 +14,7 @@
 #include "text/codepage.h"
 #include "tools.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
@@ -89,6 +91,59 @@ struct CrosswordSheets {
             return document->DrawSheet(page, o, message);
         };
     }
+};
+
+// A Code Breaker window as a tool window uses the printing: it only says which options its dialogs
+// show and hands over its sheet function; the frame's Print command does the rest.
+class CodeWindow : public ToolWindow {
+public:
+    CodeWindow(ProgramHub& hub, std::unique_ptr<ToolDocument> document)
+        : ToolWindow(hub, Traits()), document_(std::move(document)) {
+        auto* box = new QPlainTextEdit(Panel());
+        box->setGeometry(0, 24, 400, 300);
+        RegisterTextBox(box);
+        printing_ = new SheetPrinting(hub, this, PrintOptionsForTool(ToolCode),
+                                      [this](PageSurface& page, bool answers, bool preview) {
+                                          const AppState& s = State();
+                                          SheetOptions o;
+                                          o.answers = answers;
+                                          o.preview = preview;
+                                          o.instructionsHeading = s.InstructionsHeading;
+                                          o.answersHeading = s.AnswersHeading;
+                                          o.numberLines = s.NumberLines;
+                                          o.doubleLineSpacing = s.DoubleLineSpacing;
+                                          std::string message;
+                                          return document_->DrawSheet(page, o, message);
+                                      });
+    }
+    static ToolTraits Traits() {
+        ToolTraits t;
+        t.tool = ToolCode;
+        t.extension = ".txc";
+        t.wordList = false;
+        return t;
+    }
+    SheetPrinting* Printing() const { return printing_; }
+
+protected:
+    void SetUpTool() override {
+        for (Command c : {Command::Print, Command::PrintAnswers})
+            SetCommandEnabled(c, true);
+    }
+    void ClearDocument() override {}
+    std::string WriteDocumentBytes() const override { return document_->Write(); }
+    ToolReadResult ReadDocumentBytes(std::string_view, std::string_view) override { return {}; }
+    bool EntryAreaEmpty() const override { return false; }
+    std::any CaptureUndo() const override { return {}; }
+    void RestoreUndo(const std::any&) override {}
+    void Print() override { printing_->Print(); }
+    void PrintAnswers() override { printing_->PrintAnswers(); }
+    void Preview() override { printing_->ShowPreview(); }
+    void ShowHeadings() override { printing_->EditHeadings(); }
+
+private:
+    std::unique_ptr<ToolDocument> document_;
+    SheetPrinting* printing_ = nullptr;
 };
 
 /// Under LEXORIN_SCREENSHOTS=<folder> the tests keep pictures of the windows they show.
@@ -286,6 +341,7 @@ private slots:
         platform->modalActions.push_back(WhenReady<Headings>([](Headings& d) {
             QCOMPARE(d.InstText()->toPlainText(), QString("Old"));
             QCOMPARE(d.AnswerText()->text(), QString("Old answers"));
+            Screenshot(d, "headings");
             Click(d, "ComFont");
             Click(d, "ComColour");
             QCOMPARE(d.InstText()->font().pointSize(), 18);
@@ -420,6 +476,7 @@ private slots:
             QTest::keyClicks(d.TextBox(), "a1b c");
             afterTyping = d.TextBox()->toPlainText();
             count = d.CountLabel()->text();
+            Screenshot(d, "hidden_text");
             QTest::keyClick(d.TextBox(), Qt::Key_Return); // three of five: ignored
             acceptedEarly = d.isHidden();
             Click(d, "Command1");
@@ -571,6 +628,40 @@ private slots:
         QCOMPARE(showHeight, Tw(525));
         QCOMPARE(platform->modalDialogs, QStringList{"PreviewScreen"});
         QVERIFY(!state.PreviewActive);
+    }
+
+    // A tool window's Print command runs the print dialog with the tool's options and prints its
+    // sheet with the chosen line numbering.
+    void toolWindowPrintsThroughItsCommand() {
+        const ToolDescriptor* code = FindToolByName("code");
+        QVERIFY(code);
+        auto read = code->read(test::ReadFixture("code/good/vowels_given.txc"), "txc", CodePage::Western1252);
+        QVERIFY(read.ok && read.document && read.document->HasPuzzle());
+        state.ActiveTool = ToolCode;
+        auto* window = new CodeWindow(*hub, std::move(read.document));
+        QSignalSpy setUp(window, &ToolWindow::SetUpDone);
+        window->show();
+        QVERIFY(setUp.wait(2000));
+        state.TextHasLineBreaks = true;
+        QSignalSpy finished(window->Printing(), &SheetPrinting::PrintFinished);
+        const QString path = temp.filePath("code.pdf");
+        platform->modalActions.push_back(WhenReady<GetPrint>([](GetPrint& d) {
+            QVERIFY(!d.NumberLinesBox()->isHidden());
+            QVERIFY(d.ClueOption(0)->isHidden());
+            d.InstText()->setPlainText("Break the code");
+            d.NumberLinesBox()->setChecked(true);
+            Click(d, "Command1");
+        }));
+        platform->printerAnswers.push_back(PrintToPdf(path));
+        QVERIFY(window->CommandEnabled(Command::Print));
+        window->ActionFor(Command::Print)->trigger();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(finished.at(0).at(1).toBool());
+        QVERIFY(state.NumberLines);
+        QVERIFY(PdfText(path).contains("Break the code"));
+        window->Printing()->TimerPrint()->stop();
+        state.SwitchingTools = true; // close without the save-changes question
+        delete window;
     }
 
     // In Polish the captions the catalogue leaves to pictures are real Polish text.

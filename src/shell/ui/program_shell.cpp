@@ -7,6 +7,7 @@
 #include "shell/ui/shell_dialogs.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace lexorin {
 
@@ -71,6 +72,9 @@ void ProgramShell::Start() {
     ApplyCodePagePreference(state_);
     splash_ = new lexorin::Start([this] { SplashFinished(); }, splashMilliseconds_);
     splash_->show();
+    // The main menu is built, hidden, while the splash is on screen, so it appears the moment the
+    // splash ends.
+    QTimer::singleShot(0, splash_, [this] { EnsureFrontPage(); });
 }
 
 void ProgramShell::SplashFinished() {
