@@ -13,9 +13,13 @@
 #include "printui/print_dialogs.h"
 #include "printui/printing.h"
 #include "shell/app_state.h"
+#include "shell/settings.h"
+#include "shell/ui/front_page.h"
+#include "shell/ui/program_shell.h"
 #include "test_support.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
+#include "text/fields.h"
 
 #include <QAction>
 #include <QApplication>
@@ -798,6 +802,31 @@ private slots:
         QTRY_COMPARE(Receiver::received.words.size(), std::size_t(40));
         QCOMPARE(Receiver::received.words.at(2), std::string("chien"));
         QCOMPARE(Receiver::received.clues.at(2), std::string("woof who barks a"));
+    }
+
+    void mainMenuOpensTheCrosswordMaker() {
+        QTemporaryDir config;
+        qputenv("LEXORIN_CONFIG_DIR", config.path().toUtf8());
+        qputenv("HOME", config.path().toUtf8());
+        // English, the tip box dismissed.
+        WriteFileAtomic(SettingsFolder() + "winlxx.dat",
+                        " 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        AppState shellState;
+        {
+            ProgramShell shell(shellState, *platform, QCoreApplication::applicationDirPath().toStdString(), 10);
+            shell.Hub().quit = [] {};
+            shell.Start();
+            QTRY_VERIFY(shell.MainMenu() && shell.MainMenu()->isVisible());
+            QTest::qWait(60);
+            shell.MainMenu()->findChild<QPushButton*>("ComOption(0)")->click();
+            auto* w = qobject_cast<CrosswordWindow*>(shell.Hub().ActiveWindow());
+            QVERIFY(w);
+            QTRY_COMPARE(w->windowTitle(), QString("Lexorin - Crossword Maker - Untitled"));
+            QVERIFY(w->FrenchBox(0)->isVisible());
+            shellState.SwitchingTools = true;
+            delete w;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void makePuzzleOnFortyWordsIsQuick() {
