@@ -892,6 +892,14 @@ private slots:
             g.CancelButton()->click();
         });
         w->SelectAction()->trigger();
+        // The Sorry panel over a puzzle with the background fill.
+        state.CrosswordBackgroundFill = true;
+        state.CrosswordBackgroundColour = ColourValue(200, 220, 255);
+        w->ActionFor(Command::EntryView)->trigger();
+        Type(w->FrenchBox(10), "xyz");
+        QVERIFY(Make(w));
+        QTest::qWait(100);
+        QVERIFY(w->grab().save(folder + "/sorry.png"));
     }
 };
 

@@ -247,8 +247,8 @@ void CrosswordWindow::BuildPanels() {
     connect(command1_, &QPushButton::clicked, this, &CrosswordWindow::CancelMaking);
 
     picture2_ = MakePanel(panel, "Picture2");
-    picture2_->setGeometry(Tw((PuzzleAreaWidth - 6600) / 2), Tw(ListTopTwips + PuzzleAreaHeight - 1500), Tw(6600),
-                           Tw(1380));
+    // Under the crossword: a 20-row layout, centred in the puzzle area, ends above it.
+    picture2_->setGeometry(Tw((PuzzleAreaWidth - 6600) / 2), Tw(8940 - 1380 - 60), Tw(6600), Tw(1380));
     label6_ = new QLabel(picture2_);
     label6_->setObjectName("Label6");
     label6_->setAlignment(Qt::AlignCenter);
@@ -444,7 +444,6 @@ void CrosswordWindow::ClueEdited(int row) {
     // The laid word's clue follows in place: the puzzle stays.
     document_.SetClue(row, BoxBytes(Rows + row));
     State().ClueMode = static_cast<std::int16_t>(document_.ClueMode);
-    State().DocumentChanged = true;
     UpdateCopyList();
 }
 
