@@ -310,6 +310,19 @@ private slots:
         QVERIFY(w->FrenchBox(0)->hasFocus());
     }
 
+    void captionsFollowTheLanguage() {
+        CrosswordWindow* w = Open();
+        QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QString("Words:"));
+        QCOMPARE(w->SelectAction()->text(), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
+        state.LanguageIndex = LanguageGerman;
+        LoadCatalogue(state.LanguageIndex, state.Catalogue);
+        w->StartLanguageTimer();
+        const QString words = QString::fromStdString(CatalogueText(state.Catalogue, 143)) + ":";
+        QTRY_COMPARE(w->findChild<QLabel*>("Label1")->text(), words);
+        QCOMPARE(w->SelectAction()->text(), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
+        QCOMPARE(w->CancelButton()->text(), QString::fromStdString(CatalogueText(state.Catalogue, 69)));
+    }
+
     void cancelGivesThePreviousStateBack() {
         CrosswordWindow* w = Open();
         TypeEntries(w, kTenWords);
