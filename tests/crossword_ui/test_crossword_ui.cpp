@@ -809,7 +809,12 @@ private slots:
         Type(w->EnglishBox(2), " who barks at the postman");
         platform->modalActions.push_back([](QDialog& d) { d.findChild<QPushButton*>("ComNo")->click(); });
         QPointer<CrosswordWindow> source = w;
+        // Leaving while a making runs stops it: the list is handed over as typed.
+        w->ActionFor(Command::MakePuzzle)->trigger();
+        QVERIFY(w->Making());
         w->SwitchTool(ToolWordsearch);
+        QVERIFY(!w->Making());
+        QVERIFY(!QApplication::overrideCursor());
         QTRY_VERIFY(source.isNull());
         QCOMPARE(state.ActiveTool, ToolWordsearch);
         QTRY_COMPARE(Receiver::received.words.size(), std::size_t(40));

@@ -375,6 +375,14 @@ CarriedContent CrosswordWindow::TakeContent() {
 
 void CrosswordWindow::ClearDocument() {
     AppState& s = State();
+    // Leaving for another tool from the Tools menu while the attempts run: the making just stops.
+    if (making_) {
+        timerMakePuzzle_->stop();
+        making_ = false;
+        makeSnapshot_.reset();
+        cancelBox_->hide();
+        QApplication::restoreOverrideCursor();
+    }
     const bool numbered = document_.NumberSelectedBoxes;
     document_ = CrosswordDocument();
     document_.ClueMode = ClueModeNone;
