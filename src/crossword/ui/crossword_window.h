@@ -9,7 +9,6 @@
 #include "frame/tool_window.h"
 #include "text/random_source.h"
 
-#include <QPointer>
 
 #include <map>
 #include <memory>
