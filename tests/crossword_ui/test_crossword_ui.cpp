@@ -910,6 +910,13 @@ private slots:
             g.CancelButton()->click();
         });
         w->SelectAction()->trigger();
+        platform->modalActions.push_back([folder](QDialog& d) {
+            d.show();
+            (void)QTest::qWaitForWindowExposed(&d);
+            QVERIFY(d.grab().save(folder + "/options.png"));
+            dynamic_cast<CrossOptions&>(d).CancelButton()->click();
+        });
+        w->ActionFor(Command::Options)->trigger();
         // The Sorry panel over a puzzle with the background fill.
         state.CrosswordBackgroundFill = true;
         state.CrosswordBackgroundColour = ColourValue(200, 220, 255);

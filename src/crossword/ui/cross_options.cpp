@@ -12,7 +12,7 @@ CrossOptions::CrossOptions(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent), state_(state), platform_(platform) {
     setObjectName("CrossOptions");
     setModal(true);
-    setFixedSize(Tw(4560), Tw(3420));
+    setFixedSize(Tw(4560), Tw(2940));
     setStyleSheet("QDialog#CrossOptions { background: rgb(192,192,192); }");
     auto button = [this](const char* name, int x, int y, int w) {
         auto* b = new QPushButton(this);
@@ -30,9 +30,9 @@ CrossOptions::CrossOptions(AppState& state, Platform& platform, QWidget* parent)
     check1_->setObjectName("Check1");
     check1_->setGeometry(Tw(240), Tw(1260), Tw(1935), Tw(420));
     comBackColour_ = button("ComBackColour", 2385, 1260, 1935);
-    comOk_ = button("ComOK", 240, 2520, 1215);
-    comCancel_ = button("ComCancel", 1680, 2520, 1215);
-    comHelp_ = button("ComHelp", 3105, 2520, 1215);
+    comOk_ = button("ComOK", 240, 2100, 1215);
+    comCancel_ = button("ComCancel", 1680, 2100, 1215);
+    comHelp_ = button("ComHelp", 3105, 2100, 1215);
     connect(comFont_, &QPushButton::clicked, this, &CrossOptions::ChooseFont);
     connect(comColour_, &QPushButton::clicked, this, &CrossOptions::ChooseColour);
     connect(check1_, &QCheckBox::clicked, this, &CrossOptions::ToggleFill);
