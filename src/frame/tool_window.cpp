@@ -433,8 +433,22 @@ void ToolWindow::BuildExportPanel() {
     box->setFrameShadow(QFrame::Raised);
     box->setStyleSheet("QFrame#ExportBox { background: rgb(192,192,192); }");
     box->setLayout(new QVBoxLayout);
-    auto* ok = new QPushButton(box);
+    // OK, Cancel and Help in a row under the options.
+    auto* buttons = new QWidget(box);
+    buttons->setObjectName("ExportButtons");
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* ok = new QPushButton(buttons);
     ok->setObjectName("ExportOK");
+    auto* cancel = new QPushButton(buttons);
+    cancel->setObjectName("ExportCancel");
+    auto* help = new QPushButton(buttons);
+    help->setObjectName("ExportHelp");
+    for (QPushButton* b : {ok, cancel, help}) row->addWidget(b);
+    connect(cancel, &QPushButton::clicked, box, &QWidget::hide);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (hub_.openHelp) hub_.openHelp(7); // the printing instructions
+    });
     exportOk_ = ok;
     connect(ok, &QPushButton::clicked, this, [this] {
         int chosen = -1;
@@ -483,6 +497,10 @@ void ToolWindow::ApplyFrameCaptions() {
     static_cast<ToolButton*>(buttons_[18])->SetLanguage(std::max<int>(0, State().LanguageIndex));
     if (exportOk_)
         static_cast<QPushButton*>(exportOk_)->setText(Text(68));
+    if (exportBox_) {
+        exportBox_->findChild<QPushButton*>("ExportCancel")->setText(Text(69));
+        exportBox_->findChild<QPushButton*>("ExportHelp")->setText(Text(33));
+    }
     const auto options = ExportOptions();
     for (std::size_t i = 0; i < exportChoices_.size() && i < options.size(); ++i)
         exportChoices_[i]->setText(CaptionText(options[i]).replace('\n', ' ').trimmed());
@@ -1447,8 +1465,9 @@ void ToolWindow::ExportPuzzle() {
         return;
     }
     // The panel's option buttons follow the tool's export items.
+    // Gone at once: a radio button left for later would still share the panel's exclusive group.
     for (auto* choice : exportChoices_)
-        choice->deleteLater();
+        delete choice;
     exportChoices_.clear();
     auto* layout = static_cast<QVBoxLayout*>(exportBox_->layout());
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -1459,8 +1478,10 @@ void ToolWindow::ExportPuzzle() {
         layout->insertWidget(static_cast<int>(i), choice);
         exportChoices_.push_back(choice);
     }
-    layout->addWidget(exportOk_);
+    layout->addWidget(exportBox_->findChild<QWidget*>("ExportButtons"));
     static_cast<QPushButton*>(exportOk_)->setText(Text(68));
+    exportBox_->findChild<QPushButton*>("ExportCancel")->setText(Text(69));
+    exportBox_->findChild<QPushButton*>("ExportHelp")->setText(Text(33));
     exportBox_->adjustSize();
     exportBox_->move(ExportPanelPlace());
     exportBox_->raise();

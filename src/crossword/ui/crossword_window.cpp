@@ -1,0 +1,879 @@
+#include "crossword/ui/crossword_window.h"
+
+#include "crossword/file_format.h"
+#include "crossword/sheets.h"
+#include "crossword/ui/cross_options.h"
+#include "crossword/ui/grid_window.h"
+#include "frame/frame_widgets.h"
+#include "print/qt/painter_surfaces.h"
+#include "printui/print_dialogs.h"
+#include "printui/printing.h"
+#include "text/catalogue.h"
+#include "text/codepage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace lexorin {
+
+namespace {
+
+constexpr int Rows = CrosswordEntries;
+constexpr int RowTwips = 360;
+constexpr int ListTopTwips = 480;
+constexpr int FrameHeight = 7320;                        // twenty rows and a little
+constexpr int ScrollMax = Rows * RowTwips - FrameHeight; // 7080
+constexpr int VisibleBottom = FrameHeight - RowTwips;    // 6960
+constexpr int PageTwips = 3600;                          // Page Up and Page Down move ten rows
+constexpr int PuzzleAreaWidth = 11400;
+constexpr int PuzzleAreaHeight = 7500;
+// A tick of the making runs attempts for about this long, so the progress repaints and Cancel is seen.
+constexpr int TickMilliseconds = 8;
+
+const Command kAllCommands[] = {
+    Command::New,        Command::Open,         Command::Save,       Command::SaveAs,  Command::Preview,
+    Command::Print,      Command::PrintAnswers, Command::MainMenu,   Command::Exit,    Command::Undo,
+    Command::MakePuzzle, Command::Cut,          Command::Copy,       Command::Paste,   Command::CopyList,
+    Command::Export,     Command::EntryView,    Command::PuzzleView, Command::Options, Command::Headings,
+    Command::Palette,    Command::Language,     Command::Toolbar,
+};
+
+ToolTraits CrosswordTraits() {
+    ToolTraits t;
+    t.tool = ToolCrossword;
+    t.extension = ".lxx";
+    t.saveFilterLabel = 165;
+    t.openFilterLabel = 169;
+    return t;
+}
+
+// What Undo gives back: the document (words, clues, layout, hidden word), whether the puzzle belonged
+// to the words, and the background fill that Options may have changed.
+struct CrossUndo {
+    CrosswordDocument document;
+    bool puzzleExists = false;
+    bool fill = false;
+    std::int32_t fillColour = 0;
+};
+
+QFrame* MakeLine(QWidget* parent, const char* name, int x, int y, int width) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setGeometry(Tw(x), Tw(y), Tw(width), 1);
+    line->hide();
+    return line;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    panel->setStyleSheet(QString("QFrame#%1 { background: rgb(212,208,200); }").arg(name));
+    panel->hide();
+    return panel;
+}
+
+} // namespace
+
+void RegisterCrosswordWindow() {
+    RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new CrosswordWindow(hub); });
+}
+
+namespace {
+// The program links this library whole, so the main menu finds the window without further wiring.
+const bool registered = (RegisterCrosswordWindow(), true);
+} // namespace
+
+CrosswordWindow::CrosswordWindow(ProgramHub& hub)
+    : ToolWindow(hub, CrosswordTraits()), random_(RandomSource::ClockSeed()) {
+    BuildList();
+    BuildPanels();
+
+    // Select letters follows Make Puzzle in the Edit menu.
+    if (auto* edit = menuBar()->findChild<QMenu*>("mnuEdit")) {
+        mnuSelect_ = new QAction(this);
+        mnuSelect_->setObjectName("mnuSelect");
+        mnuSelect_->setEnabled(false);
+        const auto actions = edit->actions();
+        const auto at = std::find(actions.begin(), actions.end(), ActionFor(Command::MakePuzzle));
+        edit->insertAction(at != actions.end() && at + 1 != actions.end() ? *(at + 1) : nullptr, mnuSelect_);
+        connect(mnuSelect_, &QAction::triggered, this, &CrosswordWindow::SelectLetters);
+    }
+    // Opening any menu while a making runs cancels it.
+    for (QAction* action : menuBar()->actions())
+        if (QMenu* menu = action->menu())
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                if (making_)
+                    CancelMaking();
+            });
+
+    timerMakePuzzle_ = new QTimer(this);
+    timerMakePuzzle_->setObjectName("TimerMakePuzzle");
+    timerMakePuzzle_->setSingleShot(true);
+    timerMakePuzzle_->setInterval(1);
+    connect(timerMakePuzzle_, &QTimer::timeout, this, &CrosswordWindow::MakeTick);
+
+    PrintOptions options = PrintOptionsForTool(ToolCrossword);
+    options.hasOwnClues = [this] {
+        return std::any_of(document_.EntryClues.begin(), document_.EntryClues.end(),
+                           [](const std::string& c) { return !c.empty(); });
+    };
+    printing_ = new SheetPrinting(hub, this, options, [this](PageSurface& page, bool answers, bool preview) {
+        return DrawSheet(page, answers, preview);
+    });
+    connect(printing_, &SheetPrinting::PrintFinished, this, [this](bool answers, bool) {
+        if (!answers && clueListFailed_)
+            Hub().platform.ShowMessage(this, QString::fromStdString(ClueListFailureText(State().Catalogue)));
+        clueListFailed_ = false;
+    });
+}
+
+CrosswordWindow::~CrosswordWindow() {
+    if (making_)
+        QApplication::restoreOverrideCursor();
+}
+
+void CrosswordWindow::BuildList() {
+    QWidget* panel = Panel();
+    label1_ = new QLabel(panel);
+    label1_->setObjectName("Label1");
+    label1_->setGeometry(Tw(360), Tw(150), Tw(2640), Tw(300));
+    label2_ = new QLabel(panel);
+    label2_->setObjectName("Label2");
+    label2_->setGeometry(Tw(3360), Tw(150), Tw(5280), Tw(300));
+    for (QLabel* label : {label1_, label2_}) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+
+    textFrame_ = new QWidget(panel);
+    textFrame_->setObjectName("TextFrame");
+    textFrame_->setGeometry(Tw(240), Tw(ListTopTwips), Tw(8760), Tw(FrameHeight));
+    picture4_ = new QWidget(textFrame_);
+    picture4_->setObjectName("Picture4");
+    picture4_->setGeometry(0, 0, Tw(8760), Tw(Rows * RowTwips));
+    picture4_->installEventFilter(this);
+    for (int row = 0; row < Rows; ++row) {
+        auto* number = new QLabel(QString::number(row + 1), picture4_);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        number->setGeometry(0, Tw(row * RowTwips + 30), Tw(360), Tw(300));
+        number->setStyleSheet("QLabel { color: rgb(96,96,96); }");
+        auto* word = new QLineEdit(picture4_);
+        word->setObjectName(QString("FrenchBox(%1)").arg(row));
+        word->setMaxLength(CrosswordMaxWordLength);
+        word->setGeometry(Tw(480), Tw(row * RowTwips + 30), Tw(2640), Tw(300));
+        auto* clue = new QLineEdit(picture4_);
+        clue->setObjectName(QString("EnglishBox(%1)").arg(row));
+        clue->setGeometry(Tw(3120), Tw(row * RowTwips + 30), Tw(5520), Tw(300));
+        frenchBoxes_.push_back(word);
+        englishBoxes_.push_back(clue);
+    }
+    RegisterWordBoxes(frenchBoxes_, englishBoxes_, EntryBox::CrosswordWord, EntryBox::CrosswordClue,
+                      PasteColumn::CrosswordWords, PasteColumn::CrosswordClues);
+    for (int row = 0; row < Rows; ++row) {
+        connect(frenchBoxes_[static_cast<std::size_t>(row)], &QLineEdit::textChanged, this,
+                [this, row] { WordEdited(row); });
+        connect(englishBoxes_[static_cast<std::size_t>(row)], &QLineEdit::textChanged, this,
+                [this, row] { ClueEdited(row); });
+    }
+
+    vScroll1_ = new QScrollBar(Qt::Vertical, panel);
+    vScroll1_->setObjectName("VScroll1");
+    vScroll1_->setGeometry(Tw(9060), Tw(ListTopTwips), Tw(255), Tw(FrameHeight));
+    vScroll1_->setRange(0, ScrollMax);
+    vScroll1_->setSingleStep(90);
+    vScroll1_->setPageStep(1200);
+    vScroll1_->setFocusPolicy(Qt::NoFocus);
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
+        picture4_->move(0, -Tw(value));
+        UpdateLines();
+    });
+
+    lines_[0] = MakeLine(panel, "Line1", 720, ListTopTwips - 30, 2640);
+    lines_[1] = MakeLine(panel, "Line2", 3360, ListTopTwips - 30, 5520);
+    lines_[2] = MakeLine(panel, "Line3", 720, ListTopTwips + FrameHeight + 15, 2640);
+    lines_[3] = MakeLine(panel, "Line4", 3360, ListTopTwips + FrameHeight + 15, 5520);
+
+    Palette()->move(Tw(9420), Tw(ListTopTwips));
+}
+
+void CrosswordWindow::BuildPanels() {
+    QWidget* panel = Panel();
+    boxArea_ = new QWidget(panel);
+    boxArea_->setObjectName("BoxArea");
+    boxArea_->setGeometry(0, Tw(ListTopTwips), Tw(PuzzleAreaWidth), Tw(PuzzleAreaHeight));
+    boxArea_->hide();
+    box_ = new QLabel(boxArea_);
+    box_->setObjectName("Box");
+
+    cancelBox_ = MakePanel(panel, "CancelBox");
+    cancelBox_->setGeometry(Tw((PuzzleAreaWidth - 4200) / 2), Tw(2880), Tw(4200), Tw(2280));
+    label3_ = new QLabel(cancelBox_);
+    label3_->setObjectName("Label3");
+    label3_->setAlignment(Qt::AlignCenter);
+    label3_->setGeometry(Tw(120), Tw(180), Tw(3960), Tw(330));
+    QFont bold = label3_->font();
+    bold.setBold(true);
+    label3_->setFont(bold);
+    label4_ = new QLabel(cancelBox_);
+    label4_->setObjectName("Label4");
+    label4_->setGeometry(Tw(600), Tw(660), Tw(3360), Tw(300));
+    label5_ = new QLabel(cancelBox_);
+    label5_->setObjectName("Label5");
+    label5_->setGeometry(Tw(600), Tw(1020), Tw(3360), Tw(300));
+    command1_ = new QPushButton(cancelBox_);
+    command1_->setObjectName("Command1");
+    command1_->setGeometry(Tw(1500), Tw(1560), Tw(1215), Tw(420));
+    connect(command1_, &QPushButton::clicked, this, &CrosswordWindow::CancelMaking);
+
+    picture2_ = MakePanel(panel, "Picture2");
+    // Under the crossword: a 20-row layout, centred in the puzzle area, ends above it.
+    picture2_->setGeometry(Tw((PuzzleAreaWidth - 6600) / 2), Tw(8940 - 1380 - 60), Tw(6600), Tw(1380));
+    label6_ = new QLabel(picture2_);
+    label6_->setObjectName("Label6");
+    label6_->setAlignment(Qt::AlignCenter);
+    label6_->setWordWrap(true);
+    label6_->setFont(bold);
+    label6_->setGeometry(Tw(120), Tw(120), Tw(6360), Tw(600));
+    command2_ = new QPushButton(picture2_);
+    command2_->setObjectName("Command2");
+    command2_->setGeometry(Tw((6600 - 1215) / 2), Tw(840), Tw(1215), Tw(400));
+    connect(command2_, &QPushButton::clicked, picture2_, &QWidget::hide);
+}
+
+QString CrosswordWindow::Caption(int entry) const {
+    return EntryCaption(State(), entry);
+}
+
+void CrosswordWindow::ApplyToolCaptions() {
+    label1_->setText(Caption(143) + ":");
+    label2_->setText(Caption(144) + ":");
+    label1_->setToolTip(QString::fromStdString(ToolTipText(CatalogueText(State().Catalogue, 154))));
+    label2_->setToolTip(QString::fromStdString(ToolTipText(CatalogueText(State().Catalogue, 155))));
+    label3_->setText(Caption(145));
+    command1_->setText(Caption(69));
+    command2_->setText(Caption(68));
+    if (mnuSelect_)
+        mnuSelect_->setText(Caption(240).replace('&', "&&"));
+    if (!making_) {
+        label4_->setText(QString::fromStdString(generator_.AttemptsText(State().Catalogue)));
+        label5_->setText(QString::fromStdString(generator_.WordsFittedText(State().Catalogue)));
+    }
+}
+
+GridWindow* CrosswordWindow::Grid() {
+    if (!grid_) {
+        grid_ = std::make_unique<GridWindow>(State(), Hub().platform, this);
+        // The Select letters page of the crossword's instructions.
+        grid_->openHelp = [this] {
+            if (Hub().openHelpAt)
+                Hub().openHelpAt(ToolCrossword);
+        };
+    }
+    return grid_.get();
+}
+
+CrossOptions* CrosswordWindow::Options() {
+    if (!options_) {
+        options_ = std::make_unique<CrossOptions>(State(), Hub().platform, this);
+        options_->applied = [this] {
+            if (puzzleView_)
+                DrawCrossword();
+        };
+        options_->openHelp = [this] {
+            if (Hub().openHelp)
+                Hub().openHelp(ToolCrossword);
+        };
+    }
+    return options_.get();
+}
+
+SheetPrinting& CrosswordWindow::Printing() {
+    return *printing_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The document
+
+CrosswordDocument CrosswordWindow::CurrentDocument() const {
+    const AppState& s = State();
+    CrosswordDocument d = document_;
+    d.PuzzleFont = s.PuzzleFont;
+    d.HeadingFont = s.HeadingFont;
+    d.InstructionsHeading = s.InstructionsHeading;
+    d.AnswersHeading = s.AnswersHeading;
+    d.ClueMode = std::clamp<int>(s.ClueMode, ClueModeNone, ClueModeOwnClues);
+    d.CrosswordBackgroundFill = s.CrosswordBackgroundFill;
+    d.CrosswordBackgroundColour = s.CrosswordBackgroundColour;
+    return d;
+}
+
+void CrosswordWindow::SyncStateFromDocument() {
+    AppState& s = State();
+    s.PuzzleFont = document_.PuzzleFont;
+    s.HeadingFont = document_.HeadingFont;
+    s.InstructionsHeading = document_.InstructionsHeading;
+    s.AnswersHeading = document_.AnswersHeading;
+    s.ClueMode = static_cast<std::int16_t>(document_.ClueMode);
+    s.CrosswordBackgroundFill = document_.CrosswordBackgroundFill;
+    s.CrosswordBackgroundColour = document_.CrosswordBackgroundColour;
+    s.SelectedBoxCount = static_cast<std::int16_t>(document_.SelectedBoxCount);
+    s.NumberSelectedBoxes = document_.NumberSelectedBoxes;
+}
+
+void CrosswordWindow::SetUpTool() {
+    AppState& s = State();
+    document_ = CrosswordDocument();
+    document_.ClueMode = ClueModeWords;
+    document_.NumberSelectedBoxes = s.NumberSelectedBoxes;
+    s.ClueMode = ClueModeWords;
+    s.SelectedBoxCount = 0;
+    puzzleExists_ = false;
+    LoadBoxes();
+    ShowPuzzleView(false);
+    SetPuzzleCommands(false);
+    UpdateCopyList();
+}
+
+void CrosswordWindow::ReceiveContent(const CarriedContent& carried) {
+    for (std::size_t i = 0; i < carried.words.size() && i < CrosswordEntries; ++i)
+        document_.EntryWords[i] = carried.words[i].substr(0, CrosswordMaxWordLength);
+    for (std::size_t i = 0; i < carried.clues.size() && i < CrosswordEntries; ++i)
+        document_.EntryClues[i] = carried.clues[i];
+    document_.ClueMode = document_.ClueModeFromClues();
+    State().ClueMode = static_cast<std::int16_t>(document_.ClueMode);
+    LoadBoxes();
+    UpdateCopyList();
+}
+
+CarriedContent CrosswordWindow::TakeContent() {
+    CarriedContent carried;
+    carried.words.assign(document_.EntryWords.begin(), document_.EntryWords.end());
+    carried.clues.assign(document_.EntryClues.begin(), document_.EntryClues.end());
+    return carried;
+}
+
+void CrosswordWindow::ClearDocument() {
+    AppState& s = State();
+    // Leaving for another tool from the Tools menu while the attempts run: the making just stops.
+    if (making_) {
+        timerMakePuzzle_->stop();
+        making_ = false;
+        makeSnapshot_.reset();
+        cancelBox_->hide();
+        QApplication::restoreOverrideCursor();
+    }
+    const bool numbered = document_.NumberSelectedBoxes;
+    document_ = CrosswordDocument();
+    document_.ClueMode = ClueModeNone;
+    document_.NumberSelectedBoxes = numbered;
+    s.ClueMode = ClueModeNone;
+    s.SelectedBoxCount = 0;
+    puzzleExists_ = false;
+    picture2_->hide();
+    box_->clear();
+    LoadBoxes();
+    SetPuzzleCommands(false);
+    SetCommandEnabled(Command::CopyList, false);
+}
+
+std::string CrosswordWindow::WriteDocumentBytes() const {
+    return WriteCrossword(CurrentDocument());
+}
+
+ToolReadResult CrosswordWindow::ReadDocumentBytes(std::string_view bytes, std::string_view ext3) {
+    const AppState& s = State();
+    CrosswordReadContext context;
+    context.PuzzleFont = s.PuzzleFont;
+    context.HeadingFont = s.HeadingFont;
+    context.KeepAllCharacters = s.KeepAllCharacters;
+    context.FocusInClueBox = FocusedIndex() >= Rows;
+    CrosswordReadResult result = ReadCrossword(bytes, ext3, context);
+    document_ = std::move(result.Document);
+    SyncStateFromDocument();
+    puzzleExists_ = result.HasPuzzle();
+    LoadBoxes();
+    UpdateCopyList();
+    SetPuzzleCommands(puzzleExists_);
+    return {result.Ok, 162, result.HasPuzzle()};
+}
+
+bool CrosswordWindow::EntryAreaEmpty() const {
+    return document_.WordCount() == 0;
+}
+
+void CrosswordWindow::LoadBoxes() {
+    AppState& s = State();
+    const bool loading = s.LoadingText;
+    s.LoadingText = true;
+    const CodePage page = ActiveCodePage();
+    for (int row = 0; row < Rows; ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        frenchBoxes_[i]->setText(QString::fromStdString(ToUtf8(document_.EntryWords[i], page)));
+        englishBoxes_[i]->setText(QString::fromStdString(ToUtf8(document_.EntryClues[i], page)));
+    }
+    s.LoadingText = loading;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing
+
+void CrosswordWindow::WordEdited(int row) {
+    if (State().LoadingText)
+        return;
+    document_.SetWord(row, BoxBytes(row));
+    DiscardPuzzle();
+    UpdateCopyList();
+}
+
+void CrosswordWindow::ClueEdited(int row) {
+    if (State().LoadingText)
+        return;
+    // The laid word's clue follows in place: the puzzle stays.
+    document_.SetClue(row, BoxBytes(Rows + row));
+    State().ClueMode = static_cast<std::int16_t>(document_.ClueMode);
+    UpdateCopyList();
+}
+
+void CrosswordWindow::DiscardPuzzle() {
+    puzzleExists_ = false;
+    SetPuzzleCommands(false);
+}
+
+void CrosswordWindow::SetPuzzleCommands(bool on) {
+    for (Command c : {Command::Print, Command::PrintAnswers, Command::Export})
+        SetCommandEnabled(c, on);
+    SetCommandEnabled(Command::PuzzleView, on && !puzzleView_);
+    if (mnuSelect_)
+        mnuSelect_->setEnabled(on);
+}
+
+void CrosswordWindow::UpdateCopyList() {
+    const auto filled = [](const std::string& s) { return !s.empty(); };
+    const bool any = std::any_of(document_.EntryWords.begin(), document_.EntryWords.end(), filled) ||
+                     std::any_of(document_.EntryClues.begin(), document_.EntryClues.end(), filled);
+    SetCommandEnabled(Command::CopyList, any && !puzzleView_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Views, scrolling and keys
+
+bool CrosswordWindow::PuzzleViewShown() const {
+    return puzzleView_;
+}
+
+void CrosswordWindow::ShowList(bool shown) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), textFrame_, static_cast<QWidget*>(vScroll1_)})
+        w->setVisible(shown);
+    boxArea_->setVisible(!shown && puzzleView_);
+    UpdateLines();
+}
+
+void CrosswordWindow::ShowPuzzleView(bool puzzle) {
+    AppState& s = State();
+    if (puzzle && !puzzleExists_)
+        puzzle = false;
+    puzzleView_ = puzzle;
+    if (puzzle) {
+        ShowList(false);
+        Palette()->hide();
+        DrawCrossword();
+        for (Command c : {Command::PuzzleView, Command::CopyList, Command::Paste, Command::Copy, Command::Cut,
+                          Command::Palette, Command::Undo})
+            SetCommandEnabled(c, false);
+        SetCommandEnabled(Command::EntryView, true);
+    } else {
+        picture2_->hide();
+        ShowList(true);
+        LoadBoxes();
+        Palette()->setVisible(s.CharsBoxShown);
+        SetCommandEnabled(Command::Palette, true);
+        SetCommandEnabled(Command::EntryView, false);
+        SetCommandEnabled(Command::Undo, false);
+        SetCommandEnabled(Command::PuzzleView, puzzleExists_);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        SetCommandEnabled(Command::Paste, data && data->hasText() && !data->text().isEmpty());
+        UpdateCopyList();
+        FrenchBox(0)->setFocus();
+    }
+    if (mnuSelect_)
+        mnuSelect_->setEnabled(puzzleExists_);
+}
+
+void CrosswordWindow::DrawCrossword() {
+    const CrosswordDocument d = CurrentDocument();
+    const CrosswordPictureSize size = CrosswordScreenSizeOf(d);
+    ImageSurface surface(size.width, size.height);
+    DrawCrosswordScreen(surface, d, ActiveCodePage());
+    surface.EndDoc();
+    const QPixmap picture = QPixmap::fromImage(surface.Image());
+    box_->setPixmap(picture);
+    box_->resize(picture.size());
+    // Centred in the puzzle area.
+    box_->move(std::max(0, (boxArea_->width() - picture.width()) / 2),
+               std::max(0, (boxArea_->height() - picture.height()) / 2));
+    boxArea_->show();
+}
+
+int CrosswordWindow::ListTop() const {
+    return -vScroll1_->value();
+}
+
+void CrosswordWindow::ScrollTo(int value) {
+    vScroll1_->setValue(std::clamp(value, 0, ScrollMax));
+}
+
+void CrosswordWindow::EnsureRowVisible(int row) {
+    // Row r is visible while the list's top lies between -360 r and 6960 - 360 r twips.
+    const int top = ListTop();
+    if (top > -RowTwips * row + VisibleBottom)
+        ScrollTo(RowTwips * row - VisibleBottom);
+    else if (top < -RowTwips * row)
+        ScrollTo(RowTwips * row);
+}
+
+void CrosswordWindow::UpdateLines() {
+    const bool shown = !textFrame_->isHidden();
+    const int value = vScroll1_->value();
+    lines_[0]->setVisible(shown && value > 0);
+    lines_[1]->setVisible(shown && value > 0);
+    lines_[2]->setVisible(shown && value < ScrollMax);
+    lines_[3]->setVisible(shown && value < ScrollMax);
+}
+
+bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The mouse wheel over the list moves it as the scroll bar does.
+    const bool inList = watched == picture4_ || (watched->parent() == picture4_ && qobject_cast<QLineEdit*>(watched));
+    if (inList && event->type() == QEvent::Wheel) {
+        QApplication::sendEvent(vScroll1_, event);
+        return true;
+    }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && box->property("entryIndex").isValid()) {
+        const int index = box->property("entryIndex").toInt();
+        const bool clue = index >= Rows;
+        const int row = clue ? index - Rows : index;
+        auto focusRow = [&](int r) {
+            QLineEdit* target = clue ? EnglishBox(r) : FrenchBox(r);
+            target->setFocus();
+            EnsureRowVisible(r);
+        };
+        if (event->type() == QEvent::FocusIn)
+            EnsureRowVisible(row);
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool ctrl = key->modifiers() & Qt::ControlModifier;
+            if (ctrl && key->key() == Qt::Key_Home) {
+                focusRow(0);
+                return true;
+            }
+            if (ctrl && key->key() == Qt::Key_End) {
+                focusRow(Rows - 1);
+                return true;
+            }
+            if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
+                ScrollTo(vScroll1_->value() + (key->key() == Qt::Key_PageDown ? PageTwips : -PageTwips));
+                // The row now at the top of the list takes the focus.
+                const int top = std::min(Rows - 1, (vScroll1_->value() + RowTwips - 1) / RowTwips);
+                QLineEdit* target = clue ? EnglishBox(top) : FrenchBox(top);
+                target->setFocus();
+                return true;
+            }
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Making
+
+void CrosswordWindow::MakePuzzle() {
+    if (making_)
+        return;
+    AppState& s = State();
+    ExportPanel()->hide();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    MakeSnapshot snapshot;
+    snapshot.puzzleExists = puzzleExists_;
+    snapshot.puzzleViewShown = puzzleView_;
+    snapshot.document = document_;
+    snapshot.puzzleFont = s.PuzzleFont;
+    for (Command c : kAllCommands)
+        snapshot.enabled[c] = CommandEnabled(c);
+    snapshot.selectEnabled = mnuSelect_ && mnuSelect_->isEnabled();
+    makeSnapshot_ = std::move(snapshot);
+
+    making_ = true;
+    picture2_->hide();
+    Palette()->hide();
+    puzzleView_ = false;
+    ShowList(false);
+    boxArea_->hide();
+    box_->clear();
+    // Only the window's own Exit and the toolbar stay available while the attempts run.
+    for (Command c : kAllCommands)
+        if (c != Command::Exit && c != Command::Toolbar)
+            SetCommandEnabled(c, false);
+    if (mnuSelect_)
+        mnuSelect_->setEnabled(false);
+
+    generator_.StartMaking(document_, random_);
+    label4_->setText(QString::fromStdString(generator_.AttemptsText(s.Catalogue)));
+    label5_->setText(QString::fromStdString(generator_.WordsFittedText(s.Catalogue)));
+    cancelBox_->raise();
+    cancelBox_->show();
+    command1_->setFocus();
+    timerMakePuzzle_->start();
+}
+
+void CrosswordWindow::CancelMaking() {
+    if (making_)
+        generator_.RequestCancel();
+}
+
+void CrosswordWindow::MakeTick() {
+    if (!making_)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const AttemptResult result = generator_.RunAttempt();
+        if (result == AttemptResult::Cancelled) {
+            RestoreMakeSnapshot();
+            emit MakingEnded(false);
+            return;
+        }
+        if (result == AttemptResult::Finished) {
+            FinishMaking();
+            emit MakingEnded(true);
+            return;
+        }
+        if (clock.elapsed() >= TickMilliseconds)
+            break;
+    }
+    label4_->setText(QString::fromStdString(generator_.AttemptsText(State().Catalogue)));
+    label5_->setText(QString::fromStdString(generator_.WordsFittedText(State().Catalogue)));
+    timerMakePuzzle_->start();
+}
+
+void CrosswordWindow::RestoreMakeSnapshot() {
+    making_ = false;
+    cancelBox_->hide();
+    QApplication::restoreOverrideCursor();
+    const MakeSnapshot snapshot = std::move(*makeSnapshot_);
+    makeSnapshot_.reset();
+    document_ = snapshot.document;
+    puzzleExists_ = snapshot.puzzleExists;
+    State().PuzzleFont = snapshot.puzzleFont;
+    ShowPuzzleView(puzzleExists_ && snapshot.puzzleViewShown);
+    for (const auto& [command, enabled] : snapshot.enabled)
+        SetCommandEnabled(command, enabled);
+    if (mnuSelect_)
+        mnuSelect_->setEnabled(snapshot.selectEnabled);
+}
+
+void CrosswordWindow::FinishMaking() {
+    AppState& s = State();
+    making_ = false;
+    cancelBox_->hide();
+    label4_->setText(QString::fromStdString(generator_.AttemptsText(s.Catalogue)));
+    label5_->setText(QString::fromStdString(generator_.WordsFittedText(s.Catalogue)));
+    const MakeSnapshot snapshot = std::move(*makeSnapshot_);
+    makeSnapshot_.reset();
+    for (const auto& [command, enabled] : snapshot.enabled)
+        SetCommandEnabled(command, enabled);
+
+    const CrosswordLayout& layout = generator_.Result();
+    const int fitted = layout.FittedCount;
+    if (fitted > 0) {
+        document_.SetLayout(layout);
+        s.SelectedBoxCount = 0;
+        puzzleExists_ = true;
+        s.DocumentChanged = true;
+        ShowPuzzleView(true);
+        for (Command c : {Command::Print, Command::PrintAnswers, Command::Export, Command::Save, Command::SaveAs,
+                          Command::EntryView})
+            SetCommandEnabled(c, true);
+        if (mnuSelect_)
+            mnuSelect_->setEnabled(true);
+    } else {
+        // Not one word could be laid (every word is longer than the grid): the list comes back.
+        ShowPuzzleView(false);
+    }
+    if (fitted < generator_.WordCount()) {
+        QString text = QString::fromStdString(CrosswordGenerator::SorryText(s.Catalogue, fitted));
+        if (s.LanguageIndex == LanguagePolish)
+            text = Caption(150).trimmed() + " " + QString::number(fitted) + " " + Caption(151).trimmed();
+        label6_->setText(text);
+        picture2_->raise();
+        picture2_->show();
+        command2_->setFocus();
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo
+
+std::any CrosswordWindow::CaptureUndo() const {
+    CrossUndo undo;
+    undo.document = CurrentDocument();
+    undo.puzzleExists = puzzleExists_;
+    undo.fill = State().CrosswordBackgroundFill;
+    undo.fillColour = State().CrosswordBackgroundColour;
+    return undo;
+}
+
+void CrosswordWindow::RestoreUndo(const std::any& snapshot) {
+    const auto& undo = std::any_cast<const CrossUndo&>(snapshot);
+    AppState& s = State();
+    s.CrosswordBackgroundFill = undo.fill;
+    s.CrosswordBackgroundColour = undo.fillColour;
+    if (puzzleView_) {
+        // After Options: the look of the crossword comes back (the frame has put the font back).
+        DrawCrossword();
+        return;
+    }
+    // The whole word list comes back, and with it the puzzle that belonged to it.
+    document_ = undo.document;
+    s.ClueMode = static_cast<std::int16_t>(document_.ClueMode);
+    puzzleExists_ = undo.puzzleExists;
+    LoadBoxes();
+    SetPuzzleCommands(puzzleExists_);
+    UpdateCopyList();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Select letters, options, headings
+
+void CrosswordWindow::SelectLetters() {
+    if (!puzzleExists_ || making_)
+        return;
+    ExportPanel()->hide();
+    GridWindow* grid = Grid();
+    LetterSelection selection;
+    selection.letters = document_.Layout.LetterGrid;
+    selection.selected = document_.CellSelected;
+    selection.count = document_.SelectedBoxCount;
+    selection.order = document_.SelectedOrder;
+    selection.numbered = document_.NumberSelectedBoxes;
+    grid->OpenLetterSelection(selection);
+    Hub().platform.RunModal(*grid);
+    if (!grid->Accepted())
+        return;
+    const CrosswordDocument before = document_;
+    const LetterSelection& result = grid->Result();
+    document_.CellSelected = result.selected;
+    document_.SelectedBoxCount = result.count;
+    document_.SelectedOrder = result.order;
+    document_.NumberSelectedBoxes = result.numbered;
+    State().SelectedBoxCount = static_cast<std::int16_t>(result.count);
+    State().NumberSelectedBoxes = result.numbered;
+    if (SelectionDiffers(before, document_))
+        State().DocumentChanged = true;
+}
+
+void CrosswordWindow::ShowOptions() {
+    ExportPanel()->hide();
+    TakeUndoSnapshot();
+    SetCommandEnabled(Command::Undo, false);
+    CrossOptions* dialog = Options();
+    dialog->Prepare();
+    Hub().platform.RunModal(*dialog);
+    if (!dialog->OptionsChanged())
+        return;
+    State().DocumentChanged = true;
+    if (puzzleView_) {
+        DrawCrossword();
+        SetCommandEnabled(Command::Undo, true);
+    }
+}
+
+void CrosswordWindow::ShowHeadings() {
+    ExportPanel()->hide();
+    printing_->EditHeadings();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing and exports
+
+bool CrosswordWindow::DrawSheet(PageSurface& page, bool answers, bool preview) {
+    if (!document_.HasLayout())
+        return false;
+    const CrosswordDocument d = CurrentDocument();
+    const CrosswordSheetContext context{&State().Catalogue, ActiveCodePage(), preview};
+    if (answers) {
+        DrawCrosswordAnswerSheet(page, d, context);
+        return true;
+    }
+    if (DrawCrosswordWorksheet(page, d, context))
+        return true;
+    clueListFailed_ = !preview;
+    return false;
+}
+
+void CrosswordWindow::Print() {
+    SetCommandEnabled(Command::Undo, false);
+    printing_->Print();
+}
+
+void CrosswordWindow::PrintAnswers() {
+    printing_->PrintAnswers();
+}
+
+void CrosswordWindow::Preview() {
+    ExportPanel()->hide();
+    printing_->ShowPreview();
+}
+
+void CrosswordWindow::CopyExport(int entry) {
+    const CrosswordDocument d = CurrentDocument();
+    if (!d.HasLayout())
+        return;
+    const CrosswordSheetContext context{&State().Catalogue, ActiveCodePage(), false};
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (entry == 141) {
+        const auto text = CrosswordCluesText(d, State().Catalogue, ActiveCodePage());
+        if (!text) {
+            ClipIcon()->hide();
+            return;
+        }
+        clipboard->clear();
+        clipboard->setText(QString::fromStdString(ToUtf8(*text, ActiveCodePage())));
+        return;
+    }
+    const bool solution = entry == 140;
+    const CrosswordPictureSize size = CrosswordPictureSizeOf(d, solution);
+    ImageSurface picture(size.width, size.height);
+    if (solution)
+        DrawCrosswordSolutionPicture(picture, d, context);
+    else
+        DrawCrosswordPuzzlePicture(picture, d, context);
+    picture.EndDoc();
+    clipboard->clear();
+    clipboard->setImage(picture.Image());
+}
+
+} // namespace lexorin
