@@ -44,7 +44,7 @@ La ventana *Seleccionar letras* muestra el crucigrama letra a letra.
 - Después arrastre las letras a la fila numerada para ponerlas en el orden de la palabra oculta.
 - *Numerar las casillas seleccionadas* imprime números pequeños en las casillas marcadas, para que los alumnos sepan dónde va cada letra.
 - *Borrar* quita todas las marcas.
-*Aceptar* guarda la selección para la hoja; *Cancelar* la deja como estaba.
+*Correcto* guarda la selección para la hoja; *Cancelar* la deja como estaba.
 La hoja muestra entonces las casillas marcadas y una fila vacía para la palabra oculta; la hoja de respuestas la muestra completa.)"},
         // WordSearch Maker
         {R"(# Escribir palabras y opciones

@@ -134,7 +134,7 @@ Chaque outil imprime une feuille d'exercices et un corrigé.
 - *Imprimer les solutions* demande le titre du corrigé.
 - Puis la boîte de l'imprimante s'ouvre : choisissez une imprimante ou un fichier PDF, le nombre de copies, le papier et l'orientation.
 *Titres* dans le menu *Aperçu* modifie les deux titres à tout moment.
-*Aperçu avant impression* montre la page avant de l'imprimer : *Solutions* et *Feuille d'exercices* changent de feuille, *Titres* et *Mise en page* modifient la page, *Imprimer* imprime la feuille affichée.)",
+*Aperçu avant impression* montre la page avant de l'imprimer : *Corrigé* et *Feuille d'exercices* changent de feuille, *Titres* et *Mise en page* modifient la page, *Imprimer* imprime la feuille affichée.)",
          nullptr, nullptr},
     }};
     return texts;

@@ -26,7 +26,7 @@ La lingua dei menu e dell'aiuto si sceglie con il pulsante della bandiera.
 Scrivete fino a 40 parole, una per casella. Invio passa alla casella seguente.
 Le definizioni sono facoltative: scrivetene una accanto a ogni parola se volete stampare le vostre.
 Si può anche incollare un elenco: copiate una parola per riga e scegliete *Incolla*.
-Scegliete *Crea il Puzzle*. Lexorin prova molte disposizioni e tiene la più compatta; *Annulla* lo ferma e lascia le parole come erano.
+Scegliete *Crea il Puzzle*. Lexorin prova molte disposizioni e tiene la più compatta; *Cancella* lo ferma e lascia le parole come erano.
 Se non tutte le parole trovano posto, Lexorin dice quante ne ha messe: scegliete di nuovo *Crea il Puzzle* o togliete una parola lunga.
 *Visualizza* - *Puzzle* mostra il cruciverba; *Visualizza* - *Parole* torna all'elenco. *Disfa* annulla l'ultimo cruciverba o l'ultima opzione.)",
          R"(# Selezionare lettere, intestazioni e stampa
@@ -44,7 +44,7 @@ La finestra *Seleziona le lettere* mostra il cruciverba lettera per lettera.
 - Poi trascinate le lettere nella riga numerata, nell'ordine della parola nascosta.
 - *Numera le caselle selezionate* stampa piccoli numeri nelle caselle segnate, così gli alunni sanno dove va ogni lettera.
 - *Cancella* toglie tutte le scelte.
-*OK* tiene la selezione per il foglio; *Annulla* la lascia com'era.
+*OK* tiene la selezione per il foglio; *Cancella* la lascia com'era.
 Il foglio mostra allora le caselle segnate e una riga vuota per la parola nascosta; il foglio delle risposte la mostra completa.)"},
         // WordSearch Maker
         {R"(# Inserire le parole e le opzioni
