@@ -58,9 +58,8 @@ Choisissez *Construire le jeu* pour cacher les mots dans la grille. Un mot qui n
 - *Police* et *Couleur* des lettres.)",
          R"(# Remplissage et texte caché
 Les cases qu'aucun mot n'utilise sont remplies de lettres. Dans *Options* - *Remplissage*, choisissez :
-- *Aléatoire* : des lettres de l'*Alphabet* choisi ;
-- *Leurres* : des débuts de vos mots semés dans la grille, pour corser la recherche ;
-- *Texte caché* : un message que les élèves trouvent dans les cases libres une fois tous les mots barrés.
+- *Aléatoire* : des lettres de l'*Alphabet* choisi ; cochez aussi *Leurres* pour semer des débuts de vos mots dans la grille et corser la recherche ;
+- *Défini* : un texte caché, message que les élèves trouvent dans les cases libres une fois tous les mots barrés.
 Pour un texte caché, Lexorin indique le nombre de cases libres et le texte doit avoir exactement ce nombre de lettres : le compteur diminue pendant la frappe. Un texte plus court est complété par des X. Laissez-le vide pour revenir aux lettres aléatoires.
 Si les mots ou la taille changent, le nombre de cases libres change aussi.)",
          R"(# Le créateur de formes
@@ -68,7 +67,7 @@ Si les mots ou la taille changent, le nombre de cases libres change aussi.)",
 - Cliquez sur une case pour l'allumer ou l'éteindre. Un double-clic lance la peinture : chaque case survolée par la souris change alors ; un nouveau double-clic l'arrête.
 - *Effacer* vide le plateau.
 - *Sauver* enregistre la forme dans un fichier de forme ; *Ouvrir* en charge une déjà faite.
-Dans les *Options* des mots cachés, choisissez *Forme personnelle* et le fichier : les mots sont cachés seulement dans votre forme, et *Bordure* en dessine le contour sur la feuille.
+Dans les *Options* des mots cachés, choisissez *Forme personnelle* et le fichier : les mots sont cachés seulement dans votre forme. *Bordure* n'est pas disponible avec une forme personnelle.
 Gardez assez de cases pour vos mots : une petite forme ne contient pas une longue liste.)"},
         // Word Scrambler
         {R"(# Saisir et brouiller les mots

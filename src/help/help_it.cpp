@@ -58,9 +58,8 @@ Scegliete *Crea il Puzzle* per nascondere le parole nello schema. Una parola sen
 - *Carattere* e *Colore* delle lettere.)",
          R"(# Riempimento e testo nascosto
 Le caselle non usate dalle parole si riempiono di lettere. In *Opzioni* - *Riempimento* scegliete:
-- *Casuale*: lettere dell'*Alfabeto* scelto;
-- *Distrattori*: inizi delle vostre parole sparsi nello schema, per rendere la ricerca più difficile;
-- *Testo nascosto*: un messaggio che gli alunni trovano nelle caselle libere dopo aver cancellato tutte le parole.
+- *Casuale*: lettere dell'*Alfabeto* scelto; spuntate anche *Distrattori* per spargere nello schema inizi delle vostre parole e rendere la ricerca più difficile;
+- *Specificato*: un testo nascosto, un messaggio che gli alunni trovano nelle caselle libere dopo aver cancellato tutte le parole.
 Per un testo nascosto Lexorin indica quante caselle sono libere e il testo deve avere proprio quel numero di lettere: il contatore scende mentre scrivete. Un testo più corto viene completato con X. Lasciatelo vuoto per tornare alle lettere casuali.
 Se cambiano le parole o la dimensione, cambia anche il numero di caselle libere.)",
          R"(# Crea forme
@@ -68,7 +67,7 @@ Se cambiano le parole o la dimensione, cambia anche il numero di caselle libere.
 - Fate clic su una casella per accenderla o spegnerla. Un doppio clic avvia la pittura: ogni casella su cui passa il mouse cambia; un altro doppio clic la ferma.
 - *Cancella* svuota la tavola.
 - *Salva* registra la forma in un file di forma; *Apri* ne carica una fatta prima.
-Nelle *Opzioni* del crucipuzzle scegliete *Forma personale* e il file: le parole si nascondono solo dentro la forma, e *Bordo* ne disegna il contorno sul foglio.
+Nelle *Opzioni* del crucipuzzle scegliete *Forma personale* e il file: le parole si nascondono solo dentro la forma. *Bordo* non è disponibile con una forma personale.
 Lasciate abbastanza caselle: una forma piccola non contiene un elenco lungo.)"},
         // Word Scrambler
         {R"(# Inserire e rimescolare le parole

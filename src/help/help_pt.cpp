@@ -58,9 +58,8 @@ Escolha *Produzir Quebra-cabeça* para esconder as palavras na grade. Uma palavr
 - *Fonte* e *Cor* das letras.)",
          R"(# Preenchimento e texto escondido
 As casas que nenhuma palavra usa são preenchidas com letras. Em *Opções* - *Preenchimento* escolha:
-- *Aleatório*: letras do *Alfabeto* escolhido;
-- *Distratores*: inícios das suas palavras espalhados pela grade, para dificultar a busca;
-- *Texto escondido*: uma mensagem que os alunos encontram nas casas livres depois de riscar todas as palavras.
+- *Aleatório*: letras do *Alfabeto* escolhido; marque também *Distratores* para espalhar inícios das suas palavras pela grade e dificultar a busca;
+- *Especificado*: um texto escondido, uma mensagem que os alunos encontram nas casas livres depois de riscar todas as palavras.
 Para um texto escondido, o Lexorin indica quantas casas estão livres e o texto deve ter exatamente esse número de letras: o contador diminui enquanto digita. Um texto mais curto é completado com X. Deixe-o vazio para voltar às letras aleatórias.
 Se as palavras ou o tamanho mudarem, o número de casas livres também muda.)",
          R"(# O criador de formas
@@ -68,7 +67,7 @@ Se as palavras ou o tamanho mudarem, o número de casas livres também muda.)",
 - Clique numa casa para ligá-la ou desligá-la. Um duplo clique começa a pintar: cada casa por onde o mouse passa muda; outro duplo clique termina.
 - *Limpar* esvazia o tabuleiro.
 - *Salvar* guarda a forma num arquivo de forma; *Abrir* carrega uma feita antes.
-Nas *Opções* do caça-palavras escolha *Forma própria* e o arquivo: as palavras só ficam escondidas dentro da sua forma, e *Borda* desenha o contorno na folha.
+Nas *Opções* do caça-palavras escolha *Forma própria* e o arquivo: as palavras só ficam escondidas dentro da sua forma. *Borda* não está disponível com uma forma própria.
 Deixe casas suficientes: uma forma pequena não comporta uma lista longa.)"},
         // Word Scrambler
         {R"(# Digitar e embaralhar palavras
