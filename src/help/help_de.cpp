@@ -41,9 +41,9 @@ Mit *Buchstaben auswählen* wählen Sie Buchstaben des fertigen Rätsels, die ei
          R"(# Buchstaben auswählen
 Im Fenster *Buchstaben auswählen* erscheint das Rätsel Buchstabe für Buchstabe.
 - *Buchstaben anklicken, um sie hervorzuheben*: bis zu 20 Buchstaben; ein zweiter Klick nimmt einen wieder heraus.
-- Ziehen Sie die Buchstaben dann in die nummerierte Reihe, in der Reihenfolge des Lösungsworts.
+- *OK* zeigt dann die gewählten Buchstaben: Ziehen Sie sie in die nummerierte Reihe, in der Reihenfolge des Lösungsworts.
 - *Ausgewählte Kästchen nummerieren* druckt kleine Nummern in die markierten Felder, damit die Schüler wissen, wohin jeder Buchstabe gehört.
-- *Löschen* entfernt alle Markierungen.
+- *Zurück* führt von der Reihe zurück zum Gitter, um die Auswahl zu ändern.
 *OK* übernimmt die Auswahl für das Arbeitsblatt; *Abbrechen* lässt alles wie vorher.
 Das Arbeitsblatt zeigt dann die markierten Felder und eine leere Reihe für das Lösungswort, das Lösungsblatt zeigt sie ausgefüllt.)"},
         // WordSearch Maker

@@ -41,9 +41,9 @@ If not every word could be fitted, you are told how many were placed: choose *Ma
          R"(# Select letters
 In the *Select letters* window the crossword is shown letter by letter.
 - *Click letters to highlight them*: up to 20 letters can be chosen; click again to remove one.
-- Then drag the letters into the numbered row below to put them in the order of the hidden word.
+- *OK* then shows the letters you picked: drag them into the numbered row to put them in the order of the hidden word.
 - *Number the selected Boxes* prints small numbers in the marked boxes, so pupils know where each letter goes.
-- *Clear* removes every choice.
+- *Back* returns from the row to the crossword to change the letters picked.
 *OK* keeps the selection for the worksheet; *Cancel* leaves it as it was.
 The worksheet then shows the marked squares and an empty row for the hidden word; the answer sheet shows it filled in.)"},
         // WordSearch Maker

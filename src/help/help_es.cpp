@@ -41,9 +41,9 @@ Si no caben todas las palabras, Lexorin dice cuántas colocó: elija de nuevo *H
          R"(# Seleccionar letras
 La ventana *Seleccionar letras* muestra el crucigrama letra a letra.
 - *Haga clic en las letras para resaltarlas*: hasta 20 letras; otro clic quita una.
-- Después arrastre las letras a la fila numerada para ponerlas en el orden de la palabra oculta.
+- *Correcto* muestra después las letras elegidas: arrástrelas a la fila numerada para ponerlas en el orden de la palabra oculta.
 - *Numerar las casillas seleccionadas* imprime números pequeños en las casillas marcadas, para que los alumnos sepan dónde va cada letra.
-- *Borrar* quita todas las marcas.
+- *Atrás* vuelve de la fila a la cuadrícula para cambiar las letras elegidas.
 *Correcto* guarda la selección para la hoja; *Cancelar* la deja como estaba.
 La hoja muestra entonces las casillas marcadas y una fila vacía para la palabra oculta; la hoja de respuestas la muestra completa.)"},
         // WordSearch Maker

@@ -26,7 +26,7 @@ La langue des menus et de l'aide se choisit avec le bouton du drapeau.
 Tapez jusqu'à 40 mots, un par case. Entrée passe à la case suivante.
 Les définitions sont facultatives : tapez-en une à côté de chaque mot si vous voulez imprimer vos propres définitions.
 Une liste peut aussi être collée : copiez un mot par ligne ailleurs et choisissez *Coller*.
-Choisissez *Construire le jeu*. Lexorin essaie de nombreuses grilles et garde la plus compacte ; *Annuler* l'arrête et garde vos mots tels quels.
+Choisissez *Construire le jeu*. Lexorin essaie de nombreuses grilles et garde la plus compacte ; *Abandon* l'arrête et garde vos mots tels quels.
 Si tous les mots n'ont pas trouvé place, Lexorin dit combien ont été placés : relancez *Construire le jeu* ou retirez un mot long.
 *Aperçu* - *Jeu* montre la grille ; *Aperçu* - *Mots* revient à la liste. *Annuler* du menu *Edition* reprend la dernière grille ou le dernier réglage.)",
          R"(# Choisir des lettres, titres et impression
@@ -41,10 +41,10 @@ Si tous les mots n'ont pas trouvé place, Lexorin dit combien ont été placés 
          R"(# Choisir des lettres
 La fenêtre *Choisir des lettres* montre la grille lettre par lettre.
 - *Cliquez sur les lettres pour les mettre en valeur* : jusqu'à 20 lettres ; un nouveau clic en retire une.
-- Faites ensuite glisser les lettres dans la rangée numérotée pour les mettre dans l'ordre du mot caché.
+- *OK* affiche ensuite les lettres choisies : faites-les glisser dans la rangée numérotée pour les mettre dans l'ordre du mot caché.
 - *Numéroter les cases choisies* imprime de petits numéros dans les cases marquées, pour que les élèves sachent où va chaque lettre.
-- *Effacer* retire tous les choix.
-*OK* garde la sélection pour la feuille ; *Annuler* la laisse comme avant.
+- *Retour* revient de la rangée à la grille pour changer les lettres choisies.
+*OK* garde la sélection pour la feuille ; *Abandon* la laisse comme avant.
 La feuille montre alors les cases marquées et une rangée vide pour le mot caché ; le corrigé la montre remplie.)"},
         // WordSearch Maker
         {R"(# Saisir les mots et les options

@@ -41,9 +41,9 @@ Se non tutte le parole trovano posto, Lexorin dice quante ne ha messe: scegliete
          R"(# Selezionare le lettere
 La finestra *Seleziona le lettere* mostra il cruciverba lettera per lettera.
 - *Fai clic sulle lettere per evidenziarle*: fino a 20 lettere; un altro clic ne toglie una.
-- Poi trascinate le lettere nella riga numerata, nell'ordine della parola nascosta.
+- *OK* mostra poi le lettere scelte: trascinatele nella riga numerata, nell'ordine della parola nascosta.
 - *Numera le caselle selezionate* stampa piccoli numeri nelle caselle segnate, così gli alunni sanno dove va ogni lettera.
-- *Cancella* toglie tutte le scelte.
+- *Indietro* torna dalla riga allo schema per cambiare le lettere scelte.
 *OK* tiene la selezione per il foglio; *Cancella* la lascia com'era.
 Il foglio mostra allora le caselle segnate e una riga vuota per la parola nascosta; il foglio delle risposte la mostra completa.)"},
         // WordSearch Maker

@@ -41,9 +41,9 @@ Jeśli nie wszystkie wyrazy się zmieściły, program poda, ile udało się umie
          R"(# Wybieranie liter
 Okno *Wybierz litery* pokazuje krzyżówkę litera po literze.
 - *Kliknij litery, aby je zaznaczyć*: można wybrać do 20 liter; ponowne kliknięcie usuwa literę.
-- Następnie przeciągnij litery do ponumerowanego rzędu, w kolejności ukrytego hasła.
+- *OK* pokazuje następnie wybrane litery: przeciągnij je do ponumerowanego rzędu, w kolejności ukrytego hasła.
 - *Numeruj wybrane kratki* drukuje małe numery w zaznaczonych kratkach, aby uczniowie wiedzieli, gdzie trafia każda litera.
-- *Wyczyść* usuwa wszystkie zaznaczenia.
+- *Wstecz* wraca z rzędu do krzyżówki, aby zmienić wybór liter.
 *OK* zachowuje wybór dla karty pracy; *Anuluj* zostawia wszystko jak było.
 Karta pracy pokazuje wtedy zaznaczone kratki i pusty rząd na hasło, a karta odpowiedzi pokazuje go wypełnionego.)"},
         // WordSearch Maker

@@ -41,9 +41,9 @@ Se nem todas as palavras couberem, o Lexorin diz quantas colocou: escolha de nov
          R"(# Selecionar letras
 A janela *Selecionar letras* mostra a grade letra por letra.
 - *Clique nas letras para destacá-las*: até 20 letras; outro clique retira uma.
-- Depois arraste as letras para a linha numerada, na ordem da palavra escondida.
+- *OK* mostra depois as letras escolhidas: arraste-as para a linha numerada, na ordem da palavra escondida.
 - *Numerar as caixas selecionadas* imprime pequenos números nas caixas marcadas, para os alunos saberem onde vai cada letra.
-- *Limpar* retira todas as escolhas.
+- *Voltar* volta da linha para a grade para mudar as letras escolhidas.
 *OK* guarda a seleção para a folha; *Cancela* deixa tudo como estava.
 A folha mostra então as caixas marcadas e uma linha vazia para a palavra escondida; a folha de respostas mostra-a preenchida.)"},
         // WordSearch Maker
