@@ -41,9 +41,9 @@ Mit *Buchstaben auswählen* wählen Sie Buchstaben des fertigen Rätsels, die ei
          R"(# Buchstaben auswählen
 Im Fenster *Buchstaben auswählen* erscheint das Rätsel Buchstabe für Buchstabe.
 - *Buchstaben anklicken, um sie hervorzuheben*: bis zu 20 Buchstaben; ein zweiter Klick nimmt einen wieder heraus.
-- Ziehen Sie die Buchstaben dann in die nummerierte Reihe, in der Reihenfolge des Lösungsworts.
+- *OK* zeigt dann die gewählten Buchstaben: Ziehen Sie sie in die nummerierte Reihe, in der Reihenfolge des Lösungsworts.
 - *Ausgewählte Kästchen nummerieren* druckt kleine Nummern in die markierten Felder, damit die Schüler wissen, wohin jeder Buchstabe gehört.
-- *Löschen* entfernt alle Markierungen.
+- *Zurück* führt von der Reihe zurück zum Gitter, um die Auswahl zu ändern.
 *OK* übernimmt die Auswahl für das Arbeitsblatt; *Abbrechen* lässt alles wie vorher.
 Das Arbeitsblatt zeigt dann die markierten Felder und eine leere Reihe für das Lösungswort, das Lösungsblatt zeigt sie ausgefüllt.)"},
         // WordSearch Maker
@@ -58,9 +58,8 @@ Wählen Sie *Rätsel erstellen*, um die Wörter im Gitter zu verstecken. Ein Wor
 - *Schriftart* und *Farbe* der Buchstaben.)",
          R"(# Eigene Füllung und versteckter Text
 Felder, die kein Wort belegt, werden mit Buchstaben gefüllt. Unter *Optionen* - *Füllung* wählen Sie:
-- *Zufällig*: Buchstaben des gewählten *Alphabet*;
-- *Ablenker*: Anfänge Ihrer Wörter, im Gitter verstreut, damit die Suche schwerer wird;
-- *Versteckter Text*: eine Botschaft, die die Schüler in den freien Feldern finden, wenn alle Wörter gestrichen sind.
+- *Zufällig*: Buchstaben des gewählten *Alphabet*; mit *Ablenker* werden zusätzlich Anfänge Ihrer Wörter im Gitter verstreut, damit die Suche schwerer wird;
+- *Vorgegeben*: ein versteckter Text, eine Botschaft, die die Schüler in den freien Feldern finden, wenn alle Wörter gestrichen sind.
 Für einen versteckten Text nennt Lexorin die Zahl der freien Felder; der Text muss genau so viele Buchstaben haben, der Zähler läuft beim Tippen rückwärts. Ein kürzerer Text wird mit X aufgefüllt. Ein leeres Feld führt zurück zu zufälligen Buchstaben.
 Ändern sich Wörter oder Größe, ändert sich auch die Zahl der freien Felder.)",
          R"(# Formen erstellen
@@ -68,7 +67,7 @@ Für einen versteckten Text nennt Lexorin die Zahl der freien Felder; der Text m
 - Klicken Sie auf ein Feld, um es ein- oder auszuschalten. Ein Doppelklick startet das Malen: Jedes Feld, über das die Maus dann fährt, wechselt; ein weiterer Doppelklick beendet es.
 - *Löschen* leert das Brett.
 - *Speichern* legt die Form als Formdatei ab; *Öffnen* lädt eine frühere.
-Wählen Sie in den *Optionen* des Suchrätsels *Eigene Form* und die Datei: Die Wörter werden nur in Ihrer Form versteckt, und *Rahmen* zeichnet ihren Umriss auf das Arbeitsblatt.
+Wählen Sie in den *Optionen* des Suchrätsels *Eigene Form* und die Datei: Die Wörter werden nur in Ihrer Form versteckt. *Rahmen* ist bei einer eigenen Form nicht verfügbar.
 Lassen Sie genug Felder für Ihre Wörter: Eine kleine Form fasst keine lange Liste.)"},
         // Word Scrambler
         {R"(# Wörter eingeben und schütteln

@@ -41,9 +41,9 @@ If not every word could be fitted, you are told how many were placed: choose *Ma
          R"(# Select letters
 In the *Select letters* window the crossword is shown letter by letter.
 - *Click letters to highlight them*: up to 20 letters can be chosen; click again to remove one.
-- Then drag the letters into the numbered row below to put them in the order of the hidden word.
+- *OK* then shows the letters you picked: drag them into the numbered row to put them in the order of the hidden word.
 - *Number the selected Boxes* prints small numbers in the marked boxes, so pupils know where each letter goes.
-- *Clear* removes every choice.
+- *Back* returns from the row to the crossword to change the letters picked.
 *OK* keeps the selection for the worksheet; *Cancel* leaves it as it was.
 The worksheet then shows the marked squares and an empty row for the hidden word; the answer sheet shows it filled in.)"},
         // WordSearch Maker
@@ -58,9 +58,8 @@ Choose *Make Puzzle* to hide the words in the grid. A word that cannot be placed
 - *Font* and *Colour* of the letters.)",
          R"(# Own fill and hidden text
 The squares that no word uses are filled with letters. In *Options* - *Fill* choose:
-- *Random*: letters of the chosen *Alphabet*;
-- *Distracters*: beginnings of your words scattered in the grid, to make the search harder;
-- *Hidden Text*: a message the pupils find in the unused squares once every word is crossed out.
+- *Random*: letters of the chosen *Alphabet*; tick *Distracters* as well to scatter beginnings of your words in the grid, which makes the search harder;
+- *Specified*: a hidden text, a message the pupils find in the unused squares once every word is crossed out.
 For a hidden text Lexorin tells you how many squares are free, and the text must have exactly that many letters: the box counts down as you type. A shorter text is filled up with X. Leave it empty to go back to random letters.
 Change the words or the grid size and the number of free squares changes too.)",
          R"(# The shape maker
@@ -68,7 +67,7 @@ Change the words or the grid size and the number of free squares changes too.)",
 - Click a square to switch it on or off. Double-click to start painting: every square the mouse then passes is switched; double-click again to stop.
 - *Clear* empties the board.
 - *Save* stores the shape as a shape file; *Open* loads one you made before.
-In the wordsearch *Options*, choose *Own shape* and the file: the words are hidden only inside your shape, and *Border* draws its outline on the worksheet.
+In the wordsearch *Options*, choose *Own shape* and the file: the words are hidden only inside your shape. *Border* is not available with an own shape.
 Keep enough squares for your words: a small shape may not hold a long list.)"},
         // Word Scrambler
         {R"(# Entering and scrambling words

@@ -41,10 +41,10 @@ Si no caben todas las palabras, Lexorin dice cuántas colocó: elija de nuevo *H
          R"(# Seleccionar letras
 La ventana *Seleccionar letras* muestra el crucigrama letra a letra.
 - *Haga clic en las letras para resaltarlas*: hasta 20 letras; otro clic quita una.
-- Después arrastre las letras a la fila numerada para ponerlas en el orden de la palabra oculta.
+- *Correcto* muestra después las letras elegidas: arrástrelas a la fila numerada para ponerlas en el orden de la palabra oculta.
 - *Numerar las casillas seleccionadas* imprime números pequeños en las casillas marcadas, para que los alumnos sepan dónde va cada letra.
-- *Borrar* quita todas las marcas.
-*Aceptar* guarda la selección para la hoja; *Cancelar* la deja como estaba.
+- *Atrás* vuelve de la fila a la cuadrícula para cambiar las letras elegidas.
+*Correcto* guarda la selección para la hoja; *Cancelar* la deja como estaba.
 La hoja muestra entonces las casillas marcadas y una fila vacía para la palabra oculta; la hoja de respuestas la muestra completa.)"},
         // WordSearch Maker
         {R"(# Escribir palabras y opciones
@@ -58,9 +58,8 @@ Elija *Hacer Pasatiempo* para esconder las palabras en la cuadrícula. Una palab
 - *Fuente* y *Color* de las letras.)",
          R"(# Relleno propio y texto oculto
 Las casillas que ninguna palabra usa se llenan de letras. En *Opciones* - *Relleno* elija:
-- *Aleatorio*: letras del *Alfabeto* elegido;
-- *Distractores*: comienzos de sus palabras repartidos por la cuadrícula, para que la búsqueda sea más difícil;
-- *Texto oculto*: un mensaje que los alumnos encuentran en las casillas libres cuando han tachado todas las palabras.
+- *Aleatorio*: letras del *Alfabeto* elegido; marque además *Distractores* para repartir comienzos de sus palabras por la cuadrícula y hacer la búsqueda más difícil;
+- *Especificado*: un texto oculto, un mensaje que los alumnos encuentran en las casillas libres cuando han tachado todas las palabras.
 Para un texto oculto, Lexorin indica cuántas casillas quedan libres y el texto debe tener exactamente esas letras: el contador baja mientras escribe. Un texto más corto se completa con X. Déjelo vacío para volver a letras aleatorias.
 Si cambian las palabras o el tamaño, cambia también el número de casillas libres.)",
          R"(# El creador de formas
@@ -68,7 +67,7 @@ Si cambian las palabras o el tamaño, cambia también el número de casillas lib
 - Haga clic en una casilla para encenderla o apagarla. Un doble clic empieza a pintar: cada casilla por la que pasa el ratón cambia; otro doble clic termina.
 - *Borrar* vacía el tablero.
 - *Guardar* guarda la forma en un archivo de forma; *Abrir* carga una anterior.
-En las *Opciones* de la sopa de letras, elija *Forma propia* y el archivo: las palabras se esconden solo dentro de su forma, y *Borde* dibuja su contorno en la hoja.
+En las *Opciones* de la sopa de letras, elija *Forma propia* y el archivo: las palabras se esconden solo dentro de su forma. *Borde* no está disponible con una forma propia.
 Deje casillas suficientes: una forma pequeña no admite una lista larga.)"},
         // Word Scrambler
         {R"(# Escribir y desordenar palabras

@@ -26,7 +26,7 @@ La langue des menus et de l'aide se choisit avec le bouton du drapeau.
 Tapez jusqu'à 40 mots, un par case. Entrée passe à la case suivante.
 Les définitions sont facultatives : tapez-en une à côté de chaque mot si vous voulez imprimer vos propres définitions.
 Une liste peut aussi être collée : copiez un mot par ligne ailleurs et choisissez *Coller*.
-Choisissez *Construire le jeu*. Lexorin essaie de nombreuses grilles et garde la plus compacte ; *Annuler* l'arrête et garde vos mots tels quels.
+Choisissez *Construire le jeu*. Lexorin essaie de nombreuses grilles et garde la plus compacte ; *Abandon* l'arrête et garde vos mots tels quels.
 Si tous les mots n'ont pas trouvé place, Lexorin dit combien ont été placés : relancez *Construire le jeu* ou retirez un mot long.
 *Aperçu* - *Jeu* montre la grille ; *Aperçu* - *Mots* revient à la liste. *Annuler* du menu *Edition* reprend la dernière grille ou le dernier réglage.)",
          R"(# Choisir des lettres, titres et impression
@@ -41,10 +41,10 @@ Si tous les mots n'ont pas trouvé place, Lexorin dit combien ont été placés 
          R"(# Choisir des lettres
 La fenêtre *Choisir des lettres* montre la grille lettre par lettre.
 - *Cliquez sur les lettres pour les mettre en valeur* : jusqu'à 20 lettres ; un nouveau clic en retire une.
-- Faites ensuite glisser les lettres dans la rangée numérotée pour les mettre dans l'ordre du mot caché.
+- *OK* affiche ensuite les lettres choisies : faites-les glisser dans la rangée numérotée pour les mettre dans l'ordre du mot caché.
 - *Numéroter les cases choisies* imprime de petits numéros dans les cases marquées, pour que les élèves sachent où va chaque lettre.
-- *Effacer* retire tous les choix.
-*OK* garde la sélection pour la feuille ; *Annuler* la laisse comme avant.
+- *Retour* revient de la rangée à la grille pour changer les lettres choisies.
+*OK* garde la sélection pour la feuille ; *Abandon* la laisse comme avant.
 La feuille montre alors les cases marquées et une rangée vide pour le mot caché ; le corrigé la montre remplie.)"},
         // WordSearch Maker
         {R"(# Saisir les mots et les options
@@ -58,9 +58,8 @@ Choisissez *Construire le jeu* pour cacher les mots dans la grille. Un mot qui n
 - *Police* et *Couleur* des lettres.)",
          R"(# Remplissage et texte caché
 Les cases qu'aucun mot n'utilise sont remplies de lettres. Dans *Options* - *Remplissage*, choisissez :
-- *Aléatoire* : des lettres de l'*Alphabet* choisi ;
-- *Leurres* : des débuts de vos mots semés dans la grille, pour corser la recherche ;
-- *Texte caché* : un message que les élèves trouvent dans les cases libres une fois tous les mots barrés.
+- *Aléatoire* : des lettres de l'*Alphabet* choisi ; cochez aussi *Leurres* pour semer des débuts de vos mots dans la grille et corser la recherche ;
+- *Défini* : un texte caché, message que les élèves trouvent dans les cases libres une fois tous les mots barrés.
 Pour un texte caché, Lexorin indique le nombre de cases libres et le texte doit avoir exactement ce nombre de lettres : le compteur diminue pendant la frappe. Un texte plus court est complété par des X. Laissez-le vide pour revenir aux lettres aléatoires.
 Si les mots ou la taille changent, le nombre de cases libres change aussi.)",
          R"(# Le créateur de formes
@@ -68,7 +67,7 @@ Si les mots ou la taille changent, le nombre de cases libres change aussi.)",
 - Cliquez sur une case pour l'allumer ou l'éteindre. Un double-clic lance la peinture : chaque case survolée par la souris change alors ; un nouveau double-clic l'arrête.
 - *Effacer* vide le plateau.
 - *Sauver* enregistre la forme dans un fichier de forme ; *Ouvrir* en charge une déjà faite.
-Dans les *Options* des mots cachés, choisissez *Forme personnelle* et le fichier : les mots sont cachés seulement dans votre forme, et *Bordure* en dessine le contour sur la feuille.
+Dans les *Options* des mots cachés, choisissez *Forme personnelle* et le fichier : les mots sont cachés seulement dans votre forme. *Bordure* n'est pas disponible avec une forme personnelle.
 Gardez assez de cases pour vos mots : une petite forme ne contient pas une longue liste.)"},
         // Word Scrambler
         {R"(# Saisir et brouiller les mots
@@ -134,7 +133,7 @@ Chaque outil imprime une feuille d'exercices et un corrigé.
 - *Imprimer les solutions* demande le titre du corrigé.
 - Puis la boîte de l'imprimante s'ouvre : choisissez une imprimante ou un fichier PDF, le nombre de copies, le papier et l'orientation.
 *Titres* dans le menu *Aperçu* modifie les deux titres à tout moment.
-*Aperçu avant impression* montre la page avant de l'imprimer : *Solutions* et *Feuille d'exercices* changent de feuille, *Titres* et *Mise en page* modifient la page, *Imprimer* imprime la feuille affichée.)",
+*Aperçu avant impression* montre la page avant de l'imprimer : *Corrigé* et *Feuille d'exercices* changent de feuille, *Titres* et *Mise en page* modifient la page, *Imprimer* imprime la feuille affichée.)",
          nullptr, nullptr},
     }};
     return texts;

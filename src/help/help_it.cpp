@@ -26,7 +26,7 @@ La lingua dei menu e dell'aiuto si sceglie con il pulsante della bandiera.
 Scrivete fino a 40 parole, una per casella. Invio passa alla casella seguente.
 Le definizioni sono facoltative: scrivetene una accanto a ogni parola se volete stampare le vostre.
 Si può anche incollare un elenco: copiate una parola per riga e scegliete *Incolla*.
-Scegliete *Crea il Puzzle*. Lexorin prova molte disposizioni e tiene la più compatta; *Annulla* lo ferma e lascia le parole come erano.
+Scegliete *Crea il Puzzle*. Lexorin prova molte disposizioni e tiene la più compatta; *Cancella* lo ferma e lascia le parole come erano.
 Se non tutte le parole trovano posto, Lexorin dice quante ne ha messe: scegliete di nuovo *Crea il Puzzle* o togliete una parola lunga.
 *Visualizza* - *Puzzle* mostra il cruciverba; *Visualizza* - *Parole* torna all'elenco. *Disfa* annulla l'ultimo cruciverba o l'ultima opzione.)",
          R"(# Selezionare lettere, intestazioni e stampa
@@ -41,10 +41,10 @@ Se non tutte le parole trovano posto, Lexorin dice quante ne ha messe: scegliete
          R"(# Selezionare le lettere
 La finestra *Seleziona le lettere* mostra il cruciverba lettera per lettera.
 - *Fai clic sulle lettere per evidenziarle*: fino a 20 lettere; un altro clic ne toglie una.
-- Poi trascinate le lettere nella riga numerata, nell'ordine della parola nascosta.
+- *OK* mostra poi le lettere scelte: trascinatele nella riga numerata, nell'ordine della parola nascosta.
 - *Numera le caselle selezionate* stampa piccoli numeri nelle caselle segnate, così gli alunni sanno dove va ogni lettera.
-- *Cancella* toglie tutte le scelte.
-*OK* tiene la selezione per il foglio; *Annulla* la lascia com'era.
+- *Indietro* torna dalla riga allo schema per cambiare le lettere scelte.
+*OK* tiene la selezione per il foglio; *Cancella* la lascia com'era.
 Il foglio mostra allora le caselle segnate e una riga vuota per la parola nascosta; il foglio delle risposte la mostra completa.)"},
         // WordSearch Maker
         {R"(# Inserire le parole e le opzioni
@@ -58,9 +58,8 @@ Scegliete *Crea il Puzzle* per nascondere le parole nello schema. Una parola sen
 - *Carattere* e *Colore* delle lettere.)",
          R"(# Riempimento e testo nascosto
 Le caselle non usate dalle parole si riempiono di lettere. In *Opzioni* - *Riempimento* scegliete:
-- *Casuale*: lettere dell'*Alfabeto* scelto;
-- *Distrattori*: inizi delle vostre parole sparsi nello schema, per rendere la ricerca più difficile;
-- *Testo nascosto*: un messaggio che gli alunni trovano nelle caselle libere dopo aver cancellato tutte le parole.
+- *Casuale*: lettere dell'*Alfabeto* scelto; spuntate anche *Distrattori* per spargere nello schema inizi delle vostre parole e rendere la ricerca più difficile;
+- *Specificato*: un testo nascosto, un messaggio che gli alunni trovano nelle caselle libere dopo aver cancellato tutte le parole.
 Per un testo nascosto Lexorin indica quante caselle sono libere e il testo deve avere proprio quel numero di lettere: il contatore scende mentre scrivete. Un testo più corto viene completato con X. Lasciatelo vuoto per tornare alle lettere casuali.
 Se cambiano le parole o la dimensione, cambia anche il numero di caselle libere.)",
          R"(# Crea forme
@@ -68,7 +67,7 @@ Se cambiano le parole o la dimensione, cambia anche il numero di caselle libere.
 - Fate clic su una casella per accenderla o spegnerla. Un doppio clic avvia la pittura: ogni casella su cui passa il mouse cambia; un altro doppio clic la ferma.
 - *Cancella* svuota la tavola.
 - *Salva* registra la forma in un file di forma; *Apri* ne carica una fatta prima.
-Nelle *Opzioni* del crucipuzzle scegliete *Forma personale* e il file: le parole si nascondono solo dentro la forma, e *Bordo* ne disegna il contorno sul foglio.
+Nelle *Opzioni* del crucipuzzle scegliete *Forma personale* e il file: le parole si nascondono solo dentro la forma. *Bordo* non è disponibile con una forma personale.
 Lasciate abbastanza caselle: una forma piccola non contiene un elenco lungo.)"},
         // Word Scrambler
         {R"(# Inserire e rimescolare le parole

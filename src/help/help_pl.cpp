@@ -41,9 +41,9 @@ Jeśli nie wszystkie wyrazy się zmieściły, program poda, ile udało się umie
          R"(# Wybieranie liter
 Okno *Wybierz litery* pokazuje krzyżówkę litera po literze.
 - *Kliknij litery, aby je zaznaczyć*: można wybrać do 20 liter; ponowne kliknięcie usuwa literę.
-- Następnie przeciągnij litery do ponumerowanego rzędu, w kolejności ukrytego hasła.
+- *OK* pokazuje następnie wybrane litery: przeciągnij je do ponumerowanego rzędu, w kolejności ukrytego hasła.
 - *Numeruj wybrane kratki* drukuje małe numery w zaznaczonych kratkach, aby uczniowie wiedzieli, gdzie trafia każda litera.
-- *Wyczyść* usuwa wszystkie zaznaczenia.
+- *Wstecz* wraca z rzędu do krzyżówki, aby zmienić wybór liter.
 *OK* zachowuje wybór dla karty pracy; *Anuluj* zostawia wszystko jak było.
 Karta pracy pokazuje wtedy zaznaczone kratki i pusty rząd na hasło, a karta odpowiedzi pokazuje go wypełnionego.)"},
         // WordSearch Maker
@@ -58,9 +58,8 @@ Wybierz *Utwórz łamigłówkę*, aby ukryć wyrazy w siatce. Wyraz, dla któreg
 - *Czcionka* i *Kolor* liter.)",
          R"(# Wypełnienie i ukryty tekst
 Kratki niezajęte przez wyrazy wypełnia się literami. W *Opcje* - *Wypełnienie* wybierz:
-- *losowo*: litery z wybranego *Alfabet*;
-- *Zmyłki*: początki Twoich wyrazów rozrzucone po siatce, aby utrudnić szukanie;
-- *Ukryty tekst*: wiadomość, którą uczniowie odczytają z wolnych kratek po skreśleniu wszystkich wyrazów.
+- *losowo*: litery z wybranego *Alfabet*; zaznacz też *Zmyłki*, aby rozrzucić po siatce początki Twoich wyrazów i utrudnić szukanie;
+- *Określone*: ukryty tekst, wiadomość, którą uczniowie odczytają z wolnych kratek po skreśleniu wszystkich wyrazów.
 Przy ukrytym tekście Lexorin podaje liczbę wolnych kratek, a tekst musi mieć dokładnie tyle liter: licznik maleje podczas pisania. Krótszy tekst zostanie uzupełniony literami X. Puste pole przywraca losowe litery.
 Gdy zmienią się wyrazy lub rozmiar, zmienia się też liczba wolnych kratek.)",
          R"(# Edytor kształtów
@@ -68,7 +67,7 @@ Gdy zmienią się wyrazy lub rozmiar, zmienia się też liczba wolnych kratek.)"
 - Kliknij kratkę, aby ją włączyć albo wyłączyć. Dwukrotne kliknięcie rozpoczyna malowanie: każda kratka, nad którą przejdzie mysz, zmienia się; ponowne dwukrotne kliknięcie je kończy.
 - *Wyczyść* opróżnia planszę.
 - *Zapisz* zapisuje kształt w pliku kształtu; *Otwórz* wczytuje zrobiony wcześniej.
-W *Opcje* wyszukiwania wyrazów wybierz *Własny kształt* i plik: wyrazy zostaną ukryte tylko wewnątrz kształtu, a *Ramka* narysuje jego obrys na karcie pracy.
+W *Opcje* wyszukiwania wyrazów wybierz *Własny kształt* i plik: wyrazy zostaną ukryte tylko wewnątrz kształtu. *Ramka* jest niedostępna przy własnym kształcie.
 Zostaw dość kratek na wyrazy: w małym kształcie nie zmieści się długa lista.)"},
         // Word Scrambler
         {R"(# Wpisywanie i mieszanie wyrazów

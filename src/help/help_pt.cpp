@@ -26,7 +26,7 @@ O idioma dos menus e da ajuda é escolhido com o botão da bandeira.
 Digite até 40 palavras, uma por caixa. Enter passa para a caixa seguinte.
 As dicas são opcionais: digite uma ao lado de cada palavra se quiser imprimir as suas próprias dicas.
 Também pode colar uma lista: copie uma palavra por linha e escolha *Colar*.
-Escolha *Produzir Quebra-cabeça*. O Lexorin experimenta muitas disposições e fica com a mais compacta; *Cancelar* interrompe e mantém as palavras como estavam.
+Escolha *Produzir Quebra-cabeça*. O Lexorin experimenta muitas disposições e fica com a mais compacta; *Cancela* interrompe e mantém as palavras como estavam.
 Se nem todas as palavras couberem, o Lexorin diz quantas colocou: escolha de novo *Produzir Quebra-cabeça* ou retire uma palavra longa.
 *Visualizar* - *Quebra-cabeça* mostra a grade; *Visualizar* - *Palavras* volta à lista. *Desfazer* anula a última grade ou opção.)",
          R"(# Selecionar letras, títulos e impressão
@@ -41,10 +41,10 @@ Se nem todas as palavras couberem, o Lexorin diz quantas colocou: escolha de nov
          R"(# Selecionar letras
 A janela *Selecionar letras* mostra a grade letra por letra.
 - *Clique nas letras para destacá-las*: até 20 letras; outro clique retira uma.
-- Depois arraste as letras para a linha numerada, na ordem da palavra escondida.
+- *OK* mostra depois as letras escolhidas: arraste-as para a linha numerada, na ordem da palavra escondida.
 - *Numerar as caixas selecionadas* imprime pequenos números nas caixas marcadas, para os alunos saberem onde vai cada letra.
-- *Limpar* retira todas as escolhas.
-*OK* guarda a seleção para a folha; *Cancelar* deixa tudo como estava.
+- *Voltar* volta da linha para a grade para mudar as letras escolhidas.
+*OK* guarda a seleção para a folha; *Cancela* deixa tudo como estava.
 A folha mostra então as caixas marcadas e uma linha vazia para a palavra escondida; a folha de respostas mostra-a preenchida.)"},
         // WordSearch Maker
         {R"(# Digitar as palavras e as opções
@@ -58,9 +58,8 @@ Escolha *Produzir Quebra-cabeça* para esconder as palavras na grade. Uma palavr
 - *Fonte* e *Cor* das letras.)",
          R"(# Preenchimento e texto escondido
 As casas que nenhuma palavra usa são preenchidas com letras. Em *Opções* - *Preenchimento* escolha:
-- *Aleatório*: letras do *Alfabeto* escolhido;
-- *Distratores*: inícios das suas palavras espalhados pela grade, para dificultar a busca;
-- *Texto escondido*: uma mensagem que os alunos encontram nas casas livres depois de riscar todas as palavras.
+- *Aleatório*: letras do *Alfabeto* escolhido; marque também *Distratores* para espalhar inícios das suas palavras pela grade e dificultar a busca;
+- *Especificado*: um texto escondido, uma mensagem que os alunos encontram nas casas livres depois de riscar todas as palavras.
 Para um texto escondido, o Lexorin indica quantas casas estão livres e o texto deve ter exatamente esse número de letras: o contador diminui enquanto digita. Um texto mais curto é completado com X. Deixe-o vazio para voltar às letras aleatórias.
 Se as palavras ou o tamanho mudarem, o número de casas livres também muda.)",
          R"(# O criador de formas
@@ -68,7 +67,7 @@ Se as palavras ou o tamanho mudarem, o número de casas livres também muda.)",
 - Clique numa casa para ligá-la ou desligá-la. Um duplo clique começa a pintar: cada casa por onde o mouse passa muda; outro duplo clique termina.
 - *Limpar* esvazia o tabuleiro.
 - *Salvar* guarda a forma num arquivo de forma; *Abrir* carrega uma feita antes.
-Nas *Opções* do caça-palavras escolha *Forma própria* e o arquivo: as palavras só ficam escondidas dentro da sua forma, e *Borda* desenha o contorno na folha.
+Nas *Opções* do caça-palavras escolha *Forma própria* e o arquivo: as palavras só ficam escondidas dentro da sua forma. *Borda* não está disponível com uma forma própria.
 Deixe casas suficientes: uma forma pequena não comporta uma lista longa.)"},
         // Word Scrambler
         {R"(# Digitar e embaralhar palavras

@@ -552,11 +552,22 @@ GetText::GetText(AppState& state, Platform& platform, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &GetText::Accept);
     connect(cancel, &QPushButton::clicked, this, &GetText::Cancel);
     connect(text1_, &QPlainTextEdit::textChanged, this, [this] {
-        // A paste may bring more than the box takes: cut it to the limit.
+        // A paste may bring more than the box takes, and in a hidden text characters that typing
+        // refuses (spaces, digits, line breaks) or letters in the other case: keep what typing would.
         const QString text = text1_->toPlainText();
+        QString kept = text;
+        if (state_.EntryMode == 1) {
+            std::string letters;
+            for (char c : TextFromQString(text))
+                if (const auto code = HiddenTextCode(static_cast<unsigned char>(c)))
+                    letters += static_cast<char>(*code);
+            kept = HeadingToQString(letters);
+        }
         const int limit = Limit();
-        if (limit >= 0 && text.size() > limit) {
-            text1_->setPlainText(text.left(limit));
+        if (limit >= 0 && kept.size() > limit)
+            kept = kept.left(limit);
+        if (kept != text) {
+            text1_->setPlainText(kept);
             text1_->moveCursor(QTextCursor::End);
         }
         UpdateCount();

@@ -82,6 +82,50 @@ private slots:
             QString::fromUtf8(HelpPageText(HelpGeneral, 2, LanguagePolish).data()).contains(QString::fromUtf8("ł")));
     }
 
+    // The names picked out in red are the program's own: each is a menu, command or control caption
+    // of the catalogue in the page's language (Polish pages are checked against the Polish captions).
+    void commandNamesAreCatalogueCaptions() {
+        const QStringList keys = {"Ctrl+D", "Strg+D", "Enter"};
+        // The Polish catalogue writes its captions without the Polish marks; the pages use them.
+        auto folded = [](QString text) {
+            text.replace(QChar(0x0142), 'l').replace(QChar(0x0141), 'L');
+            QString out;
+            for (QChar c : text.normalized(QString::NormalizationForm_D))
+                if (c.category() != QChar::Mark_NonSpacing)
+                    out += c;
+            return out.toCaseFolded();
+        };
+        QStringList unknown;
+        for (int language : Languages) {
+            UseLanguage(language);
+            QSet<QString> captions;
+            for (int i = 0; i < CatalogueSize; ++i) {
+                QStringList texts = {QString::fromStdString(CatalogueText(state.Catalogue, i))};
+                if (language == LanguagePolish && PolishPictureText(i)) // the captions Polish shows as pictures
+                    texts << QString::fromUtf8(PolishPictureText(i));
+                for (QString caption : texts) {
+                    caption = caption.trimmed();
+                    if (caption.endsWith(':'))
+                        caption.chop(1);
+                    captions.insert(language == LanguagePolish ? folded(caption.trimmed()) : caption.trimmed().toCaseFolded());
+                }
+            }
+            for (int window = 0; window < HelpWindowCount; ++window)
+                for (int page = 1; page <= HelpPageCount(window); ++page)
+                    for (const HelpLine& line : ParseHelpPage(HelpPageText(window, page, language)))
+                        for (std::size_t i = 1; i < line.runs.size(); i += 2) {
+                            const QString name = QString::fromStdString(line.runs[i]).trimmed();
+                            if (!keys.contains(name) && !captions.contains(language == LanguagePolish ? folded(name) : name.toCaseFolded()))
+                                unknown << QString("language %1 window %2 page %3: %4")
+                                               .arg(language)
+                                               .arg(window)
+                                               .arg(page)
+                                               .arg(name);
+                        }
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join('\n')));
+    }
+
     // The markup: command names become bright red bold runs, list items are indented, HTML is escaped.
     void markup_data() {
         QTest::addColumn<QString>("page");

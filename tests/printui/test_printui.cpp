@@ -522,6 +522,22 @@ private slots:
         printing->AskText(1);
         QCOMPARE(state.HiddenText, std::string("abcd"));
         QCOMPARE(state.SaveCancelled, true);
+
+        // A paste keeps only what typing would: letters, in the wordsearch's case, up to the count.
+        state.FreeCellCount = 5;
+        state.LetterCase = 2;
+        state.HiddenText.clear();
+        platform->modalActions.push_back(WhenReady<GetText>([&](GetText& d) {
+            d.TextBox()->insertPlainText("d e\n1f");
+            afterTyping = d.TextBox()->toPlainText();
+            count = d.CountLabel()->text();
+            d.TextBox()->insertPlainText("ghijk");
+            Click(d, "Command1");
+        }));
+        printing->AskText(1);
+        QCOMPARE(afterTyping, QString("DEF"));
+        QCOMPARE(count, QString("2"));
+        QCOMPARE(state.HiddenText, std::string("DEFGH"));
     }
 
     // The extra word or phrase: any character, at most 60, Enter is OK at any length, no count shown.
