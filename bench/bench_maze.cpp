@@ -7,6 +7,7 @@
 #include "maze/maze_document.h"
 #include "maze/maze_sheets.h"
 #include "print/recording_surface.h"
+#include "text/data_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,7 @@
 using namespace lexorin;
 
 int main() {
-    const char* dataDir = std::getenv("LEXORIN_DATA_DIR");
-    const std::string routes = std::string(dataDir ? dataDir : "data") + "/Routes/";
+    const std::string routes = ProgramDataFolder() + "Routes/";
 
     // 1000 attempts of a 30-letter text: in a 6 x 5 grid most attempts end in a dead end, so each run
     // makes (nearly) the full thousand.
