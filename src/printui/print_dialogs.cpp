@@ -55,6 +55,29 @@ std::int16_t ChosenClueMode(QRadioButton* const (&options)[3]) {
     return 0;
 }
 
+template <typename Control> Control* MakeCaptioned(QWidget* parent, const char* name, int entry) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setProperty("entry", entry);
+    return control;
+}
+
+// The "Number lines" check box over the single and double line-space options, in a group of their
+// own ("LineGroup") at x, y in twips.
+QWidget* AddLineGroup(QWidget* parent, int x, int y, QCheckBox*& check1, QRadioButton*& option4,
+                      QRadioButton*& option5) {
+    auto* lines = new QWidget(parent);
+    lines->setObjectName("LineGroup");
+    Place(lines, x, y, 3255, 1020);
+    check1 = MakeCaptioned<QCheckBox>(lines, "Check1", 113);
+    check1->setGeometry(0, 0, Tw(3255), Tw(300));
+    option4 = MakeCaptioned<QRadioButton>(lines, "Option4", 117);
+    option4->setGeometry(0, Tw(330), Tw(3255), Tw(300));
+    option5 = MakeCaptioned<QRadioButton>(lines, "Option5", 118);
+    option5->setGeometry(0, Tw(660), Tw(3255), Tw(300));
+    return lines;
+}
+
 } // namespace
 
 PrintOptions PrintOptionsForTool(int tool) {
@@ -224,19 +247,13 @@ GetPrint::GetPrint(AppState& state, Platform& platform, QWidget* parent)
         Place(clueOptions_[i], 2880, 2250 + 330 * i, 3480, 300);
     }
     // The line options sit where the clue options are; a tool shows one group at most.
-    check1_ = new QCheckBox(this);
-    check1_->setObjectName("Check1");
-    check1_->setProperty("entry", 113);
+    check1_ = MakeCaptioned<QCheckBox>(this, "Check1", 113);
     Place(check1_, 2880, 2250, 3480, 300);
     auto* spacing = new QWidget(this); // its own group, apart from the clue options
     Place(spacing, 2880, 2580, 3480, 660);
-    option4_ = new QRadioButton(spacing);
-    option4_->setObjectName("Option4");
-    option4_->setProperty("entry", 117);
+    option4_ = MakeCaptioned<QRadioButton>(spacing, "Option4", 117);
     option4_->setGeometry(0, 0, Tw(3480), Tw(300));
-    option5_ = new QRadioButton(spacing);
-    option5_->setObjectName("Option5");
-    option5_->setProperty("entry", 118);
+    option5_ = MakeCaptioned<QRadioButton>(spacing, "Option5", 118);
     option5_->setGeometry(0, Tw(330), Tw(3480), Tw(300));
     for (QWidget* w :
          std::initializer_list<QWidget*>{clueOptions_[0], clueOptions_[1], clueOptions_[2], check1_, spacing})
@@ -313,21 +330,7 @@ PageSetup::PageSetup(AppState& state, Platform& platform, QWidget* parent)
         clueOptions_[i]->setProperty("entry", 114 + i);
         clueOptions_[i]->setGeometry(0, Tw(330 * i), Tw(3255), Tw(300));
     }
-    auto* lines = new QWidget(this);
-    lines->setObjectName("LineGroup");
-    Place(lines, 240, 180, 3255, 1020);
-    check1_ = new QCheckBox(lines);
-    check1_->setObjectName("Check1");
-    check1_->setProperty("entry", 113);
-    check1_->setGeometry(0, 0, Tw(3255), Tw(300));
-    option4_ = new QRadioButton(lines);
-    option4_->setObjectName("Option4");
-    option4_->setProperty("entry", 117);
-    option4_->setGeometry(0, Tw(330), Tw(3255), Tw(300));
-    option5_ = new QRadioButton(lines);
-    option5_->setObjectName("Option5");
-    option5_->setProperty("entry", 118);
-    option5_->setGeometry(0, Tw(660), Tw(3255), Tw(300));
+    AddLineGroup(this, 240, 180, check1_, option4_, option5_);
     auto* ok = AddButton("Command1", 68, 240, 1440, 1455, 420);
     auto* cancel = AddButton("Command2", 69, 1920, 1440, 1455, 420);
     ok->setDefault(true);
@@ -446,22 +449,7 @@ GetTitle::GetTitle(AppState& state, Platform& platform, QWidget* parent)
     auto* colour = AddButton("ComColour", 83, 1395, 900, 1215, 420);
     auto* ok = AddButton("Command1", 68, 6195, 900, 1335, 420);
     auto* cancel = AddButton("Command2", 69, 6195, 1440, 1335, 420);
-    auto* lines = new QWidget(this);
-    lines->setObjectName("LineGroup");
-    Place(lines, 2820, 870, 3255, 1020);
-    check1_ = new QCheckBox(lines);
-    check1_->setObjectName("Check1");
-    check1_->setProperty("entry", 113);
-    check1_->setGeometry(0, 0, Tw(3255), Tw(300));
-    option4_ = new QRadioButton(lines);
-    option4_->setObjectName("Option4");
-    option4_->setProperty("entry", 117);
-    option4_->setGeometry(0, Tw(330), Tw(3255), Tw(300));
-    option5_ = new QRadioButton(lines);
-    option5_->setObjectName("Option5");
-    option5_->setProperty("entry", 118);
-    option5_->setGeometry(0, Tw(660), Tw(3255), Tw(300));
-    lines->hide();
+    AddLineGroup(this, 2820, 870, check1_, option4_, option5_)->hide();
     connect(font, &QPushButton::clicked, this, [this] { ChooseHeadingFont({answerText_}); });
     connect(colour, &QPushButton::clicked, this, [this] { ChooseHeadingColour({answerText_}); });
     connect(ok, &QPushButton::clicked, this, &GetTitle::Accept);
