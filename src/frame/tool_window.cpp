@@ -915,19 +915,26 @@ bool ToolWindow::FilterEntryKey(QWidget* box, QKeyEvent* key) {
         s.KeepAllCharacters = !s.KeepAllCharacters;
         return true;
     }
-    // The clipboard and undo keys run the window's commands (when they are offered) or nothing.
+    // The clipboard keys run the window's commands, which apply the filters and undo points. They go by
+    // the box's own selection and the clipboard, as a text box's keys do: the Control key going down
+    // has already switched the Copy and Cut commands off.
+    bool selection = false;
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        selection = line->hasSelectedText();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        selection = text->textCursor().hasSelection();
     if (key->matches(QKeySequence::Paste)) {
-        if (CommandEnabled(Command::Paste))
+        if (ClipboardHasText())
             PasteText();
         return true;
     }
     if (key->matches(QKeySequence::Copy)) {
-        if (CommandEnabled(Command::Copy))
+        if (selection)
             CopyText();
         return true;
     }
     if (key->matches(QKeySequence::Cut)) {
-        if (CommandEnabled(Command::Cut))
+        if (selection)
             CutText();
         return true;
     }

@@ -483,6 +483,27 @@ private slots:
         QCOMPARE(w->Word(0)->text(), QString("hello"));
     }
 
+    // Ctrl+C and Ctrl+X typed in a box act on a selection made with the mouse, as the menu items do.
+    void clipboardKeysInABox() {
+        WordWindow* w = Open(ToolWordsearch);
+        w->Word(0)->setText("hello");
+        w->Word(0)->setFocus();
+        w->Word(0)->setSelection(0, 2);
+        QTest::mouseRelease(w->Word(0), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w->CommandEnabled(Command::Copy));
+        QTest::keyClick(w->Word(0), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("he"));
+        QCOMPARE(w->Word(0)->text(), QString("hello"));
+        w->Word(0)->setSelection(3, 2);
+        QTest::mouseRelease(w->Word(0), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(w->Word(0), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("lo"));
+        QCOMPARE(w->Word(0)->text(), QString("hel"));
+        w->Word(1)->setFocus();
+        QTest::keyClick(w->Word(1), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->Word(1)->text(), QString("lo"));
+    }
+
     void exportPanel() {
         WordWindow* w = Open(ToolWordsearch);
         w->SetCommandEnabled(Command::Export, true);
