@@ -1288,15 +1288,17 @@ void ToolWindow::SaveDocumentAs() {
         }
         path = chosen->toStdString();
         // The extension rule: no extension gets the own one appended; another one is replaced by it.
+        // It looks at the file name only, so a dot in a folder name never moves the file.
         const std::string& own = traits_.extension;
-        if (path.size() < 4 || path[path.size() - 4] != '.')
-            path += own;
-        else if (path.compare(path.size() - 4, 4, own) != 0)
-            path.replace(path.size() - 4, 4, own);
+        const std::string folder = FolderOf(path);
+        std::string name = FileNameOf(path);
+        if (name.size() < 4 || name[name.size() - 4] != '.')
+            name += own;
+        else if (name.compare(name.size() - 4, 4, own) != 0)
+            name.replace(name.size() - 4, 4, own);
         // The name ends before its first dot. The question is asked about the file that will really
         // be written, so no other file is replaced unasked.
-        const std::string folder = FolderOf(path);
-        path = folder + CutAtFirstDot(FileNameOf(path)) + own;
+        path = folder + CutAtFirstDot(name) + own;
         if (!QFileInfo::exists(QString::fromStdString(path)))
             break;
         const Answer answer = hub_.platform.AskQuestion(this, "File already exists\nDo you want to replace it?");

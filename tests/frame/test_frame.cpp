@@ -603,21 +603,26 @@ private slots:
         QTest::newRow("dots in the name") << "my.first list"
                                           << "my.lxw"
                                           << "my";
+        QTest::newRow("one-letter name in a folder with a dot") << "sub.d/x"
+                                                                << "sub.d/x.lxw"
+                                                                << "x";
     }
     void saveAsExtensionRule() {
         QFETCH(QString, typed);
         QFETCH(QString, file);
         QFETCH(QString, caption);
+        QDir(dir->path()).mkdir("sub.d");
         WordWindow* w = Open(ToolWordsearch);
         Type(w->Word(0), "cat");
         platform->saveAnswers.push_back(Path(*dir, typed.toUtf8().constData()));
         w->SaveDocumentAs();
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{file});
+        const QString folder = QFileInfo(file).path() == "." ? QString() : QFileInfo(file).path() + "/";
+        QCOMPARE(QDir(dir->filePath(folder)).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
         QCOMPARE(w->windowTitle(), "Lexorin - WordSearch Maker - " + caption);
         QCOMPARE(platform->dialogTitles, QStringList{"Save As"});
         QCOMPARE(platform->filters.at(0).at(0).label, QString("WordSearch Puzzle (*.lxw)"));
         QVERIFY(!state.DocumentChanged);
-        QCOMPARE(state.CurrentFolder, dir->path().toStdString() + "/");
+        QCOMPARE(state.CurrentFolder, (dir->path() + "/" + folder).toStdString());
     }
 
     void overwriteQuestion_data() {
