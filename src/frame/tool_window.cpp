@@ -1397,7 +1397,9 @@ void ToolWindow::PasteText() {
         TakeUndoSnapshot();
         firstEditPending_ = false;
     }
-    insertedFlag_ = true;
+    // The flag tells the box's coming focus event that it is no new burst; a box that keeps the
+    // focus gets no such event, and a flag left standing would swallow the next real one.
+    insertedFlag_ = !textBox_->hasFocus();
     // A text can hold no double quote (the documents store texts between quotes), as when typed.
     std::string clean = NormalizeLineBreaks(bytes);
     std::erase(clean, '"');
@@ -1427,7 +1429,7 @@ void ToolWindow::ListPaste(const std::string& clipboardBytes) {
     for (std::size_t i = 0; i < lines.size() && row < rows; ++i, ++row) {
         QLineEdit* box = clue ? clueBoxes_[row] : wordBoxes_[row];
         box->insert(QString::fromStdString(ToUtf8(lines[i], ActiveCodePage())));
-        insertedFlag_ = true;
+        insertedFlag_ = !box->hasFocus();
         box->setFocus();
         focusedIndex_ = clue ? rows + row : row;
     }
@@ -1509,7 +1511,7 @@ void ToolWindow::InsertCharacter(unsigned char code) {
         TakeUndoSnapshot();
         firstEditPending_ = false;
     }
-    insertedFlag_ = true;
+    insertedFlag_ = !box->hasFocus();
     const char32_t glyph = PaletteGlyph(code);
     const QString text = QString::fromUcs4(&glyph, 1);
     if (auto* line = qobject_cast<QLineEdit*>(box))

@@ -376,6 +376,11 @@ private slots:
         w->Palette()->ButtonFor(191)->click();
         QCOMPARE(w->Clue(7)->text(), QString::fromUtf8("¿"));
         QCOMPARE(w->Word(7)->text(), QString());
+        // Moving on to another box after an insertion starts a new burst there.
+        Type(w->Word(8), "xy");
+        w->UndoLast();
+        QCOMPARE(w->Word(8)->text(), QString());
+        QCOMPARE(w->Clue(7)->text(), QString::fromUtf8("¿"));
     }
 
     void paletteFollowsCodePage() {
