@@ -1109,6 +1109,9 @@ bool ToolWindow::ConfirmDiscard() {
     switch (s.SaveBoxAnswer) {
     case 1:
         s.ScratchFlag = 0;
+        // Only this save's own cancelling counts: a flag left by an earlier cancelled dialog would
+        // keep the window after a save that went well.
+        s.SaveCancelled = false;
         SaveDocument();
         if (s.SaveCancelled) {
             s.DocumentChanged = s.ChangedBeforePrompt;

@@ -566,6 +566,29 @@ private slots:
             QCOMPARE(platform->messages, QStringList{"Path not found!"});
     }
 
+    // A Save whose name dialog was cancelled earlier does not turn a later Yes into a Cancel.
+    void yesAfterAnEarlierCancelledSaveGoesOn() {
+        const QString path = Path(*dir, "pets.lxw");
+        QByteArray good;
+        for (int i = 0; i < 100; ++i)
+            good += i == 0 ? "\"cat\"\r\n" : "\"\"\r\n";
+        QVERIFY(WriteFileAtomic(path.toStdString(), (good + " 0 \r\n").toStdString()) == FileError{});
+        QPointer<WordWindow> w = Open(ToolWordsearch);
+        Type(w->Word(0), "cow");
+        w->ActionFor(Command::Save)->trigger(); // Ctrl+S on an untitled document; the name dialog is cancelled
+        platform->modalActions.push_back([](QDialog& box) { box.findChild<QPushButton*>("ComNo")->click(); });
+        platform->openAnswers.push_back(path);
+        w->OpenDocument();
+        QCOMPARE(state.DocumentName, std::string("pets"));
+        Type(w->Word(1), "dog");
+        platform->modalActions.push_back([](QDialog& box) { box.findChild<QPushButton*>("ComYes")->click(); });
+        w->ShowMainMenu();
+        QTest::qWait(20);
+        QCOMPARE(mainMenuShown, 1);
+        QVERIFY(w.isNull());
+        QVERIFY(FileBytes(path).find("\"dog\"") != std::string::npos);
+    }
+
     void saveQuestionNamesTheDocument_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("question");
