@@ -1380,7 +1380,8 @@ void ToolWindow::CutText() {
         return;
     TakeUndoSnapshot();
     CopyText();
-    if (auto* line = qobject_cast<QLineEdit*>(box))
+    // Only the selection goes: with none left, the box's delete would take the next character.
+    if (auto* line = qobject_cast<QLineEdit*>(box); line && line->hasSelectedText())
         line->del();
     if (auto* text = qobject_cast<QPlainTextEdit*>(box))
         text->textCursor().removeSelectedText();

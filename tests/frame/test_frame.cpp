@@ -486,6 +486,10 @@ private slots:
         QVERIFY(!w->CommandEnabled(Command::Cut));
         w->UndoLast();
         QCOMPARE(w->Word(0)->text(), QString("hello"));
+        // A selection lost since Cut was offered: Cut removes nothing.
+        w->Word(0)->setCursorPosition(1);
+        w->CutText();
+        QCOMPARE(w->Word(0)->text(), QString("hello"));
     }
 
     // Ctrl+C and Ctrl+X typed in a box act on a selection made with the mouse, as the menu items do.
