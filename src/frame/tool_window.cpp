@@ -954,6 +954,11 @@ bool ToolWindow::FilterEntryKey(QWidget* box, QKeyEvent* key) {
         }
     };
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // The window sees Enter before its boxes while the export panel is open: it acts as OK.
+        if (exportBox_ && exportBox_->isVisible()) {
+            static_cast<QPushButton*>(exportOk_)->click();
+            return true;
+        }
         if (isText) {
             firstEdit();
             return false;

@@ -527,6 +527,13 @@ private slots:
         QVERIFY(!w->ExportPanel()->isVisible());
         QVERIFY(w->ClipIcon()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!w->ClipIcon()->isVisible(), 2000);
+        // Enter acts as OK wherever it is typed while the panel is open, in an entry box too.
+        w->ExportPuzzle();
+        w->Word(3)->setFocus();
+        QTest::keyClick(w->Word(3), Qt::Key_Return);
+        QCOMPARE(w->exported, (std::vector<int>{141, 142}));
+        QVERIFY(!w->ExportPanel()->isVisible());
+        QVERIFY(w->Word(3)->hasFocus());
     }
 
     void saveChangesBox_data() {
