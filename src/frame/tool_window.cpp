@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -838,6 +839,11 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!box || !box->property("entryIndex").isValid())
         return false;
     const int index = box->property("entryIndex").toInt();
+    // The middle button would paste the system's selection past every filter.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+        return true;
     switch (event->type()) {
     case QEvent::FocusIn:
         focusedIndex_ = index;

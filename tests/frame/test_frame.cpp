@@ -492,6 +492,19 @@ private slots:
         QCOMPARE(w->Word(0)->text(), QString("hello"));
     }
 
+    // The system's selection pasted with the middle button would pass no filter, quotes included.
+    void middleButtonPastesNothing() {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no selection to paste");
+        WordWindow* w = Open(ToolWordsearch);
+        QGuiApplication::clipboard()->setText("say \"hi\" 42", QClipboard::Selection);
+        for (QLineEdit* box : {w->Word(0), w->Clue(0)}) {
+            box->setFocus();
+            QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(5, 5));
+            QCOMPARE(box->text(), QString());
+        }
+    }
+
     // Ctrl+C and Ctrl+X typed in a box act on a selection made with the mouse, as the menu items do.
     void clipboardKeysInABox() {
         WordWindow* w = Open(ToolWordsearch);
