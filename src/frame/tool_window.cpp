@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -856,6 +857,11 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!box || !box->property("entryIndex").isValid())
         return false;
     const int index = box->property("entryIndex").toInt();
+    // The middle button would paste the system's selection past every filter.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+        return true;
     switch (event->type()) {
     case QEvent::FocusIn:
         focusedIndex_ = index;
@@ -933,19 +939,26 @@ bool ToolWindow::FilterEntryKey(QWidget* box, QKeyEvent* key) {
         s.KeepAllCharacters = !s.KeepAllCharacters;
         return true;
     }
-    // The clipboard and undo keys run the window's commands (when they are offered) or nothing.
+    // The clipboard keys run the window's commands, which apply the filters and undo points. They go by
+    // the box's own selection and the clipboard, as a text box's keys do: the Control key going down
+    // has already switched the Copy and Cut commands off.
+    bool selection = false;
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        selection = line->hasSelectedText();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        selection = text->textCursor().hasSelection();
     if (key->matches(QKeySequence::Paste)) {
-        if (CommandEnabled(Command::Paste))
+        if (ClipboardHasText())
             PasteText();
         return true;
     }
     if (key->matches(QKeySequence::Copy)) {
-        if (CommandEnabled(Command::Copy))
+        if (selection)
             CopyText();
         return true;
     }
     if (key->matches(QKeySequence::Cut)) {
-        if (CommandEnabled(Command::Cut))
+        if (selection)
             CutText();
         return true;
     }
@@ -965,6 +978,11 @@ bool ToolWindow::FilterEntryKey(QWidget* box, QKeyEvent* key) {
         }
     };
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // The window sees Enter before its boxes while the export panel is open: it acts as OK.
+        if (exportBox_ && exportBox_->isVisible()) {
+            static_cast<QPushButton*>(exportOk_)->click();
+            return true;
+        }
         if (isText) {
             firstEdit();
             return false;
@@ -1120,6 +1138,9 @@ bool ToolWindow::ConfirmDiscard() {
     switch (s.SaveBoxAnswer) {
     case 1:
         s.ScratchFlag = 0;
+        // Only this save's own cancelling counts: a flag left by an earlier cancelled dialog would
+        // keep the window after a save that went well.
+        s.SaveCancelled = false;
         SaveDocument();
         if (s.SaveCancelled) {
             s.DocumentChanged = s.ChangedBeforePrompt;
@@ -1299,15 +1320,17 @@ void ToolWindow::SaveDocumentAs() {
         }
         path = chosen->toStdString();
         // The extension rule: no extension gets the own one appended; another one is replaced by it.
+        // It looks at the file name only, so a dot in a folder name never moves the file.
         const std::string& own = traits_.extension;
-        if (path.size() < 4 || path[path.size() - 4] != '.')
-            path += own;
-        else if (path.compare(path.size() - 4, 4, own) != 0)
-            path.replace(path.size() - 4, 4, own);
+        const std::string folder = FolderOf(path);
+        std::string name = FileNameOf(path);
+        if (name.size() < 4 || name[name.size() - 4] != '.')
+            name += own;
+        else if (name.compare(name.size() - 4, 4, own) != 0)
+            name.replace(name.size() - 4, 4, own);
         // The name ends before its first dot. The question is asked about the file that will really
         // be written, so no other file is replaced unasked.
-        const std::string folder = FolderOf(path);
-        path = folder + CutAtFirstDot(FileNameOf(path)) + own;
+        path = folder + CutAtFirstDot(name) + own;
         if (!QFileInfo::exists(QString::fromStdString(path)))
             break;
         const Answer answer = hub_.platform.AskQuestion(this, "File already exists\nDo you want to replace it?");
@@ -1386,7 +1409,8 @@ void ToolWindow::CutText() {
         return;
     TakeUndoSnapshot();
     CopyText();
-    if (auto* line = qobject_cast<QLineEdit*>(box))
+    // Only the selection goes: with none left, the box's delete would take the next character.
+    if (auto* line = qobject_cast<QLineEdit*>(box); line && line->hasSelectedText())
         line->del();
     if (auto* text = qobject_cast<QPlainTextEdit*>(box))
         text->textCursor().removeSelectedText();
@@ -1406,7 +1430,9 @@ void ToolWindow::PasteText() {
         TakeUndoSnapshot();
         firstEditPending_ = false;
     }
-    insertedFlag_ = true;
+    // The flag tells the box's coming focus event that it is no new burst; a box that keeps the
+    // focus gets no such event, and a flag left standing would swallow the next real one.
+    insertedFlag_ = !textBox_->hasFocus();
     // A text can hold no double quote (the documents store texts between quotes), as when typed.
     std::string clean = NormalizeLineBreaks(bytes);
     std::erase(clean, '"');
@@ -1436,7 +1462,7 @@ void ToolWindow::ListPaste(const std::string& clipboardBytes) {
     for (std::size_t i = 0; i < lines.size() && row < rows; ++i, ++row) {
         QLineEdit* box = clue ? clueBoxes_[row] : wordBoxes_[row];
         box->insert(QString::fromStdString(ToUtf8(lines[i], ActiveCodePage())));
-        insertedFlag_ = true;
+        insertedFlag_ = !box->hasFocus();
         box->setFocus();
         focusedIndex_ = clue ? rows + row : row;
     }
@@ -1521,7 +1547,7 @@ void ToolWindow::InsertCharacter(unsigned char code) {
         TakeUndoSnapshot();
         firstEditPending_ = false;
     }
-    insertedFlag_ = true;
+    insertedFlag_ = !box->hasFocus();
     const char32_t glyph = PaletteGlyph(code);
     const QString text = QString::fromUcs4(&glyph, 1);
     if (auto* line = qobject_cast<QLineEdit*>(box))

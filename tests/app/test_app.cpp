@@ -174,6 +174,24 @@ private slots:
         QVERIFY(!QFile::exists(QString::fromStdString(SettingsFolder() + "winlxx.dat")));
     }
 
+    // Before a language is chosen, Escape and the window's close leave the selector open: the
+    // program cannot go on without a catalogue.
+    void selectorStaysUntilALanguageIsChosen() {
+        LanguageSelect selector(*state);
+        selector.Prepare();
+        selector.show();
+        QTest::keyClick(&selector, Qt::Key_Escape);
+        QVERIFY(selector.isVisible());
+        selector.close();
+        QVERIFY(selector.isVisible());
+        selector.ChooseLanguage(LanguageEnglish);
+        QVERIFY(!selector.isVisible());
+        selector.Prepare();
+        selector.show();
+        QTest::keyClick(&selector, Qt::Key_Escape);
+        QVERIFY(!selector.isVisible());
+    }
+
     void tipBoxTickedNeverShowsAgain() {
         WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
         QString tipText;

@@ -376,6 +376,11 @@ private slots:
         w->Palette()->ButtonFor(191)->click();
         QCOMPARE(w->Clue(7)->text(), QString::fromUtf8("¿"));
         QCOMPARE(w->Word(7)->text(), QString());
+        // Moving on to another box after an insertion starts a new burst there.
+        Type(w->Word(8), "xy");
+        w->UndoLast();
+        QCOMPARE(w->Word(8)->text(), QString());
+        QCOMPARE(w->Clue(7)->text(), QString::fromUtf8("¿"));
     }
 
     void paletteFollowsCodePage() {
@@ -481,6 +486,44 @@ private slots:
         QVERIFY(!w->CommandEnabled(Command::Cut));
         w->UndoLast();
         QCOMPARE(w->Word(0)->text(), QString("hello"));
+        // A selection lost since Cut was offered: Cut removes nothing.
+        w->Word(0)->setCursorPosition(1);
+        w->CutText();
+        QCOMPARE(w->Word(0)->text(), QString("hello"));
+    }
+
+    // The system's selection pasted with the middle button would pass no filter, quotes included.
+    void middleButtonPastesNothing() {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no selection to paste");
+        WordWindow* w = Open(ToolWordsearch);
+        QGuiApplication::clipboard()->setText("say \"hi\" 42", QClipboard::Selection);
+        for (QLineEdit* box : {w->Word(0), w->Clue(0)}) {
+            box->setFocus();
+            QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(5, 5));
+            QCOMPARE(box->text(), QString());
+        }
+    }
+
+    // Ctrl+C and Ctrl+X typed in a box act on a selection made with the mouse, as the menu items do.
+    void clipboardKeysInABox() {
+        WordWindow* w = Open(ToolWordsearch);
+        w->Word(0)->setText("hello");
+        w->Word(0)->setFocus();
+        w->Word(0)->setSelection(0, 2);
+        QTest::mouseRelease(w->Word(0), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w->CommandEnabled(Command::Copy));
+        QTest::keyClick(w->Word(0), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("he"));
+        QCOMPARE(w->Word(0)->text(), QString("hello"));
+        w->Word(0)->setSelection(3, 2);
+        QTest::mouseRelease(w->Word(0), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(w->Word(0), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("lo"));
+        QCOMPARE(w->Word(0)->text(), QString("hel"));
+        w->Word(1)->setFocus();
+        QTest::keyClick(w->Word(1), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->Word(1)->text(), QString("lo"));
     }
 
     void exportPanel() {
@@ -497,6 +540,13 @@ private slots:
         QVERIFY(!w->ExportPanel()->isVisible());
         QVERIFY(w->ClipIcon()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!w->ClipIcon()->isVisible(), 2000);
+        // Enter acts as OK wherever it is typed while the panel is open, in an entry box too.
+        w->ExportPuzzle();
+        w->Word(3)->setFocus();
+        QTest::keyClick(w->Word(3), Qt::Key_Return);
+        QCOMPARE(w->exported, (std::vector<int>{141, 142}));
+        QVERIFY(!w->ExportPanel()->isVisible());
+        QVERIFY(w->Word(3)->hasFocus());
     }
 
     void saveChangesBox_data() {
@@ -538,6 +588,29 @@ private slots:
         }
         if (writeFails)
             QCOMPARE(platform->messages, QStringList{"Path not found!"});
+    }
+
+    // A Save whose name dialog was cancelled earlier does not turn a later Yes into a Cancel.
+    void yesAfterAnEarlierCancelledSaveGoesOn() {
+        const QString path = Path(*dir, "pets.lxw");
+        QByteArray good;
+        for (int i = 0; i < 100; ++i)
+            good += i == 0 ? "\"cat\"\r\n" : "\"\"\r\n";
+        QVERIFY(WriteFileAtomic(path.toStdString(), (good + " 0 \r\n").toStdString()) == FileError{});
+        QPointer<WordWindow> w = Open(ToolWordsearch);
+        Type(w->Word(0), "cow");
+        w->ActionFor(Command::Save)->trigger(); // Ctrl+S on an untitled document; the name dialog is cancelled
+        platform->modalActions.push_back([](QDialog& box) { box.findChild<QPushButton*>("ComNo")->click(); });
+        platform->openAnswers.push_back(path);
+        w->OpenDocument();
+        QCOMPARE(state.DocumentName, std::string("pets"));
+        Type(w->Word(1), "dog");
+        platform->modalActions.push_back([](QDialog& box) { box.findChild<QPushButton*>("ComYes")->click(); });
+        w->ShowMainMenu();
+        QTest::qWait(20);
+        QCOMPARE(mainMenuShown, 1);
+        QVERIFY(w.isNull());
+        QVERIFY(FileBytes(path).find("\"dog\"") != std::string::npos);
     }
 
     void saveQuestionNamesTheDocument_data() {
@@ -582,21 +655,26 @@ private slots:
         QTest::newRow("dots in the name") << "my.first list"
                                           << "my.lxw"
                                           << "my";
+        QTest::newRow("one-letter name in a folder with a dot") << "sub.d/x"
+                                                                << "sub.d/x.lxw"
+                                                                << "x";
     }
     void saveAsExtensionRule() {
         QFETCH(QString, typed);
         QFETCH(QString, file);
         QFETCH(QString, caption);
+        QDir(dir->path()).mkdir("sub.d");
         WordWindow* w = Open(ToolWordsearch);
         Type(w->Word(0), "cat");
         platform->saveAnswers.push_back(Path(*dir, typed.toUtf8().constData()));
         w->SaveDocumentAs();
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{file});
+        const QString folder = QFileInfo(file).path() == "." ? QString() : QFileInfo(file).path() + "/";
+        QCOMPARE(QDir(dir->filePath(folder)).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
         QCOMPARE(w->windowTitle(), "Lexorin - WordSearch Maker - " + caption);
         QCOMPARE(platform->dialogTitles, QStringList{"Save As"});
         QCOMPARE(platform->filters.at(0).at(0).label, QString("WordSearch Puzzle (*.lxw)"));
         QVERIFY(!state.DocumentChanged);
-        QCOMPARE(state.CurrentFolder, dir->path().toStdString() + "/");
+        QCOMPARE(state.CurrentFolder, (dir->path() + "/" + folder).toStdString());
     }
 
     void overwriteQuestion_data() {

@@ -131,6 +131,12 @@ void LanguageSelect::ChooseLanguage(int index) {
         ok_->click();
 }
 
+void LanguageSelect::reject() {
+    // Without a language there is no catalogue, and every caption of the program would be empty.
+    if (state_.LanguageIndex >= 0)
+        QDialog::reject();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 SetDefaults::SetDefaults(AppState& state, Platform& platform, QWidget* parent)

@@ -28,6 +28,8 @@ public:
     void ChooseLanguage(int index);
     /// Run after each choice: the window in use takes the new language.
     std::function<void()> languageChanged;
+    /// Escape or the window's close: only once a language is set.
+    void reject() override;
 
 private:
     AppState& state_;
