@@ -302,6 +302,27 @@ private slots:
         QCOMPARE(state->ActiveTool, ToolMainMenu);
     }
 
+    // A language chosen inside a tool window changes the code page only once the window is left, so
+    // the open document's letters are never read back in another page.
+    void codePageWaitsForTheMainMenu() {
+        WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        FrontPage* page = StartToMainMenu();
+        QVERIFY(page);
+        RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new SampleWindow(hub); });
+        page->findChild<QPushButton*>("ComOption(0)")->click();
+        ToolWindow* tool = shell->Hub().ActiveWindow();
+        QVERIFY(tool);
+        platform->modalActions.push_back([](QDialog& selector) {
+            QTest::mouseClick(selector.findChild<QWidget*>("FlagPicture(6)"), Qt::LeftButton, {}, QPoint(3, 3));
+            selector.findChild<QPushButton*>("CmdOK")->click();
+        });
+        shell->SelectLanguage();
+        QCOMPARE(state->LanguageIndex, std::int16_t(LanguagePolish));
+        QCOMPARE(ActiveCodePage(), CodePage::Western1252);
+        tool->ShowMainMenu();
+        QCOMPARE(ActiveCodePage(), CodePage::Central1250);
+    }
+
     void polishMainMenuShowsPolishText() {
         WriteSettingsText(" 6 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
         FrontPage* page = StartToMainMenu();

@@ -27,6 +27,10 @@ void SetCodePagePreference(const QString& choice) {
 }
 
 void ApplyCodePagePreference(const AppState& state) {
+    // The code page never changes under an open document: its letters are kept in the page they
+    // were typed in until the tool window is left (the main menu applies the choice then).
+    if (state.ActiveTool != ToolMainMenu)
+        return;
     const QString choice = CodePagePreference();
     if (choice == "cp1250")
         SetActiveCodePage(CodePage::Central1250);

@@ -23,6 +23,7 @@ ProgramShell::ProgramShell(AppState& state, Platform& platform, std::string prog
             page.setWindowState(Qt::WindowNoState);
         page.StartLanguageTimer();
         state_.ActiveTool = ToolMainMenu;
+        ApplyCodePagePreference(state_); // a language chosen in a tool window may change the page now
         page.show();
     };
     hub_.quit = [] { QApplication::quit(); };
