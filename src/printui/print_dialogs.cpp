@@ -180,6 +180,12 @@ void HeadingDialogBase::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+void HeadingDialogBase::ApplyEntryCaptions() {
+    for (auto* b : findChildren<QAbstractButton*>())
+        if (b->property("entry").isValid())
+            b->setText(EntryCaption(state_, b->property("entry").toInt()));
+}
+
 QPushButton* HeadingDialogBase::AddButton(const char* name, int entry, int x, int y, int w, int h) {
     auto* button = new QPushButton(this);
     button->setObjectName(name);
@@ -284,9 +290,7 @@ void GetPrint::Configure(const PrintOptions& options) {
 void GetPrint::SetUp() {
     setWindowTitle(EntryCaption(state_, 111));
     label1_->setText(EntryCaption(state_, 112));
-    for (auto* b : findChildren<QAbstractButton*>())
-        if (b->property("entry").isValid())
-            b->setText(EntryCaption(state_, b->property("entry").toInt()));
+    ApplyEntryCaptions();
     boxFont_ = state_.HeadingFont;
     ApplyBoxFont(instText_, boxFont_, boxFont_.size);
     if (!state_.InstructionsHeading.empty())
@@ -340,9 +344,7 @@ PageSetup::PageSetup(AppState& state, Platform& platform, QWidget* parent)
 
 void PageSetup::SetUp() {
     setWindowTitle(EntryCaption(state_, 222));
-    for (auto* b : findChildren<QAbstractButton*>())
-        if (b->property("entry").isValid())
-            b->setText(EntryCaption(state_, b->property("entry").toInt()));
+    ApplyEntryCaptions();
     findChild<QWidget*>("ClueGroup")->setVisible(options_.setupClueOptions);
     findChild<QWidget*>("LineGroup")->setVisible(options_.setupLineOptions);
     if (options_.setupClueOptions)
@@ -477,9 +479,7 @@ void GetTitle::SetUp() {
     label1_->setText(state_.LanguageIndex == LanguagePolish
                          ? EntryCaption(state_, 120) + ":"
                          : QString::fromStdString(ColonLabel(CatalogueText(state_.Catalogue, 120))));
-    for (auto* b : findChildren<QAbstractButton*>())
-        if (b->property("entry").isValid())
-            b->setText(EntryCaption(state_, b->property("entry").toInt()));
+    ApplyEntryCaptions();
     boxFont_ = state_.HeadingFont;
     ApplyBoxFont(answerText_, boxFont_, boxFont_.size);
     if (!state_.AnswersHeading.empty())

@@ -84,6 +84,8 @@ protected:
     void RefuseQuotes(QWidget* box);
     bool eventFilter(QObject* watched, QEvent* event) override;
     QPushButton* AddButton(const char* name, int entry, int x, int y, int w, int h);
+    /// Gives every button that names a catalogue entry (property "entry") its caption.
+    void ApplyEntryCaptions();
     /// Gives `box` the heading font (name, bold, italic, colour) at the display size of `size`.
     void ApplyBoxFont(QWidget* box, const FontRecord& font, int size);
     /// The font button: the chooser at the heading size; on OK the chosen font is the boxes' font.
