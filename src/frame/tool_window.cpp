@@ -1296,13 +1296,7 @@ void ToolWindow::SaveDocument() {
         return;
     }
     s.DocumentPath = FolderOf(s.DocumentPath) + CutAtFirstDot(s.DocumentName) + traits_.extension;
-    const bool ok = WriteDocument();
-    TakeUndoSnapshot();
-    SetCommandEnabled(Command::Undo, false);
-    if (ok) {
-        TakeSavedSnapshot();
-        s.DocumentChanged = false;
-    }
+    WriteAndTakeSnapshots();
 }
 
 void ToolWindow::SaveDocumentAs() {
@@ -1343,12 +1337,16 @@ void ToolWindow::SaveDocumentAs() {
     }
     s.CurrentFolder = FolderOf(path);
     s.DocumentPath = path;
+    WriteAndTakeSnapshots();
+}
+
+void ToolWindow::WriteAndTakeSnapshots() {
     const bool ok = WriteDocument();
     TakeUndoSnapshot();
     SetCommandEnabled(Command::Undo, false);
     if (ok) {
         TakeSavedSnapshot();
-        s.DocumentChanged = false;
+        State().DocumentChanged = false;
     }
 }
 

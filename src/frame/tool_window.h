@@ -226,6 +226,8 @@ private:
     void TakeSavedSnapshot();
     std::string FullFingerprint() const;
     bool WriteDocument();
+    /// Writes the document, then takes the undo and (after a good write) the saved snapshots.
+    void WriteAndTakeSnapshots();
     void ReadDocument(ToolReadResult& result, bool& readOk);
     void ShowErrorMessage(int entry);
     QWidget* EntryBoxAt(int index) const;
