@@ -260,12 +260,43 @@ QByteArray ImageSurface::PngBytes() const {
 }
 
 // ---------------------------------------------------------------------------------------------
+// BufferedFileSurface
+
+BufferedFileSurface::BufferedFileSurface(std::string path, std::string kind)
+    : path_(std::move(path)), kind_(std::move(kind)), buffer_(std::make_unique<QBuffer>()) {
+    buffer_->open(QIODevice::WriteOnly);
+}
+
+const QByteArray& BufferedFileSurface::Bytes() const {
+    return buffer_->data();
+}
+
+bool BufferedFileSurface::Finish() {
+    if (!EndPainting()) {
+        error_ = "cannot make the " + kind_;
+        return false;
+    }
+    if (path_.empty())
+        return true;
+    const QByteArray& bytes = buffer_->data();
+    if (FileError e = WriteFileAtomic(path_, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        error_ = WriteError(path_, e);
+        return false;
+    }
+    return true;
+}
+
+void BufferedFileSurface::Abort() {
+    cancelled_ = true;
+    EndPainting();
+    buffer_->buffer().clear();
+}
+
+// ---------------------------------------------------------------------------------------------
 // PdfSurface
 
-PdfSurface::PdfSurface(std::string path, std::string title)
-    : path_(std::move(path)), buffer_(std::make_unique<QBuffer>()) {
-    buffer_->open(QIODevice::WriteOnly);
-    writer_ = std::make_unique<QPdfWriter>(buffer_.get());
+PdfSurface::PdfSurface(std::string path, std::string title) : BufferedFileSurface(std::move(path), "PDF") {
+    writer_ = std::make_unique<QPdfWriter>(Buffer());
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setResolution(int(TwipsPerInch));
@@ -279,39 +310,13 @@ PdfSurface::~PdfSurface() {
     EndPainting();
 }
 
-const QByteArray& PdfSurface::Bytes() const {
-    return buffer_->data();
-}
-
-bool PdfSurface::Finish() {
-    if (!EndPainting()) {
-        error_ = "cannot make the PDF";
-        return false;
-    }
-    if (path_.empty())
-        return true;
-    const QByteArray& bytes = buffer_->data();
-    if (FileError e = WriteFileAtomic(path_, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
-        error_ = WriteError(path_, e);
-        return false;
-    }
-    return true;
-}
-
-void PdfSurface::Abort() {
-    cancelled_ = true;
-    EndPainting();
-    buffer_->buffer().clear();
-}
-
 // ---------------------------------------------------------------------------------------------
 // SvgSurface
 
 SvgSurface::SvgSurface(std::string path, double widthTwips, double heightTwips)
-    : path_(std::move(path)), buffer_(std::make_unique<QBuffer>()) {
-    buffer_->open(QIODevice::WriteOnly);
+    : BufferedFileSurface(std::move(path), "SVG") {
     generator_ = std::make_unique<QSvgGenerator>();
-    generator_->setOutputDevice(buffer_.get());
+    generator_->setOutputDevice(Buffer());
     const QSize size(int(std::lround(widthTwips)), int(std::lround(heightTwips)));
     generator_->setSize(size);
     generator_->setViewBox(QRect(QPoint(0, 0), size));
@@ -322,31 +327,6 @@ SvgSurface::SvgSurface(std::string path, double widthTwips, double heightTwips)
 
 SvgSurface::~SvgSurface() {
     EndPainting();
-}
-
-const QByteArray& SvgSurface::Bytes() const {
-    return buffer_->data();
-}
-
-bool SvgSurface::Finish() {
-    if (!EndPainting()) {
-        error_ = "cannot make the SVG";
-        return false;
-    }
-    if (path_.empty())
-        return true;
-    const QByteArray& bytes = buffer_->data();
-    if (FileError e = WriteFileAtomic(path_, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
-        error_ = WriteError(path_, e);
-        return false;
-    }
-    return true;
-}
-
-void SvgSurface::Abort() {
-    cancelled_ = true;
-    EndPainting();
-    buffer_->buffer().clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -102,44 +102,46 @@ private:
     QImage image_;
 };
 
-/// An A4 PDF with vector text, kept in memory until EndDoc writes it (atomically) to its file; a
-/// cancelled document leaves no file behind.
-class PdfSurface final : public PainterSurface {
+/// A surface painted into memory and written (atomically) to its file by EndDoc; a cancelled
+/// document leaves no file behind, and an earlier file of the same name stays as it was.
+class BufferedFileSurface : public PainterSurface {
 public:
-    /// `path` empty: the PDF stays in memory (Bytes()).
-    explicit PdfSurface(std::string path = {}, std::string title = "Lexorin");
-    ~PdfSurface() override;
+    /// The bytes made so far (complete once EndDoc has been called).
     const QByteArray& Bytes() const;
     /// The error of the failed EndDoc (empty when none).
     const std::string& Error() const { return error_; }
 
 protected:
+    /// `path` empty: the output stays in memory (Bytes()). `kind` names it in errors ("PDF").
+    BufferedFileSurface(std::string path, std::string kind);
+    QBuffer* Buffer() const { return buffer_.get(); }
     bool Finish() override;
     void Abort() override;
 
 private:
     std::string path_;
+    std::string kind_;
     std::string error_;
     std::unique_ptr<QBuffer> buffer_;
+};
+
+/// An A4 PDF with vector text.
+class PdfSurface final : public BufferedFileSurface {
+public:
+    explicit PdfSurface(std::string path = {}, std::string title = "Lexorin");
+    ~PdfSurface() override;
+
+private:
     std::unique_ptr<QPdfWriter> writer_;
 };
 
-/// An SVG picture in twips (the SVG's user units are twips), written atomically on EndDoc.
-class SvgSurface final : public PainterSurface {
+/// An SVG picture in twips (the SVG's user units are twips).
+class SvgSurface final : public BufferedFileSurface {
 public:
     SvgSurface(std::string path, double widthTwips = A4WidthTwips, double heightTwips = A4HeightTwips);
     ~SvgSurface() override;
-    const QByteArray& Bytes() const;
-    const std::string& Error() const { return error_; }
-
-protected:
-    bool Finish() override;
-    void Abort() override;
 
 private:
-    std::string path_;
-    std::string error_;
-    std::unique_ptr<QBuffer> buffer_;
     std::unique_ptr<QSvgGenerator> generator_;
 };
 
