@@ -239,14 +239,7 @@ private slots:
     }
 
     void cleanup() {
-        state.SwitchingTools = true; // close without questions
-        QList<QPointer<ToolWindow>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<ToolWindow*>(w))
-                windows << t;
-        for (auto& w : windows)
-            delete w.data();
-        QApplication::processEvents();
+        lexorin::test::CloseAllToolWindows(state);
         delete hub;
         delete platform;
         delete dir;

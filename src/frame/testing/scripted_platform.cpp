@@ -1,6 +1,10 @@
 #include "frame/testing/scripted_platform.h"
 
+#include "frame/tool_window.h"
+
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 
 namespace lexorin::test {
 
@@ -65,6 +69,17 @@ void ScriptedPlatform::RunModal(QDialog& dialog) {
         action(dialog);
     if (dialog.isVisible())
         dialog.hide();
+}
+
+void CloseAllToolWindows(AppState& state) {
+    state.SwitchingTools = true; // close without questions
+    QList<QPointer<ToolWindow>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<ToolWindow*>(w))
+            windows << t;
+    for (auto& w : windows)
+        delete w.data();
+    QApplication::processEvents();
 }
 
 } // namespace lexorin::test

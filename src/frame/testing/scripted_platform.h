@@ -1,4 +1,6 @@
 #pragma once
+
+#include "shell/app_state.h"
 // A Platform for tests: every dialog answers from a queue filled by the test, and every question is
 // recorded. A modal dialog of the program runs the next scripted action on the dialog itself (for
 // example a click on one of its buttons) and returns; with no action queued it is closed unanswered.
@@ -49,5 +51,8 @@ public:
     bool ChoosePrinter(QWidget* owner, QPrinter& printer) override;
     void RunModal(QDialog& dialog) override;
 };
+
+/// Closes every open tool window without the save-changes question (a test's clean-up).
+void CloseAllToolWindows(AppState& state);
 
 } // namespace lexorin::test
