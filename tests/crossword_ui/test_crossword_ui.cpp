@@ -631,6 +631,31 @@ private slots:
         QVERIFY(w->CurrentDocument() == d);
     }
 
+    // Undo gives back the boxes' texts; a hidden word picked after the edit stays.
+    void undoOfAClueKeepsTheLettersSelectedSince() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        w->ActionFor(Command::EntryView)->trigger();
+        Type(w->EnglishBox(0), "!");
+        QVERIFY(w->CommandEnabled(Command::Undo));
+        const auto letters = LetterCells(w);
+        ScriptSelection({letters[0], letters[1]}, {2, 1});
+        w->SelectAction()->trigger();
+        const CrosswordDocument selected = w->CurrentDocument();
+        QCOMPARE(selected.SelectedBoxCount, 2);
+
+        w->ActionFor(Command::Undo)->trigger();
+        QCOMPARE(w->EnglishBox(0)->text(), QString("Où l'on habite"));
+        const CrosswordDocument d = w->CurrentDocument();
+        QVERIFY(w->PuzzleExists());
+        QCOMPARE(d.SelectedBoxCount, 2);
+        QVERIFY(d.CellSelected == selected.CellSelected);
+        QVERIFY(d.SelectedOrder == selected.SelectedOrder);
+        QCOMPARE(state.SelectedBoxCount, std::int16_t(2));
+    }
+
+
     void printWorksheetAndAnswersToPdf() {
         CrosswordWindow* w = Open();
         TypeEntries(w, kTenWords);
@@ -841,6 +866,7 @@ private slots:
     }
 
     // Forty words make a crossword on screen; the time it takes is reported, not asserted.
+
     void makePuzzleOnFortyWords() {
         CrosswordWindow* w = Open();
         const QStringList words = QString("maison ecole eleve chateau foret creme garcon fenetre cahier riviere "

@@ -756,8 +756,15 @@ void CrosswordWindow::RestoreUndo(const std::any& snapshot) {
         DrawCrossword();
         return;
     }
-    // The whole word list comes back, and with it the puzzle that belonged to it.
+    // The whole word list comes back, and with it the puzzle that belonged to it. The hidden word is
+    // not part of the typing being undone: one picked since (Select letters works in the word view)
+    // stays, and a word edit never touched it.
+    const CrosswordDocument current = document_;
     document_ = undo.document;
+    document_.CellSelected = current.CellSelected;
+    document_.SelectedBoxCount = current.SelectedBoxCount;
+    document_.SelectedOrder = current.SelectedOrder;
+    document_.NumberSelectedBoxes = current.NumberSelectedBoxes;
     s.ClueMode = static_cast<std::int16_t>(document_.ClueMode);
     puzzleExists_ = undo.puzzleExists;
     LoadBoxes();
