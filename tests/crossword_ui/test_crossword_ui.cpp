@@ -537,6 +537,18 @@ private slots:
         QVERIFY(!state.CrosswordBackgroundFill);
         QVERIFY(w->PuzzleBox()->pixmap().toImage() == before);
         QVERIFY(!w->CommandEnabled(Command::Undo));
+
+        // So does Escape.
+        platform->colourAnswers.push_back(ColourValue(0, 0, 255));
+        platform->modalActions.push_back([](QDialog& dialog) {
+            auto& o = dynamic_cast<CrossOptions&>(dialog);
+            o.FillBox()->click();
+            o.BackColourButton()->click();
+            o.reject();
+        });
+        w->ActionFor(Command::Options)->trigger();
+        QVERIFY(!state.CrosswordBackgroundFill);
+        QVERIFY(w->PuzzleBox()->pixmap().toImage() == before);
     }
 
     void pasteIntoWordBox38KeepsTwoLines() {

@@ -34,6 +34,8 @@ public:
     QPushButton* BackColourButton() const { return comBackColour_; }
     QPushButton* OkButton() const { return comOk_; }
     QPushButton* CancelButton() const { return comCancel_; }
+    /// Escape and the window's close act as Cancel: what was applied at once is put back.
+    void reject() override { Cancel(); }
 
 private:
     void ChooseFont();
