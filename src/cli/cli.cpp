@@ -47,6 +47,13 @@ std::string LastThreeOf(const std::string& path) {
     return Lower(name.size() <= 3 ? name : name.substr(name.size() - 3));
 }
 
+bool IsUtf8(std::string_view bytes) {
+    std::string again;
+    for (char32_t c : DecodeUtf8(bytes))
+        AppendUtf8(again, c);
+    return again == bytes;
+}
+
 std::string ReadInput(const std::string& path) {
     std::string bytes;
     if (FileError e = ReadFileBytes(path, bytes))
@@ -155,7 +162,9 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
         text.erase(0, 3); // a byte-order mark is no part of the text
     std::size_t dropped = 0;
     MakeRequest request;
-    request.input = FromUtf8(NormalizeLineBreaks(text), page, &dropped);
+    // A file that is not UTF-8 was saved in the code page itself (by an older editor): taken as
+    // UTF-8, its accented letters would be lost.
+    request.input = IsUtf8(text) ? FromUtf8(NormalizeLineBreaks(text), page, &dropped) : NormalizeLineBreaks(text);
     request.codePage = page;
     RandomSource random(seed ? static_cast<std::uint64_t>(*seed) : (env.clockSeed ? env.clockSeed() : 1));
     request.random = &random;

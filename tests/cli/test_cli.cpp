@@ -274,6 +274,11 @@ void TestCli::makeConvertsTheInput_data() {
                                                           << QByteArray("a\xE2\x86\x92"
                                                                         "b\r\n")
                                                           << QByteArray("ab\r\n") << true;
+    // A list saved by an older editor in the code page itself is not UTF-8: its letters stay.
+    QTest::newRow("western file in its own code page")
+        << "cp1252" << QByteArray("caf\xE9\nna\xEFve\n") << QByteArray("caf\xE9\r\nna\xEFve\r\n") << false;
+    QTest::newRow("central file in its own code page")
+        << "cp1250" << QByteArray("\xBF\xF3\xB3w\r\n\xB3\xB9ka") << QByteArray("\xBF\xF3\xB3w\r\n\xB3\xB9ka") << false;
 }
 
 void TestCli::makeConvertsTheInput() {
