@@ -54,7 +54,15 @@ bool IsUtf8(std::string_view bytes) {
     return again == bytes;
 }
 
+/// A folder where a file is meant: said as such, where the system would only say "access denied".
+void RefuseFolder(const std::string& path, const char* problem) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        Fail(ExitUsage, std::string(problem) + " " + path + ": it is a folder");
+}
+
 std::string ReadInput(const std::string& path) {
+    RefuseFolder(path, "cannot read");
     std::string bytes;
     if (FileError e = ReadFileBytes(path, bytes))
         Fail(ExitUsage, "cannot read " + path + ": " + FileErrorText(e));
@@ -62,6 +70,7 @@ std::string ReadInput(const std::string& path) {
 }
 
 void WriteOutput(const std::string& path, std::string_view bytes) {
+    RefuseFolder(path, "cannot write");
     if (FileError e = WriteFileAtomic(path, bytes))
         Fail(ExitUsage, "cannot write " + path + ": " + FileErrorText(e));
 }
@@ -210,6 +219,7 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
         Fail(ExitUsage, "render writes .pdf, .png or .svg, not " + outPath);
 
     const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
+    RefuseFolder(outPath, "cannot write");
     std::string message;
     bool drawn = true;
     const std::string error = WritePageFile(outPath, [&](PageSurface& surface) {
@@ -248,6 +258,7 @@ int Export(const std::vector<std::string>& args, const Environment& env) {
             Fail(ExitUsage, "the " + what + " export is a picture: write it to a .png file");
         if (!item->draw || !(item->widthTwips > 0) || !(item->heightTwips > 0))
             Fail(ExitUsage, "the " + what + " export of " + docPath + " is empty");
+        RefuseFolder(outPath, "cannot write");
         const std::string error = WritePictureFile(outPath, item->widthTwips, item->heightTwips, item->draw);
         if (!error.empty())
             Fail(ExitUsage, error);

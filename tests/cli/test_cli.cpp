@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "text/codepage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -178,6 +179,8 @@ void TestCli::init() {
     WriteAll(Path("doc.fak"), "FAKE\r\n0\r\nready");
     WriteAll(Path("broken.fak"), "not a document");
     WriteAll(Path("doc.stb"), "whatever");
+    for (const char* folder : {"folder.fak", "folder.pdf", "folder.png", "folder.txt"})
+        QDir(dir_.path()).mkpath(folder);
 }
 
 void TestCli::helpAndVersion() {
@@ -212,6 +215,17 @@ void TestCli::usageErrors_data() {
         << QStringList{"make", "fake", "--in", in, "-o", "@/out.txt"} << "a fake document must end in .fak";
     QTest::newRow("unwritable output") << QStringList{"make", "fake", "--in", in, "-o", "@/nodir/out.fak"}
                                        << "cannot write";
+    QTest::newRow("input is a folder")
+        << QStringList{"make", "fake", "--in", "@/folder.txt", "-o", out} << "folder.txt: it is a folder";
+    QTest::newRow("document is a folder") << QStringList{"info", "@/folder.fak"} << "folder.fak: it is a folder";
+    QTest::newRow("made document onto a folder")
+        << QStringList{"make", "fake", "--in", in, "-o", "@/folder.fak"} << "folder.fak: it is a folder";
+    QTest::newRow("page onto a folder") << QStringList{"render", "@/doc.fak", "-o", "@/folder.pdf"}
+                                        << "folder.pdf: it is a folder";
+    QTest::newRow("picture onto a folder")
+        << QStringList{"export", "@/doc.fak", "--what", "cluebox", "-o", "@/folder.png"} << "folder.png: it is a folder";
+    QTest::newRow("text onto a folder")
+        << QStringList{"export", "@/doc.fak", "--what", "text", "-o", "@/folder.txt"} << "folder.txt: it is a folder";
     QTest::newRow("unknown option") << QStringList{"make", "fake", "--in", in, "-o", out, "--bogus"}
                                     << "unknown option \"--bogus\"";
     QTest::newRow("tool option out of range") << QStringList{"make", "fake", "--in", in, "-o", out, "--size", "99"}
