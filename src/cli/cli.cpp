@@ -117,7 +117,7 @@ CodePage TakeCharset(ToolArgs& options) {
     const auto name = options.Take("charset");
     if (!name)
         return CodePage::Western1252;
-    const auto page = CodePageFromName(*name);
+    const auto page = CodePageFromName(Lower(*name)); // "CP1250" is the same code page
     if (!page)
         Fail(ExitUsage, "unknown charset \"" + *name + "\" (use cp1252 or cp1250)");
     return *page;

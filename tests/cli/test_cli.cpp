@@ -288,6 +288,8 @@ void TestCli::makeConvertsTheInput_data() {
                                                           << QByteArray("a\xE2\x86\x92"
                                                                         "b\r\n")
                                                           << QByteArray("ab\r\n") << true;
+    QTest::newRow("code page named in capitals")
+        << "CP1250" << QByteArray("\xC5\x82\xC3\xB3\x64\xC5\xBA") << QByteArray("\xB3\xF3\x64\x9F") << false;
     // A list saved by an older editor in the code page itself is not UTF-8: its letters stay.
     QTest::newRow("western file in its own code page")
         << "cp1252" << QByteArray("caf\xE9\nna\xEFve\n") << QByteArray("caf\xE9\r\nna\xEFve\r\n") << false;
@@ -304,7 +306,7 @@ void TestCli::makeConvertsTheInput() {
     const Result r = Run({"make", "fake", "--in", "@/input.txt", "-o", "@/out.fak", "--charset", charset});
     QCOMPARE(r.code, 0);
     QCOMPARE(QByteArray::fromStdString(seen.input), expected);
-    QCOMPARE(seen.page, charset == "cp1250" ? CodePage::Central1250 : CodePage::Western1252);
+    QCOMPARE(seen.page, charset.toLower() == "cp1250" ? CodePage::Central1250 : CodePage::Western1252);
     QVERIFY(ReadAll(Path("out.fak")).endsWith(expected));
     QCOMPARE(r.err.find("warning: 1 character") != std::string::npos, warned);
 }
