@@ -127,6 +127,22 @@ void TestPrintQt::pdfCarriesTheText() {
     const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
     QVERIFY2(text.contains("Find the hidden words. Trouvez les mots cachés."), qPrintable(text));
 
+    // Letters that a font may join into one ligature glyph are read back as the letters themselves
+    // (a pupil's "fig" found by a search, a teacher's "office" copied out of the page).
+    const QString joined = dir_.filePath("ligatures.pdf");
+    QCOMPARE(QString::fromStdString(WritePageFile(joined.toStdString(),
+                                                  [](PageSurface& page) {
+                                                      for (const char* font : {"Arial", "Verdana"}) {
+                                                          page.SetFont({font, 12, false, false});
+                                                          page.Print("fig office affluent żółw");
+                                                      }
+                                                  })),
+             QString());
+    p.start(pdftotext, {joined, "-"});
+    QVERIFY(p.waitForFinished(30000));
+    const QString joinedText = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    QCOMPARE(joinedText, QString("fig office affluent żółw fig office affluent żółw"));
+
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
     if (!pdfinfo.isEmpty()) {
         p.start(pdfinfo, {path});

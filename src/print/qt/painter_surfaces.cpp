@@ -99,7 +99,9 @@ QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint) {
     // narrower than its measured width, and hinting would make the outputs break lines differently.
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferOutline);
+    // Nor may letters be joined into ligature glyphs: a PDF would hand "fi" back as one foreign
+    // character to text extraction, search and copying.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     return f;
 }
 
