@@ -12,9 +12,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <sstream>
+#include <tuple>
 
 using namespace lexorin;
 
@@ -153,6 +155,8 @@ private slots:
     void infoAndConvert();
     void programExitCodes_data();
     void programExitCodes();
+    void everyToolEndToEnd_data();
+    void everyToolEndToEnd();
 
 private:
     Result Run(QStringList args);
@@ -447,6 +451,76 @@ void TestCli::programExitCodes() {
     } else {
         QVERIFY2(err.startsWith("lexorin-cli: ") && err.count('\n') == 1, err.constData());
     }
+}
+
+void TestCli::everyToolEndToEnd_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QByteArray>("input");
+    const QByteArray list = "żółw\tturtle\nłódź\tboat\nwłóczka\tyarn\nżaba\tfrog\nźdźbło\tblade\nkoło\twheel\n"
+                            "kołdra\tduvet\nbaba\tgranny\n";
+    const QByteArray text = "Zażółć gęślą jaźń. Pchnąć w tę łódź jeża lub ośm skrzyń fig.\nŻółw i ćma piszą do "
+                            "siebie listy, a źdźbło trawy czeka na deszcz.\n";
+    QTest::newRow("crossword") << "crossword" << "lxx" << list;
+    QTest::newRow("wordsearch") << "wordsearch" << "lxw" << list;
+    QTest::newRow("wordscrambler") << "wordscrambler" << "lxs" << list;
+    QTest::newRow("maze") << "maze" << "txm" << text;
+    QTest::newRow("code") << "code" << "txc" << text;
+    QTest::newRow("textscrambler") << "textscrambler" << "txs" << text;
+}
+
+// The real program with every tool: a Polish document made, drawn in each page format with a Polish
+// heading, described and converted back to the same bytes.
+void TestCli::everyToolEndToEnd() {
+    QFETCH(QString, tool);
+    QFETCH(QString, extension);
+    QFETCH(QByteArray, input);
+    auto run = [&](QStringList args) {
+        QProcess p;
+        p.start(LEXORIN_CLI_PATH, args << "--charset" << "cp1250");
+        p.waitForFinished(60000);
+        return std::make_tuple(p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError());
+    };
+    WriteAll(Path("e2e.txt"), input);
+    const QString doc = Path("e2e." + extension);
+    auto [code, out, err] = run({"make", tool, "--in", Path("e2e.txt"), "-o", doc, "--seed", "7"});
+    if (code == 2 && err.contains("not available in this build"))
+        QSKIP("the tool is not in this build");
+    QVERIFY2(code == 0, err.constData());
+    QVERIFY2(err.isEmpty(), err.constData()); // every letter has a code in the code page
+
+    const QString heading = "Ćwiczenie: żółw i źdźbło";
+    for (const char* format : {"pdf", "png", "svg"}) {
+        const QString page = Path(QString("e2e.") + format);
+        std::tie(code, out, err) = run({"render", doc, "-o", page, "--heading", heading});
+        QVERIFY2(code == 0, err.constData());
+        QVERIFY(!ReadAll(page).isEmpty());
+    }
+    QCOMPARE(QImage(Path("e2e.png")).size(), QSize(1241, 1754)); // A4 at 150 dpi
+    QXmlStreamReader svg(ReadAll(Path("e2e.svg")));
+    while (!svg.atEnd())
+        svg.readNext();
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (!pdftotext.isEmpty()) {
+        QProcess p;
+        p.start(pdftotext, {Path("e2e.pdf"), "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(heading), qPrintable(text));
+    }
+
+    std::tie(code, out, err) = run({"info", doc});
+    QCOMPARE(code, 0);
+    QJsonParseError parse;
+    const QJsonDocument info = QJsonDocument::fromJson(out, &parse);
+    QVERIFY2(parse.error == QJsonParseError::NoError, qPrintable(parse.errorString()));
+    QCOMPARE(info.object().value("tool").toString(), tool);
+    QVERIFY(info.object().value("made").toBool());
+
+    std::tie(code, out, err) = run({"convert", doc, "-o", Path("again." + extension)});
+    QVERIFY2(code == 0, err.constData());
+    QCOMPARE(ReadAll(Path("again." + extension)), ReadAll(doc));
 }
 
 QTEST_MAIN(TestCli)
