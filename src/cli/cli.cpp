@@ -149,6 +149,13 @@ std::unique_ptr<ToolDocument> ReadWith(const ToolDescriptor& tool, const std::st
     return std::move(outcome.document);
 }
 
+/// Characters that have no code in the page cannot be kept: say how many were left out of what.
+void WarnLeftOut(std::ostream& err, std::size_t dropped, const std::string& what, CodePage page) {
+    if (dropped > 0)
+        err << "lexorin-cli: warning: " << dropped << (dropped == 1 ? " character" : " characters") << " of " << what
+            << " not in " << CodePageName(page) << (dropped == 1 ? " was" : " were") << " left out\n";
+}
+
 // ---- the commands ----
 
 int Make(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
@@ -181,9 +188,7 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
 
     MakeOutcome outcome = tool.make(request);
     options.ExpectEmpty();
-    if (dropped > 0)
-        err << "lexorin-cli: warning: " << dropped << (dropped == 1 ? " character" : " characters") << " of "
-            << inPath << " not in " << CodePageName(page) << (dropped == 1 ? " was" : " were") << " left out\n";
+    WarnLeftOut(err, dropped, inPath, page);
     if (!outcome.document) {
         err << (outcome.message.empty() ? std::string("lexorin-cli: nothing was made") : outcome.message) << '\n';
         return ExitFellShort;
@@ -211,15 +216,17 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
     sheet.preview = options.TakeFlag("preview");
     const CodePage page = TakeCharset(options);
     options.ExpectEmpty();
-    if (heading)
-        sheet.instructionsHeading = FromUtf8(*heading, page);
-    if (answersHeading)
-        sheet.answersHeading = FromUtf8(*answersHeading, page);
     if (!PageFormatFromPath(outPath))
         Fail(ExitUsage, "render writes .pdf, .png or .svg, not " + outPath);
+    std::size_t dropped = 0;
+    if (heading)
+        sheet.instructionsHeading = FromUtf8(*heading, page, &dropped);
+    if (answersHeading)
+        sheet.answersHeading = FromUtf8(*answersHeading, page, &dropped);
 
     const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
     RefuseFolder(outPath, "cannot write");
+    WarnLeftOut(err, dropped, "the heading", page);
     std::string message;
     bool drawn = true;
     const std::string error = WritePageFile(outPath, [&](PageSurface& surface) {

@@ -373,6 +373,12 @@ void TestCli::renderHeadingReachesThePage() {
     QVERIFY(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(text.contains("Größe – ok") && text.contains("ready"), qPrintable(text));
+    QVERIFY(r.err.empty());
+
+    // A heading letter the code page lacks cannot be printed: it is left out, and the teacher told so.
+    const Result lost = Run({"render", "@/doc.fak", "-o", "@/h.pdf", "--answers-heading", "Łódź", "--sheet", "answers"});
+    QCOMPARE(lost.code, 0);
+    QVERIFY2(lost.err == "lexorin-cli: warning: 2 characters of the heading not in cp1252 were left out\n", lost.err.c_str());
 }
 
 void TestCli::renderThatCannotDrawWritesNothing() {
