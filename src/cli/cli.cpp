@@ -100,9 +100,18 @@ CommandLine Split(const std::vector<std::string>& args, const char* subjectName)
     if (args.size() < 2 || (args[1].size() > 1 && args[1][0] == '-'))
         Fail(ExitUsage, args[0] + " needs " + subjectName + " (see lexorin-cli --help)");
     std::vector<std::string> rest(args.begin() + 2, args.end());
-    for (std::string& a : rest)
+    std::vector<std::string> names;
+    for (std::string& a : rest) {
         if (a == "-o")
             a = "--out";
+        // An option given twice would otherwise be reported as unknown, or the second one lost.
+        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            std::string name = a.substr(0, a.find('='));
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                Fail(ExitUsage, "option " + name + " is given twice");
+            names.push_back(std::move(name));
+        }
+    }
     return {args[1], ToolArgs(std::move(rest))};
 }
 

@@ -230,6 +230,8 @@ void TestCli::usageErrors_data() {
         << QStringList{"export", "@/doc.fak", "--what", "cluebox", "-o", "@/folder.png"} << "folder.png: it is a folder";
     QTest::newRow("text onto a folder")
         << QStringList{"export", "@/doc.fak", "--what", "text", "-o", "@/folder.txt"} << "folder.txt: it is a folder";
+    QTest::newRow("option given twice") << QStringList{"render", "@/doc.fak", "-o", "@/x.pdf", "--out=@/y.pdf"}
+                                        << "option --out is given twice";
     QTest::newRow("unknown option") << QStringList{"make", "fake", "--in", in, "-o", out, "--bogus"}
                                     << "unknown option \"--bogus\"";
     QTest::newRow("tool option out of range") << QStringList{"make", "fake", "--in", in, "-o", out, "--size", "99"}
