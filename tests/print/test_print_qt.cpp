@@ -203,6 +203,19 @@ void TestPrintQt::svgParses() {
     QCOMPARE(root, QString("svg"));
     QVERIFY2(allText.contains("hidden"), qPrintable(allText));
     QVERIFY(shapes >= 2);
+
+    // Control characters a text file may carry have no place in XML: they must not break the file.
+    const QString controls = dir_.filePath("controls.svg");
+    QCOMPARE(QString::fromStdString(WritePageFile(controls.toStdString(),
+                                                  [](PageSurface& page) { page.Print("bell\x07 form\x0C feed\x1B"); })),
+             QString());
+    QXmlStreamReader again(ReadAll(controls));
+    QString text;
+    while (!again.atEnd())
+        if (again.readNext() == QXmlStreamReader::StartElement && again.name() == QLatin1String("text"))
+            text += again.readElementText(QXmlStreamReader::IncludeChildElements);
+    QVERIFY2(!again.hasError(), qPrintable(again.errorString()));
+    QCOMPARE(text, QString("bell form feed"));
 }
 
 void TestPrintQt::pageFileFollowsTheExtension_data() {
