@@ -351,7 +351,10 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
         return ExitUsage;
     }
     const std::string& command = args[0];
-    if (command == "--help" || command == "-h" || command == "help") {
+    const bool helpAsked = std::any_of(args.begin() + 1, args.end(), [](const std::string& a) {
+        return a == "--help" || a == "-h";
+    });
+    if (command == "--help" || command == "-h" || command == "help" || helpAsked) {
         out << UsageText(env);
         return ExitDone;
     }

@@ -192,6 +192,11 @@ void TestCli::helpAndVersion() {
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.find("make TOOL --in FILE -o DOC") != std::string::npos);
     QVERIFY(help.out.find("stub") != std::string::npos && help.out.find("not available") != std::string::npos);
+    // Asking for help after a command word gets it too, not a complaint about a missing option.
+    const Result commandHelp = Run({"make", "fake", "--help"});
+    QCOMPARE(commandHelp.code, 0);
+    QCOMPARE(commandHelp.out, help.out);
+    QVERIFY(commandHelp.err.empty());
     const Result version = Run({"--version"});
     QCOMPARE(version.code, 0);
     QVERIFY(version.out.rfind("lexorin-cli ", 0) == 0);
