@@ -47,7 +47,22 @@ std::string LastThreeOf(const std::string& path) {
     return Lower(name.size() <= 3 ? name : name.substr(name.size() - 3));
 }
 
+bool IsUtf8(std::string_view bytes) {
+    std::string again;
+    for (char32_t c : DecodeUtf8(bytes))
+        AppendUtf8(again, c);
+    return again == bytes;
+}
+
+/// A folder where a file is meant: said as such, where the system would only say "access denied".
+void RefuseFolder(const std::string& path, const char* problem) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        Fail(ExitUsage, std::string(problem) + " " + path + ": it is a folder");
+}
+
 std::string ReadInput(const std::string& path) {
+    RefuseFolder(path, "cannot read");
     std::string bytes;
     if (FileError e = ReadFileBytes(path, bytes))
         Fail(ExitUsage, "cannot read " + path + ": " + FileErrorText(e));
@@ -55,6 +70,7 @@ std::string ReadInput(const std::string& path) {
 }
 
 void WriteOutput(const std::string& path, std::string_view bytes) {
+    RefuseFolder(path, "cannot write");
     if (FileError e = WriteFileAtomic(path, bytes))
         Fail(ExitUsage, "cannot write " + path + ": " + FileErrorText(e));
 }
@@ -84,9 +100,18 @@ CommandLine Split(const std::vector<std::string>& args, const char* subjectName)
     if (args.size() < 2 || (args[1].size() > 1 && args[1][0] == '-'))
         Fail(ExitUsage, args[0] + " needs " + subjectName + " (see lexorin-cli --help)");
     std::vector<std::string> rest(args.begin() + 2, args.end());
-    for (std::string& a : rest)
+    std::vector<std::string> names;
+    for (std::string& a : rest) {
         if (a == "-o")
             a = "--out";
+        // An option given twice would otherwise be reported as unknown, or the second one lost.
+        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            std::string name = a.substr(0, a.find('='));
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                Fail(ExitUsage, "option " + name + " is given twice");
+            names.push_back(std::move(name));
+        }
+    }
     return {args[1], ToolArgs(std::move(rest))};
 }
 
@@ -101,7 +126,7 @@ CodePage TakeCharset(ToolArgs& options) {
     const auto name = options.Take("charset");
     if (!name)
         return CodePage::Western1252;
-    const auto page = CodePageFromName(*name);
+    const auto page = CodePageFromName(Lower(*name)); // "CP1250" is the same code page
     if (!page)
         Fail(ExitUsage, "unknown charset \"" + *name + "\" (use cp1252 or cp1250)");
     return *page;
@@ -133,6 +158,13 @@ std::unique_ptr<ToolDocument> ReadWith(const ToolDescriptor& tool, const std::st
     return std::move(outcome.document);
 }
 
+/// Characters that have no code in the page cannot be kept: say how many were left out of what.
+void WarnLeftOut(std::ostream& err, std::size_t dropped, const std::string& what, CodePage page) {
+    if (dropped > 0)
+        err << "lexorin-cli: warning: " << dropped << (dropped == 1 ? " character" : " characters") << " of " << what
+            << " not in " << CodePageName(page) << (dropped == 1 ? " was" : " were") << " left out\n";
+}
+
 // ---- the commands ----
 
 int Make(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
@@ -155,7 +187,9 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
         text.erase(0, 3); // a byte-order mark is no part of the text
     std::size_t dropped = 0;
     MakeRequest request;
-    request.input = FromUtf8(NormalizeLineBreaks(text), page, &dropped);
+    // A file that is not UTF-8 was saved in the code page itself (by an older editor): taken as
+    // UTF-8, its accented letters would be lost.
+    request.input = IsUtf8(text) ? FromUtf8(NormalizeLineBreaks(text), page, &dropped) : NormalizeLineBreaks(text);
     request.codePage = page;
     RandomSource random(seed ? static_cast<std::uint64_t>(*seed) : (env.clockSeed ? env.clockSeed() : 1));
     request.random = &random;
@@ -163,9 +197,7 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
 
     MakeOutcome outcome = tool.make(request);
     options.ExpectEmpty();
-    if (dropped > 0)
-        err << "lexorin-cli: warning: " << dropped << (dropped == 1 ? " character" : " characters") << " of "
-            << inPath << " not in " << CodePageName(page) << (dropped == 1 ? " was" : " were") << " left out\n";
+    WarnLeftOut(err, dropped, inPath, page);
     if (!outcome.document) {
         err << (outcome.message.empty() ? std::string("lexorin-cli: nothing was made") : outcome.message) << '\n';
         return ExitFellShort;
@@ -193,14 +225,17 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
     sheet.preview = options.TakeFlag("preview");
     const CodePage page = TakeCharset(options);
     options.ExpectEmpty();
-    if (heading)
-        sheet.instructionsHeading = FromUtf8(*heading, page);
-    if (answersHeading)
-        sheet.answersHeading = FromUtf8(*answersHeading, page);
     if (!PageFormatFromPath(outPath))
         Fail(ExitUsage, "render writes .pdf, .png or .svg, not " + outPath);
+    std::size_t dropped = 0;
+    if (heading)
+        sheet.instructionsHeading = FromUtf8(*heading, page, &dropped);
+    if (answersHeading)
+        sheet.answersHeading = FromUtf8(*answersHeading, page, &dropped);
 
     const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
+    RefuseFolder(outPath, "cannot write");
+    WarnLeftOut(err, dropped, "the heading", page);
     std::string message;
     bool drawn = true;
     const std::string error = WritePageFile(outPath, [&](PageSurface& surface) {
@@ -239,6 +274,7 @@ int Export(const std::vector<std::string>& args, const Environment& env) {
             Fail(ExitUsage, "the " + what + " export is a picture: write it to a .png file");
         if (!item->draw || !(item->widthTwips > 0) || !(item->heightTwips > 0))
             Fail(ExitUsage, "the " + what + " export of " + docPath + " is empty");
+        RefuseFolder(outPath, "cannot write");
         const std::string error = WritePictureFile(outPath, item->widthTwips, item->heightTwips, item->draw);
         if (!error.empty())
             Fail(ExitUsage, error);
@@ -315,7 +351,10 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
         return ExitUsage;
     }
     const std::string& command = args[0];
-    if (command == "--help" || command == "-h" || command == "help") {
+    const bool helpAsked = std::any_of(args.begin() + 1, args.end(), [](const std::string& a) {
+        return a == "--help" || a == "-h";
+    });
+    if (command == "--help" || command == "-h" || command == "help" || helpAsked) {
         out << UsageText(env);
         return ExitDone;
     }

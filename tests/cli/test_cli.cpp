@@ -4,6 +4,7 @@
 #include "cli/cli.h"
 #include "text/codepage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -11,9 +12,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <sstream>
+#include <tuple>
 
 using namespace lexorin;
 
@@ -152,6 +155,8 @@ private slots:
     void infoAndConvert();
     void programExitCodes_data();
     void programExitCodes();
+    void everyToolEndToEnd_data();
+    void everyToolEndToEnd();
 
 private:
     Result Run(QStringList args);
@@ -178,6 +183,8 @@ void TestCli::init() {
     WriteAll(Path("doc.fak"), "FAKE\r\n0\r\nready");
     WriteAll(Path("broken.fak"), "not a document");
     WriteAll(Path("doc.stb"), "whatever");
+    for (const char* folder : {"folder.fak", "folder.pdf", "folder.png", "folder.txt"})
+        QDir(dir_.path()).mkpath(folder);
 }
 
 void TestCli::helpAndVersion() {
@@ -185,6 +192,11 @@ void TestCli::helpAndVersion() {
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.find("make TOOL --in FILE -o DOC") != std::string::npos);
     QVERIFY(help.out.find("stub") != std::string::npos && help.out.find("not available") != std::string::npos);
+    // Asking for help after a command word gets it too, not a complaint about a missing option.
+    const Result commandHelp = Run({"make", "fake", "--help"});
+    QCOMPARE(commandHelp.code, 0);
+    QCOMPARE(commandHelp.out, help.out);
+    QVERIFY(commandHelp.err.empty());
     const Result version = Run({"--version"});
     QCOMPARE(version.code, 0);
     QVERIFY(version.out.rfind("lexorin-cli ", 0) == 0);
@@ -212,6 +224,19 @@ void TestCli::usageErrors_data() {
         << QStringList{"make", "fake", "--in", in, "-o", "@/out.txt"} << "a fake document must end in .fak";
     QTest::newRow("unwritable output") << QStringList{"make", "fake", "--in", in, "-o", "@/nodir/out.fak"}
                                        << "cannot write";
+    QTest::newRow("input is a folder")
+        << QStringList{"make", "fake", "--in", "@/folder.txt", "-o", out} << "folder.txt: it is a folder";
+    QTest::newRow("document is a folder") << QStringList{"info", "@/folder.fak"} << "folder.fak: it is a folder";
+    QTest::newRow("made document onto a folder")
+        << QStringList{"make", "fake", "--in", in, "-o", "@/folder.fak"} << "folder.fak: it is a folder";
+    QTest::newRow("page onto a folder") << QStringList{"render", "@/doc.fak", "-o", "@/folder.pdf"}
+                                        << "folder.pdf: it is a folder";
+    QTest::newRow("picture onto a folder")
+        << QStringList{"export", "@/doc.fak", "--what", "cluebox", "-o", "@/folder.png"} << "folder.png: it is a folder";
+    QTest::newRow("text onto a folder")
+        << QStringList{"export", "@/doc.fak", "--what", "text", "-o", "@/folder.txt"} << "folder.txt: it is a folder";
+    QTest::newRow("option given twice") << QStringList{"render", "@/doc.fak", "-o", "@/x.pdf", "--out=@/y.pdf"}
+                                        << "option --out is given twice";
     QTest::newRow("unknown option") << QStringList{"make", "fake", "--in", in, "-o", out, "--bogus"}
                                     << "unknown option \"--bogus\"";
     QTest::newRow("tool option out of range") << QStringList{"make", "fake", "--in", in, "-o", out, "--size", "99"}
@@ -274,6 +299,13 @@ void TestCli::makeConvertsTheInput_data() {
                                                           << QByteArray("a\xE2\x86\x92"
                                                                         "b\r\n")
                                                           << QByteArray("ab\r\n") << true;
+    QTest::newRow("code page named in capitals")
+        << "CP1250" << QByteArray("\xC5\x82\xC3\xB3\x64\xC5\xBA") << QByteArray("\xB3\xF3\x64\x9F") << false;
+    // A list saved by an older editor in the code page itself is not UTF-8: its letters stay.
+    QTest::newRow("western file in its own code page")
+        << "cp1252" << QByteArray("caf\xE9\nna\xEFve\n") << QByteArray("caf\xE9\r\nna\xEFve\r\n") << false;
+    QTest::newRow("central file in its own code page")
+        << "cp1250" << QByteArray("\xBF\xF3\xB3w\r\n\xB3\xB9ka") << QByteArray("\xBF\xF3\xB3w\r\n\xB3\xB9ka") << false;
 }
 
 void TestCli::makeConvertsTheInput() {
@@ -285,7 +317,7 @@ void TestCli::makeConvertsTheInput() {
     const Result r = Run({"make", "fake", "--in", "@/input.txt", "-o", "@/out.fak", "--charset", charset});
     QCOMPARE(r.code, 0);
     QCOMPARE(QByteArray::fromStdString(seen.input), expected);
-    QCOMPARE(seen.page, charset == "cp1250" ? CodePage::Central1250 : CodePage::Western1252);
+    QCOMPARE(seen.page, charset.toLower() == "cp1250" ? CodePage::Central1250 : CodePage::Western1252);
     QVERIFY(ReadAll(Path("out.fak")).endsWith(expected));
     QCOMPARE(r.err.find("warning: 1 character") != std::string::npos, warned);
 }
@@ -348,6 +380,12 @@ void TestCli::renderHeadingReachesThePage() {
     QVERIFY(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(text.contains("Größe – ok") && text.contains("ready"), qPrintable(text));
+    QVERIFY(r.err.empty());
+
+    // A heading letter the code page lacks cannot be printed: it is left out, and the teacher told so.
+    const Result lost = Run({"render", "@/doc.fak", "-o", "@/h.pdf", "--answers-heading", "Łódź", "--sheet", "answers"});
+    QCOMPARE(lost.code, 0);
+    QVERIFY2(lost.err == "lexorin-cli: warning: 2 characters of the heading not in cp1252 were left out\n", lost.err.c_str());
 }
 
 void TestCli::renderThatCannotDrawWritesNothing() {
@@ -426,6 +464,76 @@ void TestCli::programExitCodes() {
     } else {
         QVERIFY2(err.startsWith("lexorin-cli: ") && err.count('\n') == 1, err.constData());
     }
+}
+
+void TestCli::everyToolEndToEnd_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QByteArray>("input");
+    const QByteArray list = "żółw\tturtle\nłódź\tboat\nwłóczka\tyarn\nżaba\tfrog\nźdźbło\tblade\nkoło\twheel\n"
+                            "kołdra\tduvet\nbaba\tgranny\n";
+    const QByteArray text = "Zażółć gęślą jaźń. Pchnąć w tę łódź jeża lub ośm skrzyń fig.\nŻółw i ćma piszą do "
+                            "siebie listy, a źdźbło trawy czeka na deszcz.\n";
+    QTest::newRow("crossword") << "crossword" << "lxx" << list;
+    QTest::newRow("wordsearch") << "wordsearch" << "lxw" << list;
+    QTest::newRow("wordscrambler") << "wordscrambler" << "lxs" << list;
+    QTest::newRow("maze") << "maze" << "txm" << text;
+    QTest::newRow("code") << "code" << "txc" << text;
+    QTest::newRow("textscrambler") << "textscrambler" << "txs" << text;
+}
+
+// The real program with every tool: a Polish document made, drawn in each page format with a Polish
+// heading, described and converted back to the same bytes.
+void TestCli::everyToolEndToEnd() {
+    QFETCH(QString, tool);
+    QFETCH(QString, extension);
+    QFETCH(QByteArray, input);
+    auto run = [&](QStringList args) {
+        QProcess p;
+        p.start(LEXORIN_CLI_PATH, args << "--charset" << "cp1250");
+        p.waitForFinished(60000);
+        return std::make_tuple(p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError());
+    };
+    WriteAll(Path("e2e.txt"), input);
+    const QString doc = Path("e2e." + extension);
+    auto [code, out, err] = run({"make", tool, "--in", Path("e2e.txt"), "-o", doc, "--seed", "7"});
+    if (code == 2 && err.contains("not available in this build"))
+        QSKIP("the tool is not in this build");
+    QVERIFY2(code == 0, err.constData());
+    QVERIFY2(err.isEmpty(), err.constData()); // every letter has a code in the code page
+
+    const QString heading = "Ćwiczenie: żółw i źdźbło";
+    for (const char* format : {"pdf", "png", "svg"}) {
+        const QString page = Path(QString("e2e.") + format);
+        std::tie(code, out, err) = run({"render", doc, "-o", page, "--heading", heading});
+        QVERIFY2(code == 0, err.constData());
+        QVERIFY(!ReadAll(page).isEmpty());
+    }
+    QCOMPARE(QImage(Path("e2e.png")).size(), QSize(1241, 1754)); // A4 at 150 dpi
+    QXmlStreamReader svg(ReadAll(Path("e2e.svg")));
+    while (!svg.atEnd())
+        svg.readNext();
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (!pdftotext.isEmpty()) {
+        QProcess p;
+        p.start(pdftotext, {Path("e2e.pdf"), "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(heading), qPrintable(text));
+    }
+
+    std::tie(code, out, err) = run({"info", doc});
+    QCOMPARE(code, 0);
+    QJsonParseError parse;
+    const QJsonDocument info = QJsonDocument::fromJson(out, &parse);
+    QVERIFY2(parse.error == QJsonParseError::NoError, qPrintable(parse.errorString()));
+    QCOMPARE(info.object().value("tool").toString(), tool);
+    QVERIFY(info.object().value("made").toBool());
+
+    std::tie(code, out, err) = run({"convert", doc, "-o", Path("again." + extension)});
+    QVERIFY2(code == 0, err.constData());
+    QCOMPARE(ReadAll(Path("again." + extension)), ReadAll(doc));
 }
 
 QTEST_MAIN(TestCli)

@@ -127,6 +127,22 @@ void TestPrintQt::pdfCarriesTheText() {
     const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
     QVERIFY2(text.contains("Find the hidden words. Trouvez les mots cachés."), qPrintable(text));
 
+    // Letters that a font may join into one ligature glyph are read back as the letters themselves
+    // (a pupil's "fig" found by a search, a teacher's "office" copied out of the page).
+    const QString joined = dir_.filePath("ligatures.pdf");
+    QCOMPARE(QString::fromStdString(WritePageFile(joined.toStdString(),
+                                                  [](PageSurface& page) {
+                                                      for (const char* font : {"Arial", "Verdana"}) {
+                                                          page.SetFont({font, 12, false, false});
+                                                          page.Print("fig office affluent żółw");
+                                                      }
+                                                  })),
+             QString());
+    p.start(pdftotext, {joined, "-"});
+    QVERIFY(p.waitForFinished(30000));
+    const QString joinedText = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    QCOMPARE(joinedText, QString("fig office affluent żółw fig office affluent żółw"));
+
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
     if (!pdfinfo.isEmpty()) {
         p.start(pdfinfo, {path});
@@ -187,6 +203,19 @@ void TestPrintQt::svgParses() {
     QCOMPARE(root, QString("svg"));
     QVERIFY2(allText.contains("hidden"), qPrintable(allText));
     QVERIFY(shapes >= 2);
+
+    // Control characters a text file may carry have no place in XML: they must not break the file.
+    const QString controls = dir_.filePath("controls.svg");
+    QCOMPARE(QString::fromStdString(WritePageFile(controls.toStdString(),
+                                                  [](PageSurface& page) { page.Print("bell\x07 form\x0C feed\x1B"); })),
+             QString());
+    QXmlStreamReader again(ReadAll(controls));
+    QString text;
+    while (!again.atEnd())
+        if (again.readNext() == QXmlStreamReader::StartElement && again.name() == QLatin1String("text"))
+            text += again.readElementText(QXmlStreamReader::IncludeChildElements);
+    QVERIFY2(!again.hasError(), qPrintable(again.errorString()));
+    QCOMPARE(text, QString("bell form feed"));
 }
 
 void TestPrintQt::pageFileFollowsTheExtension_data() {

@@ -99,7 +99,9 @@ QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint) {
     // narrower than its measured width, and hinting would make the outputs break lines differently.
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferOutline);
+    // Nor may letters be joined into ligature glyphs: a PDF would hand "fi" back as one foreign
+    // character to text extraction, search and copying.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     return f;
 }
 
@@ -147,7 +149,11 @@ void PainterSurface::DrawText(double x, double y, std::string_view utf8) {
         fontApplied_ = true;
     }
     painter_.setPen(ToQColor(ForeColor()));
-    painter_.drawText(QPointF(x, y + metrics_->ascent()), QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    // A control character (from a text file) prints as nothing, and must not reach an SVG file,
+    // whose XML does not allow it.
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; });
+    painter_.drawText(QPointF(x, y + metrics_->ascent()), text);
 }
 
 double PainterSurface::MeasureText(std::string_view utf8) const {
