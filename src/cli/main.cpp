@@ -27,7 +27,11 @@ int main(int argc, char** argv) {
     if (!args.empty() && (args[0] == "render" || args[0] == "export")) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        // Only the program's name goes to the toolkit: the user's arguments are ours alone, so a
+        // file named like a toolkit option ("-platform") is never taken as one.
+        static int toolkitArgc = 1;
+        static char* toolkitArgv[] = {argv[0], nullptr};
+        app = std::make_unique<QGuiApplication>(toolkitArgc, toolkitArgv);
     }
 
     return lexorin::cli::Run(args, lexorin::cli::RegistryEnvironment(), std::cout, std::cerr);
