@@ -288,7 +288,7 @@ void TestPrintQt::printerToPdf() {
         const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point); // 20 twips a point
         QVERIFY(std::abs(page.Width() - area.width() * 20) < 2);
         QVERIFY(std::abs(page.Height() - area.height() * 20) < 2);
-        QCOMPARE(page.PixelTwips(), 1440.0 / printer.resolution());
+        QCOMPARE(page.PixelTwips(), 2.4); // lines as thick as in the PDF export, whatever the resolution
         DrawSample(page);
         QVERIFY(page.EndDoc());
     }

@@ -341,8 +341,9 @@ SvgSurface::~SvgSurface() {
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {
     const int dpi = std::max(1, printer.resolution());
     const QRect area = printer.pageLayout().paintRectPixels(dpi);
-    BeginPainting(&printer, dpi, area.width() * TwipsPerInch / dpi, area.height() * TwipsPerInch / dpi,
-                  TwipsPerInch / dpi);
+    // Line widths count 600 pixels to the inch whatever the printer's resolution, so a sheet's lines
+    // are as thick on every printer as in the PDF export.
+    BeginPainting(&printer, dpi, area.width() * TwipsPerInch / dpi, area.height() * TwipsPerInch / dpi, 2.4);
 }
 
 PrinterSurface::~PrinterSurface() {
