@@ -56,8 +56,13 @@ MakeOutcome Make(MakeRequest& request) {
         request.args->ExpectEmpty();
     }
     CrosswordDocument document = ParseWordList(request.input, keepAll);
-    if (document.WordCount() == 0)
-        throw UsageError("the word list holds no words");
+    if (document.WordCount() == 0) {
+        // Nothing to make: the window would not offer Make Puzzle; the message asks for the words.
+        MakeOutcome nothing;
+        nothing.exitCode = 1;
+        nothing.message = std::string(EnglishText(154));
+        return nothing;
+    }
 
     RandomSource clockSeeded(RandomSource::ClockSeed());
     RandomSource& random = request.random ? *request.random : clockSeeded;

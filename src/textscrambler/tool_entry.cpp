@@ -88,7 +88,12 @@ MakeOutcome Make(MakeRequest& request) {
     }
     SetScramblerText(doc, request.input);
     // Make Puzzle is offered only for a text box that is not empty.
-    if (doc.ScramblerText.empty()) throw UsageError("the input text is empty");
+    if (doc.ScramblerText.empty()) {
+        MakeOutcome nothing;
+        nothing.exitCode = 1;
+        nothing.message = std::string(EnglishText(196)); // "Enter the text you wish to scramble."
+        return nothing;
+    }
 
     RandomSource ownRandom(RandomSource::ClockSeed());
     RandomSource& random = request.random ? *request.random : ownRandom;

@@ -246,7 +246,12 @@ MakeOutcome Make(MakeRequest& request) {
     }
     TakeWordList(request.input, doc);
     // A puzzle without words would be saved as a bare word list: there is nothing to make.
-    if (doc.EntryWords[1].empty()) throw UsageError("the word list holds no word");
+    if (doc.EntryWords[1].empty()) {
+        MakeOutcome nothing;
+        nothing.exitCode = 1;
+        nothing.message = std::string(EnglishText(154)); // "Enter the words you wish to appear in the puzzle."
+        return nothing;
+    }
     for (int s = 1; s <= WordsearchSlots; ++s) {
         if (!doc.EntryClues[static_cast<std::size_t>(s)].empty())
             doc.ClueMode = 2;

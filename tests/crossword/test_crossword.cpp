@@ -256,6 +256,7 @@ private slots:
     void commandLineMake();
     void commandLineMakeRefusals_data();
     void commandLineMakeRefusals();
+    void commandLineMakeWithoutWords();
     void commandLineReadRenderExport();
 };
 
@@ -1082,7 +1083,14 @@ void TestCrossword::commandLineMakeRefusals_data() {
     QTest::newRow("unknown option") << "cat\n" << QStringList{"--size", "3"};
     QTest::newRow("attempts 0") << "cat\n" << QStringList{"--attempts", "0"};
     QTest::newRow("41 words") << many << QStringList{};
-    QTest::newRow("no words") << "\n123\n\n" << QStringList{};
+}
+
+void TestCrossword::commandLineMakeWithoutWords() {
+    // No word to make a puzzle of: the engine refuses (exit 1) with the message asking for words.
+    const auto outcome = RunMake("\n123\n\n", {});
+    QVERIFY(!outcome.document);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.message, std::string("Enter the words you wish to appear in the puzzle."));
 }
 
 void TestCrossword::commandLineMakeRefusals() {

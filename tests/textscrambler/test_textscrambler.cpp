@@ -830,7 +830,6 @@ void TestTextScrambler::makeRefusesBadOptions_data() {
     QTest::newRow("unknown style") << QStringList{"--style", "sentences"} << "a b";
     QTest::newRow("unknown case") << QStringList{"--case", "title"} << "a b";
     QTest::newRow("unknown option") << QStringList{"--shape", "2"} << "a b";
-    QTest::newRow("empty text") << QStringList{} << "";
 }
 
 void TestTextScrambler::makeRefusesBadOptions() {
@@ -843,6 +842,14 @@ void TestTextScrambler::makeRefusesBadOptions() {
     request.input = input.toStdString();
     request.args = &toolArgs;
     QVERIFY_THROWS_EXCEPTION(UsageError, TextScramblerTool().make(request));
+    // An empty text is refused by the engine (exit 1) with the message asking for a text.
+    ToolArgs none({});
+    MakeRequest empty;
+    empty.args = &none;
+    const auto nothing = TextScramblerTool().make(empty);
+    QVERIFY(!nothing.document);
+    QCOMPARE(nothing.exitCode, 1);
+    QCOMPARE(nothing.message, std::string("Enter the text you wish to scramble."));
 }
 
 void TestTextScrambler::readExportAndConvertThroughTheRegistry() {

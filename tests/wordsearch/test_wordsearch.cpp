@@ -1357,7 +1357,6 @@ void TestWordsearch::makeOptionsAreChecked_data() {
     QTest::newRow("distracters with hidden text") << QStringList{"--fill", "hidden", "--distracters"};
     QTest::newRow("hidden text with the random fill") << QStringList{"--hidden-text", "secret"};
     QTest::newRow("unknown option") << QStringList{"--colour", "red"};
-    QTest::newRow("no word in the list") << QStringList{};
 }
 
 void TestWordsearch::makeOptionsAreChecked() {
@@ -1365,7 +1364,12 @@ void TestWordsearch::makeOptionsAreChecked() {
     std::vector<std::string> args;
     for (const auto& o : options)
         args.push_back(o.toStdString());
-    QVERIFY_THROWS_EXCEPTION(UsageError, MakeWith(options.isEmpty() ? "\r\n123\r\n" : "CAT\r\n", args));
+    QVERIFY_THROWS_EXCEPTION(UsageError, MakeWith("CAT\r\n", args));
+    // A list without a word is refused by the engine (exit 1) with the message asking for words.
+    const auto nothing = MakeWith("\r\n123\r\n", {});
+    QVERIFY(!nothing.document);
+    QCOMPARE(nothing.exitCode, 1);
+    QCOMPARE(nothing.message, std::string("Enter the words you wish to appear in the puzzle."));
 }
 
 void TestWordsearch::shortfallIsReported() {
