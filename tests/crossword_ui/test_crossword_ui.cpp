@@ -68,14 +68,6 @@ const QList<Entry> kPolishWords = {
     {"okno", "Patrzymy przez"},   {"kawa", "Pijemy rano"},
 };
 
-QString PdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
     return [path](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -690,7 +682,7 @@ private slots:
         w->ActionFor(Command::Print)->trigger();
         QTRY_COMPARE(finished.count(), 1);
         QVERIFY(finished.at(0).at(1).toBool());
-        const QString sheet = PdfText(worksheet);
+        const QString sheet = lexorin::test::PdfText(worksheet);
         for (const char* text : {"Find the French words.", "Across:", "Down:", "On y apprend", "Du lait épais"})
             QVERIFY2(sheet.contains(QString::fromUtf8(text)), text);
         // The hidden word's five numbered boxes make a row "1 2 3 4 5" of their own.
@@ -715,7 +707,7 @@ private slots:
             hidden += QString::fromStdString(
                 ToUtf8(std::string(1, char(d.Layout.LetterGrid[std::size_t(d.SelectedOrder[std::size_t(p)])])),
                        CodePage::Western1252));
-        const QStringList answerLines = PdfText(answers).split('\n');
+        const QStringList answerLines = lexorin::test::PdfText(answers).split('\n');
         QVERIFY2(std::any_of(answerLines.begin(), answerLines.end(),
                              [&](const QString& l) {
                                  QString s = l.simplified().remove(' ');

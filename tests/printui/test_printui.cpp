@@ -37,14 +37,6 @@ using lexorin::test::ScriptedPlatform;
 
 namespace {
 
-QString PdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
     return [path](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -218,7 +210,7 @@ private slots:
         QCOMPARE(state.ClueMode, std::int16_t(2));
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(1).toBool(), true);
-        const QString worksheetText = PdfText(worksheet);
+        const QString worksheetText = lexorin::test::PdfText(worksheet);
         QVERIFY2(worksheetText.contains("Pets at home"), qPrintable(worksheetText));
         QVERIFY2(worksheetText.contains("A pet, purring") && worksheetText.contains("Has four wheels"),
                  qPrintable(worksheetText));
@@ -233,7 +225,7 @@ private slots:
         QTRY_COMPARE(finished.count(), 2);
         QCOMPARE(finished.at(1).at(0).toBool(), true); // the answer sheet
         QCOMPARE(state.AnswersHeading, std::string("Solution - pets"));
-        const QString answerText = PdfText(answers);
+        const QString answerText = lexorin::test::PdfText(answers);
         QVERIFY2(answerText.contains("Solution - pets"), qPrintable(answerText));
         QCOMPARE(crossword.sheets, (std::vector<bool>{false, true}));
     }
@@ -619,7 +611,7 @@ private slots:
         QCOMPARE(crossword.previews, (std::vector<bool>{true, true, true, true, true, false}));
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(finished.at(0).at(1).toBool(), true);
-        QVERIFY(PdfText(answersPdf).contains("Key to the pets"));
+        QVERIFY(lexorin::test::PdfText(answersPdf).contains("Key to the pets"));
         QVERIFY(!state.PreviewActive);
         QCOMPARE(platform->modalDialogs, (QStringList{"PreviewScreen", "Headings"}));
     }
@@ -674,7 +666,7 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QVERIFY(finished.at(0).at(1).toBool());
         QVERIFY(state.NumberLines);
-        QVERIFY(PdfText(path).contains("Break the code"));
+        QVERIFY(lexorin::test::PdfText(path).contains("Break the code"));
         window->Printing()->TimerPrint()->stop();
         state.SwitchingTools = true; // close without the save-changes question
         delete window;

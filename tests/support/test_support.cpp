@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include <QProcess>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -21,6 +23,14 @@ std::string ReadFixture(const std::string& relative) {
 std::string DataFolder() {
     const char* dir = std::getenv("LEXORIN_DATA_DIR");
     return dir ? std::string(dir) + "/" : std::string(LEXORIN_DATA_DEFAULT) + "/";
+}
+
+QString PdfText(const QString& path) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace lexorin::test
