@@ -484,6 +484,7 @@ private slots:
         QVERIFY(w->PhraseAction()->isVisible());
         QVERIFY(Printable(w));
         QVERIFY(!w->CommandEnabled(Command::Undo));
+        QTRY_COMPARE(w->focusWidget(), w->Input1(0)); // typing goes on in the list
 
         const QString second = dir->filePath("again.lxs");
         platform->saveAnswers.push_back(second);

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -282,6 +283,12 @@ ToolReadResult WordScramblerWindow::ReadDocumentBytes(std::string_view bytes, st
     LoadBoxes();
     SyncStateFromDocument();
     UpdateCommands();
+    // The list stays in view with its scrambled forms: typing goes on in the first word box, not into
+    // the focus sink the frame gives a finished puzzle.
+    QTimer::singleShot(0, this, [this] {
+        Input1(0)->setFocus();
+        Input1(0)->end(false);
+    });
     return {result.ok, result.messageIndex ? result.messageIndex : 162, document_.IsMade()};
 }
 
