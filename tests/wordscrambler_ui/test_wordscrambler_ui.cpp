@@ -6,6 +6,7 @@
 #include "crossword/ui/crossword_window.h"
 #include "frame/testing/scripted_platform.h"
 #include "frame/tool_window.h"
+#include "printui/preview_screen.h"
 #include "printui/print_dialogs.h"
 #include "printui/printing.h"
 #include "shell/app_state.h"
@@ -240,6 +241,19 @@ private slots:
         QCOMPARE(w->Output1(0)->font().pointSize(), 11 - 11 / 5);
     }
 
+    void captionsFollowTheLanguage() {
+        WordScramblerWindow* w = Open();
+        state.LanguageIndex = LanguageGerman;
+        LoadCatalogue(state.LanguageIndex, state.Catalogue);
+        w->StartLanguageTimer();
+        auto entry = [this](int e) { return QString::fromStdString(CatalogueText(state.Catalogue, e)); };
+        QTRY_COMPARE(w->findChild<QLabel*>("Label2")->text(), entry(203) + ":");
+        QCOMPARE(w->findChild<QLabel*>("Label1")->text(), entry(143) + ":");
+        QCOMPARE(w->ActionFor(Command::MakePuzzle)->text(), entry(39));
+        QCOMPARE(w->PresentAction()->text(), entry(17));
+        QCOMPARE(w->PhraseAction()->text(), entry(253));
+    }
+
     void editingOneWordClearsOnlyItsForm() {
         WordScramblerWindow* w = Open();
         TypeWords(w, kTwentyWords.mid(0, 5));
@@ -333,6 +347,11 @@ private slots:
             QVERIFY(at != lines.begin() && at != lines.end());
             QVERIFY2((at - 1)->split(' ', Qt::SkipEmptyParts).contains(QString::number(n)), qPrintable(form));
         }
+
+        // The preview draws the same worksheet.
+        w->ActionFor(Command::Preview)->trigger();
+        QCOMPARE(platform->modalDialogs.last(), QString("PreviewScreen"));
+        QVERIFY(!w->Printing().Preview().Page().isNull());
 
         // The answer sheet, numbered from its own dialog.
         const QString answers = dir->filePath("answers.pdf");

@@ -57,6 +57,18 @@ struct ScramUndo {
     bool doubleLineSpacing = false;
 };
 
+// The settings a document shares with AppState, which the dialogs and the other tools read; the two
+// hold them under the same names.
+template <typename From, typename To> void CopySettings(const From& from, To& to) {
+    to.PuzzleFont = from.PuzzleFont;
+    to.HeadingFont = from.HeadingFont;
+    to.InstructionsHeading = from.InstructionsHeading;
+    to.AnswersHeading = from.AnswersHeading;
+    to.LetterCase = from.LetterCase;
+    to.NumberLines = from.NumberLines;
+    to.DoubleLineSpacing = from.DoubleLineSpacing;
+}
+
 QString FormStyle(std::int32_t colour) {
     return QString("QLabel { background: rgb(255,255,224); border: 1px solid rgb(128,128,128); padding-left: 3px;"
                    " color: rgb(%1,%2,%3); }")
@@ -201,15 +213,8 @@ SheetPrinting& WordScramblerWindow::Printing() {
 // The document
 
 ScramblerDocument WordScramblerWindow::CurrentDocument() const {
-    const AppState& s = State();
     ScramblerDocument d = document_;
-    d.PuzzleFont = s.PuzzleFont;
-    d.HeadingFont = s.HeadingFont;
-    d.InstructionsHeading = s.InstructionsHeading;
-    d.AnswersHeading = s.AnswersHeading;
-    d.LetterCase = s.LetterCase;
-    d.NumberLines = s.NumberLines;
-    d.DoubleLineSpacing = s.DoubleLineSpacing;
+    CopySettings(State(), d);
     return d;
 }
 
@@ -273,13 +278,7 @@ ToolReadResult WordScramblerWindow::ReadDocumentBytes(std::string_view bytes, st
         s.ClueMode = static_cast<std::int16_t>(w.ClueMode);
         document_.LetterCase = static_cast<std::int16_t>(w.LetterCase);
     }
-    s.PuzzleFont = document_.PuzzleFont;
-    s.HeadingFont = document_.HeadingFont;
-    s.InstructionsHeading = document_.InstructionsHeading;
-    s.AnswersHeading = document_.AnswersHeading;
-    s.LetterCase = document_.LetterCase;
-    s.NumberLines = document_.NumberLines;
-    s.DoubleLineSpacing = document_.DoubleLineSpacing;
+    CopySettings(document_, s);
     LoadBoxes();
     SyncStateFromDocument();
     UpdateCommands();
