@@ -32,6 +32,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,9 +47,9 @@ namespace {
 // Twenty words with the characters that stay in place (hyphens, apostrophes, spaces, full stops),
 // accented letters, and one that cannot change at all.
 const QStringList kTwentyWords = {
-    "elephant", "ice-cream", "don't",  "New York", "T-shirt", "école",   "l'eau-de-vie", "garçon",
-    "zzz",      "Mr. Brown", "rivière", "sister-in-law", "o'clock", "banana", "fenêtre", "ab",
-    "kitten",   "forêt",     "bookcase", "well done",
+    "elephant", "ice-cream", "don't",     "New York", "T-shirt",       "école",     "l'eau-de-vie",
+    "garçon",   "zzz",       "Mr. Brown", "rivière",  "sister-in-law", "o'clock",   "banana",
+    "fenêtre",  "ab",        "kitten",    "forêt",    "bookcase",      "well done",
 };
 
 bool StaysInPlace(QChar c) {
@@ -210,7 +211,8 @@ private slots:
 
         TypeWords(w, kTwentyWords);
         Type(w->Input1(20), "1\"");
-        QVERIFY(w->Input1(20)->text().isEmpty()); // a digit and a double quote are refused
+        QVERIFY(w->Input1(20)->text().isEmpty());  // a digit and a double quote are refused
+        QCOMPARE(w->VScroll1()->value(), 2 * 360); // row 21 in view, the list moved by whole rows
         for (int i = 0; i < kTwentyWords.size(); ++i)
             QCOMPARE(w->Input1(i)->text(), kTwentyWords[i]);
         QVERIFY(w->CommandEnabled(Command::MakePuzzle));
@@ -235,6 +237,7 @@ private slots:
         QVERIFY(w->Output1(20)->text().isEmpty());
         QVERIFY(Printable(w));
         QVERIFY(w->Input1(0)->hasFocus());
+        QCOMPARE(w->VScroll1()->value(), 0);
         QVERIFY(state.DocumentChanged);
         // The scrambled forms are shown in the puzzle font (11 points in a new window), a fifth smaller.
         QCOMPARE(state.PuzzleFont.size, std::int16_t(11));
@@ -310,8 +313,8 @@ private slots:
         QVERIFY(w->PhraseAction()->isVisible());
         QVERIFY(SlotsMatchWords(d));
         // g o d l u c get slots 1 to 6 in the order of the phrase; k is in no word.
-        for (const auto& [letter, slot] : std::vector<std::pair<char, int>>{
-                 {'g', 1}, {'o', 2}, {'d', 3}, {'l', 4}, {'u', 5}, {'c', 6}, {'k', 0}})
+        for (const auto& [letter, slot] :
+             std::vector<std::pair<char, int>>{{'g', 1}, {'o', 2}, {'d', 3}, {'l', 4}, {'u', 5}, {'c', 6}, {'k', 0}})
             QCOMPARE(d.Phrase.SlotOfLetter(static_cast<unsigned char>(letter)), slot);
 
         QSignalSpy finished(&w->Printing(), &SheetPrinting::PrintFinished);
@@ -343,7 +346,8 @@ private slots:
         for (int n = 1; n <= 6; ++n) {
             const int row = d.Phrase.PhraseSlotWord[std::size_t(n)];
             const QString form = QString::fromStdString(d.ScrambledWords[std::size_t(row)]);
-            const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(form); });
+            const auto at =
+                std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(form); });
             QVERIFY(at != lines.begin() && at != lines.end());
             QVERIFY2((at - 1)->split(' ', Qt::SkipEmptyParts).contains(QString::number(n)), qPrintable(form));
         }
@@ -370,9 +374,8 @@ private slots:
         const QString answerText = lexorin::test::PdfText(answers);
         const QStringList answerLines = answerText.split('\n');
         for (int i = 0; i < words.size(); ++i) {
-            const QString row = QString("%1 %2 %3")
-                                    .arg(i + 1)
-                                    .arg(QString::fromStdString(d.ScrambledWords[std::size_t(i)]), words[i]);
+            const QString row =
+                QString("%1 %2 %3").arg(i + 1).arg(QString::fromStdString(d.ScrambledWords[std::size_t(i)]), words[i]);
             QVERIFY2(std::any_of(answerLines.begin(), answerLines.end(),
                                  [&](const QString& l) { return l.simplified() == row; }),
                      qPrintable(answerText));
@@ -498,8 +501,9 @@ private slots:
         QVERIFY(platform->messages.isEmpty());
         QCOMPARE(w->windowTitle(), QString("Lexorin - Word Scrambler - words"));
         QCOMPARE(w->Input1(13)->text(), kTwentyWords[13]);
-        QCOMPARE(w->Output1(13)->text(),
-                 QString::fromStdString(ToUtf8(w->CurrentDocument().ScrambledWords[13], CodePage::Western1252)).toLower());
+        QCOMPARE(
+            w->Output1(13)->text(),
+            QString::fromStdString(ToUtf8(w->CurrentDocument().ScrambledWords[13], CodePage::Western1252)).toLower());
         QVERIFY(w->PhraseAction()->isVisible());
         QVERIFY(Printable(w));
         QVERIFY(!w->CommandEnabled(Command::Undo));
@@ -527,15 +531,14 @@ private slots:
         };
         exportChoice(142);
         const QString pad = QString(27, ' ');
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(d.ScrambledWords[0]) + pad +
-                                                           QString(40, '.') + "\n" +
-                                                           QString::fromStdString(d.ScrambledWords[2]) + pad +
-                                                           QString(40, '.') + "\n");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(d.ScrambledWords[0]) + pad + QString(40, '.') + "\n" +
+                     QString::fromStdString(d.ScrambledWords[2]) + pad + QString(40, '.') + "\n");
         QVERIFY(w->ClipIcon()->isVisible());
         exportChoice(140);
-        QCOMPARE(QGuiApplication::clipboard()->text(), "\n\n" + QString::fromStdString(d.ScrambledWords[0]) +
-                                                           pad + "cat\n" + QString::fromStdString(d.ScrambledWords[2]) +
-                                                           pad + "dog\n");
+        QCOMPARE(QGuiApplication::clipboard()->text(), "\n\n" + QString::fromStdString(d.ScrambledWords[0]) + pad +
+                                                           "cat\n" + QString::fromStdString(d.ScrambledWords[2]) + pad +
+                                                           "dog\n");
 
         // With a phrase the puzzle goes as a picture of the worksheet.
         ScriptPhraseOption(true);
@@ -567,7 +570,8 @@ private slots:
         QTRY_VERIFY(!crossword->FrenchBox(39)->text().isEmpty());
         for (int i = 0; i < 40; ++i) {
             // Letters only (no digit, space, apostrophe or hyphen), then the first 20 of them.
-            const QString expected = QString("word%1larbreabcdefghijklmnopqrstuvwxyz").arg(QChar('a' + i % 26)).left(20);
+            const QString expected =
+                QString("word%1larbreabcdefghijklmnopqrstuvwxyz").arg(QChar('a' + i % 26)).left(20);
             QCOMPARE(crossword->FrenchBox(i)->text(), expected);
         }
         const auto& entries = crossword->CurrentDocument().EntryWords;

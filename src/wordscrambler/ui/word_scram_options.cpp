@@ -69,9 +69,9 @@ void WordScramOptions::Prepare() {
     const struct {
         QAbstractButton* control;
         int entry;
-    } captions[] = {{option1_, 79},  {option2_, 80},     {option3_, 85},      {check2_, 113},
-                    {option4_, 117}, {option5_, 118},    {check1_, 253},      {comFont_, 70},
-                    {comColour_, 83}, {commandHelp_, 33}, {command1_, 68},     {command2_, 69}};
+    } captions[] = {{option1_, 79},   {option2_, 80},     {option3_, 85},  {check2_, 113},
+                    {option4_, 117},  {option5_, 118},    {check1_, 253},  {comFont_, 70},
+                    {comColour_, 83}, {commandHelp_, 33}, {command1_, 68}, {command2_, 69}};
     for (const auto& c : captions)
         c.control->setText(EntryCaption(state_, c.entry));
     CaseOption(state_.LetterCase)->setChecked(true);

@@ -168,7 +168,8 @@ void WordScramblerWindow::BuildList() {
     RegisterWordBoxes(input1_, {}, EntryBox::ScramblerWord, EntryBox::ScramblerWord, PasteColumn::ScramblerWords,
                       PasteColumn::ScramblerWords);
     for (int row = 0; row < Rows; ++row)
-        connect(input1_[static_cast<std::size_t>(row)], &QLineEdit::textChanged, this, [this, row] { WordEdited(row); });
+        connect(input1_[static_cast<std::size_t>(row)], &QLineEdit::textChanged, this,
+                [this, row] { WordEdited(row); });
 
     vScroll1_ = new QScrollBar(Qt::Vertical, panel);
     vScroll1_->setObjectName("VScroll1");
@@ -359,9 +360,9 @@ void WordScramblerWindow::RefreshStalePhrase() {
         if (row < 0 || row >= Rows || position < 1)
             continue;
         const std::string word = LowerForMatching(document_.ScramblerWords[static_cast<std::size_t>(row)]);
-        const bool holds = position <= static_cast<int>(word.size()) &&
-                           table.SlotOfLetter(static_cast<unsigned char>(word[std::size_t(position) - 1])) ==
-                               static_cast<int>(n);
+        const bool holds =
+            position <= static_cast<int>(word.size()) &&
+            table.SlotOfLetter(static_cast<unsigned char>(word[std::size_t(position) - 1])) == static_cast<int>(n);
         if (!holds) {
             AssignPhraseSlots(document_, random_);
             return;
@@ -466,7 +467,9 @@ void WordScramblerWindow::EnsureRowVisible(int row) {
     if (row * RowTwips < value)
         vScroll1_->setValue(row * RowTwips);
     else if ((row + 1) * RowTwips > value + FrameHeight)
-        vScroll1_->setValue(std::min(ScrollMax, (row + 1) * RowTwips - FrameHeight));
+        // Whole rows: the top row is never left cut in half.
+        vScroll1_->setValue(
+            std::min(ScrollMax, ((row + 1) * RowTwips - FrameHeight + RowTwips - 1) / RowTwips * RowTwips));
 }
 
 bool WordScramblerWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -498,7 +501,8 @@ bool WordScramblerWindow::DrawSheet(PageSurface& page, bool answers, bool previe
     if (answers)
         DrawScramblerAnswers(page, d, ActiveCodePage());
     else
-        DrawScramblerWorksheet(page, d, ActiveCodePage(), preview ? ScramblerLayout::Preview : ScramblerLayout::Printed);
+        DrawScramblerWorksheet(page, d, ActiveCodePage(),
+                               preview ? ScramblerLayout::Preview : ScramblerLayout::Printed);
     return true;
 }
 
