@@ -566,17 +566,27 @@ private slots:
         QCOMPARE(state.ActiveTool, ToolCrossword);
         auto* crossword = qobject_cast<CrosswordWindow*>(hub->ActiveWindow());
         QVERIFY(crossword);
-        QSignalSpy setUp(crossword, &ToolWindow::SetUpDone);
         QTRY_VERIFY(!crossword->FrenchBox(39)->text().isEmpty());
-        for (int i = 0; i < 40; ++i) {
-            // Letters only (no digit, space, apostrophe or hyphen), then the first 20 of them.
-            const QString expected =
-                QString("word%1larbreabcdefghijklmnopqrstuvwxyz").arg(QChar('a' + i % 26)).left(20);
-            QCOMPARE(crossword->FrenchBox(i)->text(), expected);
-        }
+        // Letters only (no digit, space, apostrophe or hyphen), then the first 20 of them.
+        auto firstTwenty = [](int i) {
+            return QString("word%1larbreabcdefghijklmnopqrstuvwxyz").arg(QChar('a' + i % 26)).left(20);
+        };
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(crossword->FrenchBox(i)->text(), firstTwenty(i));
         const auto& entries = crossword->CurrentDocument().EntryWords;
         QCOMPARE(int(std::count_if(entries.begin(), entries.end(), [](const std::string& e) { return !e.empty(); })),
                  40);
+
+        // And back: the forty words come into the word boxes of the same rows, ready to scramble.
+        QPointer<CrosswordWindow> crosswordWindow = crossword;
+        crossword->SwitchTool(ToolWordScrambler);
+        QTRY_VERIFY(crosswordWindow.isNull());
+        auto* again = qobject_cast<WordScramblerWindow*>(hub->ActiveWindow());
+        QVERIFY(again);
+        QTRY_COMPARE(again->Input1(39)->text(), firstTwenty(39));
+        QVERIFY(again->Input1(40)->text().isEmpty());
+        QVERIFY(again->CommandEnabled(Command::MakePuzzle));
+        QVERIFY(again->PresentAction()->isEnabled());
     }
 
     void mainMenuOpensTheWordScrambler() {
