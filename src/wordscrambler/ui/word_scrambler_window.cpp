@@ -119,10 +119,9 @@ WordScramblerWindow::WordScramblerWindow(ProgramHub& hub)
     for (int b : {11, 12})
         Button(b)->hide();
 
-    PrintOptions options = PrintOptionsForTool(ToolWordScrambler);
-    printing_ = new SheetPrinting(hub, this, options, [this](PageSurface& page, bool answers, bool preview) {
-        return DrawSheet(page, answers, preview);
-    });
+    printing_ = new SheetPrinting(
+        hub, this, PrintOptionsForTool(ToolWordScrambler),
+        [this](PageSurface& page, bool answers, bool preview) { return DrawSheet(page, answers, preview); });
 }
 
 WordScramblerWindow::~WordScramblerWindow() = default;
