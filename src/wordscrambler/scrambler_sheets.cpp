@@ -102,6 +102,7 @@ void DrawPlainList(PageSurface& surface, const ScramblerDocument& document, Code
     const double dotWidth = surface.TextWidth(".");
     int n = 1;
     for (const auto& row : ShownRows(document)) {
+        surface.EnsureRoom(surface.TextHeight());
         surface.SetCurrentX(g.margin);
         if (document.NumberLines)
             surface.Print(PrintedNumber(n), false);
@@ -115,6 +116,53 @@ void DrawPlainList(PageSurface& surface, const ScramblerDocument& document, Code
         if (document.DoubleLineSpacing)
             SpacingLine(surface, size);
     }
+}
+
+// The phrase row from `top` (drawn when `draw`, otherwise only measured); returns the top of its last
+// line of boxes.
+double DrawPhraseRow(PageSurface& surface, const ScramblerDocument& document, CodePage page, const Geometry& g,
+                     Rgb colour, double top, double boxHeight, bool draw) {
+    const double size = surface.Font().size;
+    double y = top;
+    double x = g.margin;
+    bool afterSpace = false;
+    for (const char ch : document.HiddenText) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (IsLetter(code)) {
+            if (x > PhraseWrapAt || (afterSpace && x > PhraseWrapAfterSpaceAt)) {
+                y += 800;
+                x = g.margin;
+            }
+            if (draw) {
+                surface.Box(x, y, x + 380, y + boxHeight, colour);
+                const int slot = document.Phrase.SlotOfLetter(LowerCode(code));
+                if (slot == 0) {
+                    surface.SetPosition(x + 130, y + 30);
+                    surface.Print(ToUtf8(std::string(1, ch), page), false);
+                } else {
+                    surface.SetFontSize(SlotNumberSize);
+                    surface.SetPosition(x + (slot < 10 ? 80 : 30), y + boxHeight);
+                    surface.Print(std::to_string(slot), false);
+                    surface.SetFontSize(size);
+                }
+            }
+            x += 380;
+        } else if (ch == ' ') {
+            x += 180;
+        } else {
+            if (draw) {
+                surface.SetPosition(x + 40, y + 100);
+                surface.Print(ToUtf8(std::string(1, ch), page), false);
+            }
+            x += 160;
+        }
+        afterSpace = ch == ' ';
+        if (x > PhraseWrapAt) {
+            y += 500;
+            x = g.margin;
+        }
+    }
+    return y;
 }
 
 void DrawPhraseList(PageSurface& surface, const ScramblerDocument& document, CodePage page, const Geometry& g,
@@ -138,6 +186,10 @@ void DrawPhraseList(PageSurface& surface, const ScramblerDocument& document, Cod
     double y = surface.CurrentY();
     int n = 1;
     for (const auto& row : rows) {
+        // A row of boxes moves whole to the next page.
+        surface.SetCurrentY(y);
+        surface.EnsureRoom(boxHeight);
+        y = surface.CurrentY();
         surface.SetPosition(g.margin, y);
         if (document.NumberLines) {
             surface.Print(PrintedNumber(n), false);
@@ -159,42 +211,15 @@ void DrawPhraseList(PageSurface& surface, const ScramblerDocument& document, Cod
     }
 
     // The phrase row: a box for each letter, with the slot number under it, or the letter itself in
-    // it when no word holds that letter.
+    // it when no word holds that letter. It moves whole to the next page when it does not fit.
     y += 240;
-    double x = g.margin;
-    bool afterSpace = false;
-    for (const char ch : document.HiddenText) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (IsLetter(code)) {
-            if (x > PhraseWrapAt || (afterSpace && x > PhraseWrapAfterSpaceAt)) {
-                y += 800;
-                x = g.margin;
-            }
-            surface.Box(x, y, x + 380, y + boxHeight, colour);
-            const int slot = document.Phrase.SlotOfLetter(LowerCode(code));
-            if (slot == 0) {
-                surface.SetPosition(x + 130, y + 30);
-                surface.Print(ToUtf8(std::string(1, ch), page), false);
-            } else {
-                surface.SetFontSize(SlotNumberSize);
-                surface.SetPosition(x + (slot < 10 ? 80 : 30), y + boxHeight);
-                surface.Print(std::to_string(slot), false);
-                surface.SetFontSize(size);
-            }
-            x += 380;
-        } else if (ch == ' ') {
-            x += 180;
-        } else {
-            surface.SetPosition(x + 40, y + 100);
-            surface.Print(ToUtf8(std::string(1, ch), page), false);
-            x += 160;
-        }
-        afterSpace = ch == ' ';
-        if (x > PhraseWrapAt) {
-            y += 500;
-            x = g.margin;
-        }
-    }
+    surface.SetFontSize(SlotNumberSize);
+    const double slotLineHeight = surface.TextHeight();
+    surface.SetFontSize(size);
+    const double lastRowY = DrawPhraseRow(surface, document, page, g, colour, y, boxHeight, false);
+    surface.SetCurrentY(y);
+    surface.EnsureRoom(lastRowY - y + boxHeight + slotLineHeight);
+    y = DrawPhraseRow(surface, document, page, g, colour, surface.CurrentY(), boxHeight, true);
     surface.SetPosition(g.margin, y + boxHeight);
 }
 
@@ -286,6 +311,7 @@ void DrawScramblerAnswers(PageSurface& surface, const ScramblerDocument& documen
     surface.SetPosition(0, 2000);
     int n = 1;
     for (const auto& row : ShownRows(document)) {
+        surface.EnsureRoom(surface.TextHeight());
         surface.SetCurrentX(n < 10 ? 1130 : 1000);
         if (document.NumberLines)
             surface.Print(FormatNumber(n), false);
@@ -300,6 +326,7 @@ void DrawScramblerAnswers(PageSurface& surface, const ScramblerDocument& documen
     if (document.HasPhrase()) {
         surface.NewLine();
         surface.NewLine();
+        surface.EnsureRoom(surface.TextHeight());
         surface.SetCurrentX(1000);
         surface.Print(ToUtf8(document.HiddenText, page), true);
     }

@@ -608,7 +608,8 @@ private slots:
         QVERIFY(retitled != worksheet);
         QCOMPARE(state.InstructionsHeading, std::string("A much longer second heading for the pets"));
         QCOMPARE(crossword.sheets, (std::vector<bool>{false, true, false, false, true, true}));
-        QCOMPARE(crossword.previews, (std::vector<bool>{true, true, true, true, true, false}));
+        // The preview draws the printed layout: it shows exactly what prints.
+        QCOMPARE(crossword.previews, (std::vector<bool>{false, false, false, false, false, false}));
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(finished.at(0).at(1).toBool(), true);
         QVERIFY(lexorin::test::PdfText(answersPdf).contains("Key to the pets"));
