@@ -254,29 +254,36 @@ ClueBlock SetClue(const PageSurface& page, CodePage codePage, int number, std::s
     return block;
 }
 
-// One list of clues in its column, printed down the pages from `y`; a clue is never split between pages.
+// One list of clues in its column, printed down the pages from `y`. A clue is kept whole on one page;
+// only a clue taller than a whole page is continued on the next.
 struct ClueColumn {
     std::vector<ClueBlock> clues;
     std::size_t next = 0;
+    std::size_t line = 0; // the next line of clue `next`
     double y = 0;
 
     bool Done() const { return next >= clues.size(); }
-    // Prints the clues that fit on this page; `atTop` when the page holds nothing above this column.
+    // Prints what fits on this page; `atTop` when the page holds nothing above this column.
     void PrintPage(PageSurface& page, bool atTop) {
         const double lineHeight = page.TextHeight();
+        const double bottom = page.PageBottom() + 0.5;
+        bool printed = false;
         while (!Done()) {
             const ClueBlock& clue = clues[next];
-            const double height = lineHeight * static_cast<double>(clue.size());
-            if (y + height > page.PageBottom() + 0.5 && !atTop)
+            const double height = lineHeight * static_cast<double>(clue.size() - line);
+            if (y + height > bottom && !(atTop && !printed))
                 return;
-            atTop = false;
-            for (const ClueLine& line : clue) {
-                for (const ClueLinePiece& piece : line) {
+            for (; line < clue.size(); ++line) {
+                if (printed && y + lineHeight > bottom)
+                    return;
+                for (const ClueLinePiece& piece : clue[line]) {
                     page.SetPosition(piece.x, y);
                     page.Print(piece.text, false);
                 }
                 y += lineHeight;
+                printed = true;
             }
+            line = 0;
             ++next;
         }
     }

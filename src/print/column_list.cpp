@@ -57,15 +57,20 @@ std::vector<std::string> BreakItem(const PageSurface& page, const std::string& i
     return lines;
 }
 
+double Widest(const PageSurface& page, const std::vector<std::string>& items) {
+    double widest = 0;
+    for (const std::string& item : items)
+        widest = std::max(widest, page.TextWidth(item));
+    return widest;
+}
+
 } // namespace
 
 int ColumnListStep(PageSurface& page, const std::vector<std::string>& items, const ColumnListOptions& options) {
     const double average = page.AverageCharWidth();
     if (!(average > 0))
         return options.step;
-    double widest = 0;
-    for (const std::string& item : items)
-        widest = std::max(widest, page.TextWidth(item));
+    const double widest = Widest(page, items);
     // At least a space between one item and the next.
     const double needed = widest + page.TextWidth(" ");
     if (needed <= options.step * average)
@@ -75,6 +80,8 @@ int ColumnListStep(PageSurface& page, const std::vector<std::string>& items, con
 
 void PrintColumnList(PageSurface& page, const std::vector<std::string>& items, const ColumnListOptions& options) {
     const int step = ColumnListStep(page, items, options);
+    // Columns wider than the usual step take a new row where the widest item would pass the edge.
+    const double widened = step != options.step ? Widest(page, items) : 0;
     const double lineHeight = page.TextHeight();
     int column = options.firstColumn;
     for (const std::string& item : items) {
@@ -89,7 +96,8 @@ void PrintColumnList(PageSurface& page, const std::vector<std::string>& items, c
         }
         page.SetPosition(x, top);
         column += step;
-        if (ColumnX(page, column) > options.rowEnd) {
+        const double next = ColumnX(page, column);
+        if (next > options.rowEnd || (widened > 0 && next + widened > options.rightEdge)) {
             const int down = std::max(options.linesPerRow, static_cast<int>(lines.size()) + 1);
             for (int i = 0; i < down; ++i)
                 page.NewLine();

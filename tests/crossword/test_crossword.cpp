@@ -908,7 +908,7 @@ void TestCrossword::longCluesBreak() {
 // Clue lists too long for the page continue on the next pages, every clue whole on one page.
 void TestCrossword::clueListsThatDoNotFitContinue() {
     CrosswordDocument d = Pets();
-    d.PuzzleFont.size = 100;
+    d.PuzzleFont.size = 300;
     RecordingSurface page;
     QVERIFY(DrawCrosswordWorksheet(page, d, Context()));
     QVERIFY(page.PageCount() > 1);
