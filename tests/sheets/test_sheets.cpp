@@ -230,7 +230,7 @@ void TestSheets::longSheetsContinueOnFurtherPages() {
         const double top = circle ? op.y1 - op.x2 : std::min(op.y1, op.y2);
         const double maxX = circle ? op.x1 + op.x2 : std::max(op.x1, op.x2);
         const double maxY = circle ? op.y1 + op.x2 : std::max(op.y1, op.y2);
-        QVERIFY2(left >= 0 && top >= 0 && maxX <= right && maxY <= bottom,
+        QVERIFY2(left >= PaperEdgeTwips && top >= PaperEdgeTwips && maxX <= right && maxY <= bottom,
                  qPrintable(QString("page %1: \"%2\" at %3,%4 - %5,%6")
                                 .arg(op.page + 1)
                                 .arg(QString::fromStdString(op.text))
