@@ -138,6 +138,8 @@ void PreviewScreen::ShowPicture() {
                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     preview_->setPixmap(QPixmap::fromImage(scaled));
+    // The page picture is the printer's printable area: the dotted guide goes round it.
+    shape1_->setGeometry(preview_->x(), preview_->y(), qRound(scaled.width() / ratio), qRound(scaled.height() / ratio));
 }
 
 void PreviewScreen::Prepare(bool pageSetupAvailable) {

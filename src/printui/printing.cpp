@@ -183,6 +183,7 @@ void SheetPrinting::DrawPreview(bool answers) {
     // opened by the print frame as the printer's document is.
     const PaperSize area = PrinterSurface::PrintableArea(ProgramPrinter());
     ImageSurface page(area.width, area.height, PreviewDpi, PaperPixelTwips);
+    page.SetBottomMargin(PrinterSurface::BottomMargin(ProgramPrinter()));
     const bool drawn = RunPrintJob(page, [this, answers](PageSurface& surface) {
         return sheet_ && sheet_(surface, answers, false);
     });

@@ -321,6 +321,9 @@ void TestPrintQt::printerToPdf() {
         QVERIFY(std::abs(page.Width() - area.width() * 20) < 2);
         QVERIFY(std::abs(page.Height() - area.height() * 20) < 2);
         QCOMPARE(page.PixelTwips(), 2.4); // lines as thick as in the PDF export, whatever the resolution
+        // A sheet stops a quarter inch above the paper's bottom edge, however far the printer reaches.
+        const double paperHeight = printer.pageLayout().fullRectPoints().height() * 20;
+        QVERIFY(area.top() * 20 + page.PageBottom() <= paperHeight - PaperEdgeTwips + 1);
         DrawSample(page);
         QVERIFY(page.EndDoc());
     }

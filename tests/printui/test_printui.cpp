@@ -647,6 +647,7 @@ private slots:
             first = preview.Page();
             preview.NextButton()->click();
             second = preview.Page();
+            Screenshot(preview, "preview_page_2");
             QTest::keyClick(&preview, Qt::Key_PageDown);
             label = preview.PageLabel()->text();
             nextAtLast = preview.NextButton()->isEnabled();

@@ -405,12 +405,20 @@ PaperSize PrinterSurface::PrintableArea(const QPrinter& printer) {
     return {area.width() * TwipsPerInch / dpi, area.height() * TwipsPerInch / dpi};
 }
 
+double PrinterSurface::BottomMargin(const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    const double paperBottom = layout.fullRectPoints().height() * TwipsPerPoint;
+    const double printableBottom = layout.paintRect(QPageLayout::Point).bottom() * TwipsPerPoint;
+    return std::max(0.0, PaperEdgeTwips - (paperBottom - printableBottom));
+}
+
 PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {
     const int dpi = std::max(1, printer.resolution());
     const PaperSize area = PrintableArea(printer);
     // Line widths count 600 pixels to the inch whatever the printer's resolution, so a sheet's lines
     // are as thick on every printer as in the PDF export.
     BeginPainting(&printer, dpi, area.width, area.height, PaperPixelTwips);
+    SetBottomMargin(BottomMargin(printer));
 }
 
 void PrinterSurface::StartPage() {

@@ -182,6 +182,9 @@ public:
 
     /// The printable area of `printer`'s page in twips: the page every sheet is laid out on.
     static PaperSize PrintableArea(const QPrinter& printer);
+    /// How far above the bottom of the printable area a sheet stops: a printer that reaches closer
+    /// to the paper's edge than PaperEdgeTwips still keeps that strip clear.
+    static double BottomMargin(const QPrinter& printer);
 
 protected:
     bool Finish() override;
