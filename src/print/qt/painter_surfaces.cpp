@@ -459,22 +459,8 @@ std::optional<PageFormat> PageFormatFromPath(const std::string& path) {
 
 namespace {
 
+// Writes the picture's pages: one page to `path`, several to PageFilePath(path, 1), (path, 2), ...
 std::string WriteImage(const std::string& path, ImageSurface& surface) {
-    if (surface.Cancelled())
-        return "the picture was cancelled";
-    if (!surface.IsOpen() && !surface.Ended())
-        return "cannot make the picture";
-    if (!surface.EndDoc())
-        return "cannot make the picture";
-    const QByteArray png = surface.PngBytes();
-    if (png.isEmpty())
-        return "cannot make the picture";
-    if (FileError e = WriteFileAtomic(path, std::string_view(png.constData(), std::size_t(png.size()))))
-        return WriteError(path, e);
-    return {};
-}
-
-std::string WriteImagePages(const std::string& path, ImageSurface& surface) {
     if (surface.Cancelled())
         return "the picture was cancelled";
     if (!surface.IsOpen() && !surface.Ended())
@@ -527,7 +513,7 @@ std::string WritePageFile(const std::string& path, const std::function<void(Page
         ImageSurface surface(size.width, size.height, PngPageDpi, PaperPixelTwips);
         surface.SetBottomMargin(PaperEdgeTwips);
         draw(surface);
-        return WriteImagePages(path, surface);
+        return WriteImage(path, surface);
     }
     }
     return "unknown page format";
