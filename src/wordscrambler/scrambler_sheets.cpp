@@ -20,6 +20,7 @@ struct Geometry {
     double phraseFormX;    // the form in the phrase layout when numbered
     double boxGapNumbered; // letter boxes start at W + this (numbered) ...
     double boxGapPlain;    // ... or W + this
+    bool paged = true;     // a list longer than the page continues on the next (not in the picture)
 };
 
 Geometry GeometryOf(ScramblerLayout layout) {
@@ -27,7 +28,7 @@ Geometry GeometryOf(ScramblerLayout layout) {
     case ScramblerLayout::Preview:
         return {700, 800, 1600, 1500, 1500, 1100};
     case ScramblerLayout::Picture:
-        return {0, 0, 800, 600, 750, 150};
+        return {0, 0, 800, 600, 750, 150, false};
     case ScramblerLayout::Printed:
         break;
     }
@@ -102,7 +103,8 @@ void DrawPlainList(PageSurface& surface, const ScramblerDocument& document, Code
     const double dotWidth = surface.TextWidth(".");
     int n = 1;
     for (const auto& row : ShownRows(document)) {
-        surface.EnsureRoom(surface.TextHeight());
+        if (g.paged)
+            surface.EnsureRoom(surface.TextHeight());
         surface.SetCurrentX(g.margin);
         if (document.NumberLines)
             surface.Print(PrintedNumber(n), false);
@@ -188,7 +190,8 @@ void DrawPhraseList(PageSurface& surface, const ScramblerDocument& document, Cod
     for (const auto& row : rows) {
         // A row of boxes moves whole to the next page.
         surface.SetCurrentY(y);
-        surface.EnsureRoom(boxHeight);
+        if (g.paged)
+            surface.EnsureRoom(boxHeight);
         y = surface.CurrentY();
         surface.SetPosition(g.margin, y);
         if (document.NumberLines) {
@@ -218,7 +221,8 @@ void DrawPhraseList(PageSurface& surface, const ScramblerDocument& document, Cod
     surface.SetFontSize(size);
     const double lastRowY = DrawPhraseRow(surface, document, page, g, colour, y, boxHeight, false);
     surface.SetCurrentY(y);
-    surface.EnsureRoom(lastRowY - y + boxHeight + slotLineHeight);
+    if (g.paged)
+        surface.EnsureRoom(lastRowY - y + boxHeight + slotLineHeight);
     y = DrawPhraseRow(surface, document, page, g, colour, surface.CurrentY(), boxHeight, true);
     surface.SetPosition(g.margin, y + boxHeight);
 }

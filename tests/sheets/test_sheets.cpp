@@ -130,6 +130,7 @@ private slots:
     void renderChoosesThePaperAndWritesEveryPage_data();
     void renderChoosesThePaperAndWritesEveryPage();
     void renderSharesTheDialogDefaults();
+    void clipboardPictureStaysOnePicture();
 
 private:
     int Cli(const QStringList& args, QString* errors = nullptr);
@@ -362,6 +363,20 @@ void TestSheets::renderSharesTheDialogDefaults() {
         });
         QCOMPARE(hasNumber, numbered);
     }
+}
+
+// A picture for the clipboard is one picture, however long the list in it: it has no pages.
+void TestSheets::clipboardPictureStaysOnePicture() {
+    QFile list(Path("fifty.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(WordList(50, false).toUtf8());
+    list.close();
+    QCOMPARE(Cli({"make", "wordscrambler", "--in", "@/fifty.txt", "-o", "@/fifty.lxs", "--seed", "2", "--phrase",
+                  "the quick brown fox jumps high"}),
+             0);
+    QCOMPARE(Cli({"export", "@/fifty.lxs", "--what", "puzzle", "-o", "@/fifty.png"}), 0);
+    QVERIFY(QFile::exists(Path("fifty.png")));
+    QVERIFY(!QFile::exists(Path("fifty-1.png")));
 }
 
 QTEST_MAIN(TestSheets)
