@@ -342,7 +342,7 @@ std::string UsageText(const Environment& env) {
          "  render DOC -o OUT [--sheet worksheet|answers] [--heading TEXT] [--answers-heading TEXT]\n"
          "      [--clues none|words|own] [--number-lines] [--double-spacing] [--preview] [--paper a4|letter]\n"
          "      draw a sheet on A4 (default) or US Letter paper: OUT ends in .pdf, .png or .svg; a sheet\n"
-         "      of several pages goes to one PDF, or to OUT-1.png, OUT-2.png, ... (.svg likewise)\n"
+         "      of several pages goes to one PDF, or to NAME-1.png, NAME-2.png, ... (.svg likewise)\n"
          "  export DOC --what puzzle|clues|solution|text|cluebox -o OUT\n"
          "      write what the export panel copies: a .txt text or a .png picture\n"
          "  info DOC\n"
