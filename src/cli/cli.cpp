@@ -228,10 +228,11 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
     if (!PageFormatFromPath(outPath))
         Fail(ExitUsage, "render writes .pdf, .png or .svg, not " + outPath);
     std::size_t dropped = 0;
+    // A line feed typed on the command line breaks the heading as Enter does in the heading dialog.
     if (heading)
-        sheet.instructionsHeading = FromUtf8(*heading, page, &dropped);
+        sheet.instructionsHeading = FromUtf8(NormalizeLineBreaks(*heading), page, &dropped);
     if (answersHeading)
-        sheet.answersHeading = FromUtf8(*answersHeading, page, &dropped);
+        sheet.answersHeading = FromUtf8(NormalizeLineBreaks(*answersHeading), page, &dropped);
 
     const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
     RefuseFolder(outPath, "cannot write");
@@ -319,7 +320,8 @@ std::string UsageText(const Environment& env) {
     s << "usage: lexorin-cli COMMAND ...\n"
          "\n"
          "  make TOOL --in FILE -o DOC [--seed N] [--charset cp1252|cp1250] [tool options]\n"
-         "      make a puzzle from a UTF-8 text or word list (one \"word<TAB>clue\" a line)\n"
+         "      make a puzzle from a UTF-8 text or word list (one \"word<TAB>clue\" a line);\n"
+         "      lexorin-cli make TOOL --help lists the tool's options\n"
          "  render DOC -o OUT [--sheet worksheet|answers] [--heading TEXT] [--answers-heading TEXT]\n"
          "      [--clues none|words|own] [--number-lines] [--double-spacing] [--preview]\n"
          "      draw a sheet on an A4 page: OUT ends in .pdf, .png or .svg\n"
@@ -345,6 +347,29 @@ std::string UsageText(const Environment& env) {
     return s.str();
 }
 
+std::string MakeUsageText(const ToolDescriptor& tool) {
+    std::ostringstream s;
+    s << "usage: lexorin-cli make " << tool.name << " --in FILE -o DOC" << tool.extension
+      << " [--seed N] [--charset cp1252|cp1250] [options]\n";
+    if (!tool.input.empty())
+        s << "\n  --in FILE   UTF-8 " << tool.input << "\n";
+    s << "\noptions of the " << tool.name << " tool:\n";
+    if (tool.makeOptions.empty())
+        s << "  (none)\n";
+    for (const ToolOption& option : tool.makeOptions) {
+        std::string head = "  --" + std::string(option.name);
+        if (!option.value.empty())
+            head += " " + std::string(option.value);
+        s << head << "\n      " << option.help;
+        if (!option.defaultValue.empty())
+            s << " (default: " << option.defaultValue << ")";
+        s << "\n";
+    }
+    s << "\nexit status: 0 done, 1 the puzzle could not be made as asked (the document is still written when\n"
+         "something was made), 2 bad usage or a file problem\n";
+    return s.str();
+}
+
 int Run(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << "lexorin-cli: no command given (see lexorin-cli --help)\n";
@@ -355,7 +380,10 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
         return a == "--help" || a == "-h";
     });
     if (command == "--help" || command == "-h" || command == "help" || helpAsked) {
-        out << UsageText(env);
+        // "make TOOL --help": the tool's own options.
+        const ToolDescriptor* tool =
+            command == "make" && args.size() > 1 && env.findByName ? env.findByName(args[1]) : nullptr;
+        out << (tool ? MakeUsageText(*tool) : UsageText(env));
         return ExitDone;
     }
     if (command == "--version") {

@@ -15,4 +15,9 @@ std::string FindDataFolder(const std::string& programFolder);
 /// FindDataFolder for the running program.
 std::string ProgramDataFolder();
 
+/// The sample worksheets made with the program: "samples" in the data folder of an installed
+/// program, else those made in the build tree the program was built in; empty when there are none.
+/// With a separator at its end.
+std::string FindSamplesFolder(const std::string& dataFolder);
+
 } // namespace lexorin
