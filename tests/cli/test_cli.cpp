@@ -101,7 +101,7 @@ ReadOutcome FakeRead(std::string_view bytes, std::string_view ext, CodePage page
     return outcome;
 }
 
-const ToolDescriptor fakeTool{"fake", ".fak", 1, FakeMake, FakeRead};
+const ToolDescriptor fakeTool{"fake", ".fak", 1, FakeMake, FakeRead, {{"size", "N (1-50)", "12", "letters a row"}}};
 const ToolDescriptor stubTool{"stub", ".stb", 2, {}, {}};
 
 cli::Environment FakeEnvironment() {
@@ -192,11 +192,17 @@ void TestCli::helpAndVersion() {
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.find("make TOOL --in FILE -o DOC") != std::string::npos);
     QVERIFY(help.out.find("stub") != std::string::npos && help.out.find("not available") != std::string::npos);
-    // Asking for help after a command word gets it too, not a complaint about a missing option.
-    const Result commandHelp = Run({"make", "fake", "--help"});
+    // Asking for help after a command word gets it too, not a complaint about a missing option;
+    // after "make TOOL" it is the tool's own options.
+    const Result commandHelp = Run({"render", "x.fak", "--help"});
     QCOMPARE(commandHelp.code, 0);
     QCOMPARE(commandHelp.out, help.out);
     QVERIFY(commandHelp.err.empty());
+    const Result toolHelp = Run({"make", "fake", "--help"});
+    QCOMPARE(toolHelp.code, 0);
+    QVERIFY2(toolHelp.out.find("make fake --in FILE -o DOC.fak") != std::string::npos, toolHelp.out.c_str());
+    QVERIFY2(toolHelp.out.find("  --size N (1-50)\n      letters a row (default: 12)") != std::string::npos,
+             toolHelp.out.c_str());
     const Result version = Run({"--version"});
     QCOMPARE(version.code, 0);
     QVERIFY(version.out.rfind("lexorin-cli ", 0) == 0);
