@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QUrl>
 
 #include <cstdio>
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lexorin");
     QApplication::setApplicationVersion("3.2");
+    QApplication::setDesktopFileName("lexorin");
+    QApplication::setWindowIcon(QIcon(":/icons/lexorin.svg"));
     QApplication::setQuitOnLastWindowClosed(false); // hidden windows stay loaded; Exit ends the program
 
     lexorin::AppState state;
