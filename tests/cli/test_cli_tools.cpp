@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,6 +83,24 @@ private slots:
                 QVERIFY2(help.out.find(line) != std::string::npos, (name + ": " + line).c_str());
             }
             QVERIFY2(help.out.find("(default: ") != std::string::npos || tool->makeOptions.empty(), name.c_str());
+        }
+    }
+
+    // The manual page lists each tool's options in the tool's own section.
+    void manualNamesEveryOption() {
+        QFile file(LEXORIN_CLI_MANUAL);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString manual = QString::fromUtf8(file.readAll());
+        for (const ToolDescriptor* tool : AllTools()) {
+            const QString name = QString::fromUtf8(tool->name.data(), tool->name.size());
+            const qsizetype from = manual.indexOf("\n.SS " + name + "\n");
+            QVERIFY2(from >= 0, qPrintable(name));
+            const qsizetype to = manual.indexOf(QRegularExpression("\n\\.S[SH] "), from + 1);
+            const QString section = manual.mid(from, to - from);
+            for (const ToolOption& option : tool->makeOptions) {
+                const QString flag = "\\-\\-" + QString::fromUtf8(option.name.data(), option.name.size()).replace("-", "\\-");
+                QVERIFY2(section.contains(flag), qPrintable(name + ": " + flag));
+            }
         }
     }
 
