@@ -46,4 +46,10 @@ std::string FindSamplesFolder(const std::string& dataFolder) {
     return {};
 }
 
+std::string LanguageSamplesFolder(const std::string& samplesFolder, const char* languageCode) {
+    std::error_code ec;
+    const std::string own = samplesFolder + languageCode + "/";
+    return !samplesFolder.empty() && std::filesystem::is_directory(own, ec) ? own : samplesFolder;
+}
+
 } // namespace lexorin

@@ -19,5 +19,8 @@ std::string ProgramDataFolder();
 /// program, else those made in the build tree the program was built in; empty when there are none.
 /// With a separator at its end.
 std::string FindSamplesFolder(const std::string& dataFolder);
+/// The samples in one language, "<samples>/<code>/" ("fr", "pl", ...), when there are any; else the
+/// samples folder itself (which may be empty).
+std::string LanguageSamplesFolder(const std::string& samplesFolder, const char* languageCode);
 
 } // namespace lexorin

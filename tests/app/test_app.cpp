@@ -21,12 +21,14 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace lexorin;
 using lexorin::test::ScriptedPlatform;
@@ -216,8 +218,11 @@ private slots:
         TipBox box(*state, *platform);
         box.Prepare();
         QTest::mouseClick(box.findChild<QWidget*>("Label2"), Qt::LeftButton, {}, QPoint(3, 3));
-        QTRY_COMPARE(platform->urls, QStringList{TipBox::PageAddress(LanguageFrench)});
-        QVERIFY(platform->urls.first().contains("/fr/"));
+        // The link opens the French sample worksheets in the file manager.
+        QTRY_COMPARE(platform->urls.size(), 1);
+        const QUrl folder(platform->urls.first());
+        QVERIFY2(folder.isLocalFile() && folder.path().endsWith("/samples/fr/"), qPrintable(folder.toString()));
+        QVERIFY(QFileInfo::exists(folder.toLocalFile() + "ecole.lxx"));
     }
 
     void defaultsDialog_data() {

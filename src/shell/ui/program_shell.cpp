@@ -194,6 +194,10 @@ void ProgramShell::EditDefaults() {
 void ProgramShell::ShowTipBox() {
     // The tip box is unloaded when closed: a fresh one each time.
     TipBox box(state_, platform_, frontPage_.get());
+    box.showInstructions = [this] {
+        if (hub_.openHelp)
+            hub_.openHelp(0);
+    };
     box.Prepare();
     platform_.RunModal(box);
 }
