@@ -27,6 +27,7 @@ struct Seen {
     std::string input;
     CodePage page = CodePage::Western1252;
     std::string readExtension;
+    std::string heading; ///< the instructions heading the last sheet was drawn with
 } seen;
 
 class FakeDocument final : public ToolDocument {
@@ -40,6 +41,7 @@ public:
             return false;
         }
         const auto heading = options.answers ? options.answersHeading : options.instructionsHeading;
+        seen.heading = options.instructionsHeading.value_or("");
         page.SetPosition(800, 900);
         page.Print(ToUtf8(heading.value_or(options.answers ? "Solution" : "Worksheet"), seen.page));
         page.Print(ToUtf8(text_, seen.page));
@@ -392,6 +394,10 @@ void TestCli::renderHeadingReachesThePage() {
     const Result lost = Run({"render", "@/doc.fak", "-o", "@/h.pdf", "--answers-heading", "Łódź", "--sheet", "answers"});
     QCOMPARE(lost.code, 0);
     QVERIFY2(lost.err == "lexorin-cli: warning: 2 characters of the heading not in cp1252 were left out\n", lost.err.c_str());
+
+    // A line feed breaks the heading as Enter does in the heading dialog: CR LF in the heading's text.
+    QCOMPARE(Run({"render", "@/doc.fak", "-o", "@/h.pdf", "--heading", "Name:\nDate:"}).code, 0);
+    QCOMPARE(seen.heading, std::string("Name:\r\nDate:"));
 }
 
 void TestCli::renderThatCannotDrawWritesNothing() {
