@@ -4,7 +4,7 @@
 namespace lexorin {
 
 static const CatalogueFill Fill = {
-    /*   0 */ "Archivar",
+    /*   0 */ "Archivo",
     /*   1 */ "Nuevo",
     /*   2 */ "Abrir",
     /*   3 */ "Guardar",
@@ -72,12 +72,12 @@ static const CatalogueFill Fill = {
     /*  65 */ "Selector de idioma",
     /*  66 */ "Selector de idioma",
     /*  67 */ "Herramientas",
-    /*  68 */ "Correcto",
+    /*  68 */ "Aceptar",
     /*  69 */ "Cancelar",
     /*  70 */ "Fuente",
     /*  71 */ "(para las claves)",
     /*  72 */ "¿Guardar el archivo?",
-    /*  73 */ "Guardar cambios a",
+    /*  73 */ "¿Guardar los cambios en",
     /*  74 */ "Dirección de las palabras",
     /*  75 */ "Mayúsculas/minúsculas",
     /*  76 */ "Presentación en pantalla",
@@ -165,7 +165,7 @@ static const CatalogueFill Fill = {
     /* 158 */ "¡Archivo abierto!",
     /* 159 */ "¡Nombre incorrecto para el archivo!",
     /* 160 */ "¡Disco no está listo!",
-    /* 161 */ "¡Error en le dispositivo!",
+    /* 161 */ "¡Error del dispositivo!",
     /* 162 */ "¡No puede leer archivo!",
     /* 163 */ "Respuestas",
     /* 164 */ "Guardar como",
