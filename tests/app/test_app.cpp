@@ -278,6 +278,18 @@ private slots:
         });
         shell->EditDefaults();
         QCOMPARE(ActiveCodePage(), CodePage::Central1250);
+        // The character set speaks the interface's language.
+        state->LanguageIndex = LanguageGerman;
+        QString label, automatic;
+        platform->modalActions.push_back([&](QDialog& box) {
+            label = box.findChild<QLabel*>("CodePageLabel")->text();
+            automatic = box.findChild<QComboBox*>("CodePage")->itemText(0);
+            box.findChild<QPushButton*>("ComCancel")->click();
+        });
+        shell->EditDefaults();
+        QCOMPARE(label, QString("Zeichensatz:"));
+        QCOMPARE(automatic, QString("Automatisch (nach Sprache)"));
+        state->LanguageIndex = LanguageEnglish;
         // Kept in the program's own preferences; the settings file keeps its eight lines untouched.
         QVERIFY(!QFile::exists(QString::fromStdString(SettingsFolder() + "winlxx.dat")));
         QCOMPARE(CodePagePreference(), QString("cp1250"));
