@@ -165,7 +165,7 @@ static const CatalogueFill Fill = {
     /* 158 */ "Fichier déjà ouvert!",
     /* 159 */ "Mauvais nom de fichier!",
     /* 160 */ "Disque non prêt!",
-    /* 161 */ "Erreur système!",
+    /* 161 */ "Erreur de périphérique!",
     /* 162 */ "Fichier non lisible!",
     /* 163 */ "Corrigé",
     /* 164 */ "Enregistrer sous",
