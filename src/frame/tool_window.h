@@ -211,6 +211,9 @@ protected:
     void ShowClipIcon();
     /// The focus sink (`Hidden`): takes the focus from the read-only puzzle display.
     QWidget* FocusSink() const { return focusSink_; }
+    /// A catalogue entry as the interface shows it: in Polish, the real text of an entry that the
+    /// catalogue leaves to a picture.
+    QString CaptionText(int entry) const;
     /// The next edit takes a new undo snapshot (after Make Puzzle, Options, ...).
     void SetFirstEditPending() { firstEditPending_ = true; }
 
@@ -245,7 +248,6 @@ private:
     void UpdatePaletteTooltip();
     void ApplyToolbarShown();
     QString Text(int entry) const;
-    QString CaptionText(int entry) const;
 
     ProgramHub& hub_;
     ToolTraits traits_;

@@ -268,8 +268,8 @@ QString CrosswordWindow::Caption(int entry) const {
 void CrosswordWindow::ApplyToolCaptions() {
     label1_->setText(Caption(143) + ":");
     label2_->setText(Caption(144) + ":");
-    label1_->setToolTip(QString::fromStdString(ToolTipText(CatalogueText(State().Catalogue, 154))));
-    label2_->setToolTip(QString::fromStdString(ToolTipText(CatalogueText(State().Catalogue, 155))));
+    label1_->setToolTip(" " + CaptionText(154) + " ");
+    label2_->setToolTip(" " + CaptionText(155) + " ");
     label3_->setText(Caption(145));
     command1_->setText(Caption(69));
     command2_->setText(Caption(68));
