@@ -45,6 +45,9 @@ public:
     std::string Letters() const;
 
     void CancelBuild();
+    /// Draws the worksheet or the answer sheet (printed or preview layout) as Print and Preview do;
+    /// false when there is no maze.
+    bool DrawSheet(PageSurface& page, bool answers, bool preview);
 
     // The controls, for tests and screenshots.
     QPlainTextEdit* TextBox() const { return text1_; }
@@ -112,7 +115,6 @@ private:
     void SyncStateFromDocument();
     void SyncDocumentToState();
     void UpdateAttempts();
-    bool DrawSheet(PageSurface& page, bool answers, bool preview);
     MazeSheetContext SheetContext(bool preview) const;
     std::string RoutesFolder() const;
     QString Caption(int entry) const;
