@@ -105,6 +105,7 @@ MazeOptions::MazeOptions(AppState& state, Platform& platform, QWidget* parent)
     fill->addWidget(text3_, 0, 1);
     fill->addWidget(label4_, 1, 0, 1, 2);
     fill->setColumnStretch(0, 1);
+    fill->setRowStretch(2, 1);
 
     // Case.
     frame3_ = group("Frame3");

@@ -166,6 +166,7 @@ void MazeWindow::BuildControls() {
     attempts_ = PanelLabel(progress_, "Label4", false);
     cancel_ = new QPushButton(progress_);
     cancel_->setObjectName("Command1");
+    cancel_->setAutoDefault(true); // Enter presses the focused button
     auto* progressLayout = new QVBoxLayout(progress_);
     progressLayout->addWidget(progressTitle_);
     progressLayout->addWidget(attempts_);
@@ -178,6 +179,7 @@ void MazeWindow::BuildControls() {
     messageOk_ = new QPushButton(message_);
     messageOk_->setObjectName("Command2");
     messageOk_->setMinimumWidth(Tw(1215));
+    messageOk_->setAutoDefault(true);
     auto* messageLayout = new QVBoxLayout(message_);
     messageLayout->addWidget(messageLine1_);
     messageLayout->addWidget(messageLine2_);
