@@ -36,13 +36,13 @@ constexpr int TickMilliseconds = 8;
 // The page picture of the previews.
 constexpr double PreviewPageHeight = 17080;
 
-const Command kAllCommands[] = {
-    Command::New,        Command::Open,         Command::Save,       Command::SaveAs,  Command::Preview,
-    Command::Print,      Command::PrintAnswers, Command::MainMenu,   Command::Exit,    Command::Undo,
-    Command::MakePuzzle, Command::Cut,          Command::Copy,       Command::Paste,   Command::CopyList,
-    Command::Export,     Command::EntryView,    Command::PuzzleView, Command::Options, Command::Headings,
-    Command::Palette,    Command::Language,     Command::Toolbar,
-};
+// Every command of the frame, in the order of its enumeration.
+std::vector<Command> AllCommands() {
+    std::vector<Command> all;
+    for (int c = 0; c <= static_cast<int>(Command::Toolbar); ++c)
+        all.push_back(static_cast<Command>(c));
+    return all;
+}
 
 ToolTraits MazeTraits() {
     ToolTraits t;
@@ -261,6 +261,11 @@ CarriedContent MazeWindow::TakeContent() {
 
 void MazeWindow::ClearDocument() {
     AppState& s = State();
+    // A window left while it builds stops the build: the document it would fill is gone.
+    timerMakePuzzle_->stop();
+    building_ = false;
+    buildSnapshot_.reset();
+    progress_->hide();
     const bool smallest = doc_.SmallestPossible;
     doc_ = MazeDocument();
     doc_.SmallestPossible = smallest;
@@ -408,7 +413,7 @@ bool MazeWindow::StartBuild(const BuildSnapshot* before) {
         snapshot.doc = doc_;
         snapshot.puzzleFont = s.PuzzleFont;
         snapshot.puzzleView = puzzleView_;
-        for (Command c : kAllCommands)
+        for (Command c : AllCommands())
             snapshot.enabled[c] = CommandEnabled(c);
     }
 
@@ -429,7 +434,7 @@ bool MazeWindow::StartBuild(const BuildSnapshot* before) {
     // The puzzle view at once; the progress panel covers it while the build runs.
     ShowPuzzleView(true);
     puzzleBox_->hide();
-    for (Command c : kAllCommands)
+    for (Command c : AllCommands())
         if (c != Command::Exit && c != Command::Toolbar)
             SetCommandEnabled(c, false);
     UpdateAttempts();
@@ -552,7 +557,7 @@ void MazeWindow::ShowOptions() {
     before.puzzleView = puzzleView_;
     TakeUndoSnapshot();
     SetCommandEnabled(Command::Undo, false);
-    for (Command c : kAllCommands)
+    for (Command c : AllCommands())
         before.enabled[c] = CommandEnabled(c);
 
     MazeOptions* dialog = Options();
