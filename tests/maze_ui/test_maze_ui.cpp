@@ -591,6 +591,48 @@ private slots:
         QCOMPARE(platform->modalDialogs.last(), QString("PreviewScreen"));
     }
 
+    void printDialogOffersTheInstructions_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("spaced");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("spaced, named") << int(LanguageEnglish) << true << "fox"
+                                       << "fox\nStart at the top left corner.  Following the line of letters, try to "
+                                          "make sense of it.";
+        // The Polish catalogue leaves these to pictures: their real text is offered.
+        QTest::newRow("polish compact") << int(LanguagePolish) << false << ""
+                                        << QString::fromUtf8("Zacznij od lewego górnego rogu. Poruszając się w prawo, "
+                                                             "w lewo, w górę lub w dół, spróbuj odczytać tekst.\nMoże "
+                                                             "pomóc rysowanie linii po drodze, bo żadna litera nie jest "
+                                                             "użyta dwa razy.");
+    }
+    void printDialogOffersTheInstructions() {
+        QFETCH(int, language);
+        QFETCH(bool, spaced);
+        QFETCH(QString, name);
+        QFETCH(QString, offered);
+        state.LanguageIndex = std::int16_t(language);
+        LoadCatalogue(state.LanguageIndex, state.Catalogue);
+        if (language == LanguagePolish)
+            SetActiveCodePage(CodePage::Central1250);
+        MazeWindow* w = Open();
+        if (spaced)
+            SetOptions(w, [](MazeOptions& o) {
+                o.SpacedOption()->click();
+                o.OkButton()->click();
+            });
+        w->TextBox()->setPlainText(kFox);
+        QVERIFY(Make(w));
+        state.DocumentName = name.toStdString();
+        platform->modalActions.push_back(WhenReady<GetPrint>([offered](GetPrint& p) {
+            QCOMPARE(p.InstText()->toPlainText(), offered);
+            p.findChild<QPushButton*>("Command2")->click();
+        }));
+        w->ActionFor(Command::Print)->trigger();
+        QCOMPARE(platform->printerDialogs, 0); // cancelled: nothing prints
+        SetActiveCodePage(CodePage::Western1252);
+    }
+
     void exportsToTheClipboard() {
         MazeWindow* w = Open();
         w->TextBox()->setPlainText("Line one,\nline two!");

@@ -110,7 +110,11 @@ MazeWindow::MazeWindow(ProgramHub& hub)
     PrintOptions options = PrintOptionsForTool(ToolMaze);
     // An empty worksheet heading is offered the instructions of the maze's spread.
     options.proposedHeading = [this](const AppState& s) {
-        return DefaultMazeInstructions(s.Catalogue, s.DocumentName, doc_.MazeSpaced, ActiveCodePage());
+        // In Polish the catalogue leaves the instructions to pictures: their real text goes in.
+        Catalogue texts = s.Catalogue;
+        for (int entry : {189, 190, 191})
+            texts[std::size_t(entry)] = EntryCaption(s, entry).toStdString();
+        return DefaultMazeInstructions(texts, s.DocumentName, doc_.MazeSpaced, ActiveCodePage());
     };
     printing_ = new SheetPrinting(hub, this, options, [this](PageSurface& page, bool answers, bool preview) {
         return DrawSheet(page, answers, preview);
