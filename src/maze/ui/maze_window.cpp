@@ -592,7 +592,10 @@ void MazeWindow::ShowHeadings() {
 
 void MazeWindow::ApplyToolCaptions() {
     label1_->setText(Caption(182).trimmed() + ":");
-    text1_->setToolTip(QString::fromStdString(ToolTipText(CatalogueText(State().Catalogue, 183))));
+    // In Polish a picture tooltip (the frame's) stands in for the label's text tooltip.
+    const bool polish = State().LanguageIndex == LanguagePolish;
+    label1_->setToolTip(polish ? QString()
+                               : QString::fromStdString(ToolTipText(CatalogueText(State().Catalogue, 183))));
     progressTitle_->setText(Caption(145));
     cancel_->setText(Caption(69));
     messageOk_->setText(Caption(68));
