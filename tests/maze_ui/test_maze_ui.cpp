@@ -709,6 +709,41 @@ private slots:
         QVERIFY(!again->CommandEnabled(Command::Print));
     }
 
+    void openingMazeFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("puzzle");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no maze") << "good/no_maze.txm" << false << "no_maze" << false;
+        QTest::newRow("no route") << "good/no_route.txm" << true << "no_route" << false;
+        // A maze whose cells end early is no maze: its text and options stay, untitled.
+        QTest::newRow("cut in the grid") << "broken/cut_in_grid.txm" << false << "Untitled" << true;
+    }
+    void openingMazeFiles() {
+        QFETCH(QString, file);
+        QFETCH(bool, puzzle);
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        MazeWindow* w = Open();
+        platform->openAnswers.push_back(QString::fromStdString(lexorin::test::FixturesFolder() + "/maze/") + file);
+        w->ActionFor(Command::Open)->trigger();
+        QCOMPARE(platform->messages.size(), refused ? 1 : 0);
+        QCOMPARE(w->windowTitle(), "Lexorin - Text Maze - " + name);
+        QVERIFY(w->TextBox()->toPlainText().startsWith("Hello"));
+        QCOMPARE(w->PuzzleMade(), puzzle);
+        QCOMPARE(w->PuzzleBox()->isVisible(), puzzle);
+        QCOMPARE(w->TextBox()->isVisible(), !puzzle);
+        QCOMPARE(w->CommandEnabled(Command::Print), puzzle);
+        QVERIFY(w->CommandEnabled(Command::MakePuzzle));
+        if (puzzle) {
+            // Without route entries the answer sheet shows the maze and its frame, but no line.
+            RecordingSurface page;
+            QVERIFY(w->DrawSheet(page, true, false));
+            QVERIFY(page.OpsOfKind(RecordingSurface::Kind::Line).empty());
+            QCOMPARE(page.OpsOfKind(RecordingSurface::Kind::Box).size(), std::size_t(1));
+        }
+    }
+
     void textsCarriedBetweenTools() {
         // From the Code Breaker: a 450-character text arrives cut to 400.
         QString text;
