@@ -306,7 +306,7 @@ private slots:
         // its own size and Smallest possible.
         SetOptions(w, UserSize(20, 20));
         QVERIFY(w->Building());
-        w->CancelButton()->click();
+        QTest::keyClick(w->CancelButton(), Qt::Key_Escape); // Escape is the panel's Cancel
         QVERIFY(ended.wait(5000));
         QCOMPARE(ended.at(1).at(0).toBool(), false);
         QCOMPARE(Saved(w), before);

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -395,6 +396,21 @@ void MazeWindow::ShowMessagePanel(const QString& first, const QString& second) {
 
 QPoint MazeWindow::ExportPanelPlace() const {
     return {Tw(4200), Tw(3480)};
+}
+
+void MazeWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape acts as the Cancel of the progress panel and the OK of the message panel.
+    if (event->key() == Qt::Key_Escape) {
+        if (building_) {
+            CancelBuild();
+            return;
+        }
+        if (message_->isVisible()) {
+            message_->hide();
+            return;
+        }
+    }
+    ToolWindow::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------

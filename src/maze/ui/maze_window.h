@@ -92,6 +92,7 @@ protected:
     void ShowHeadings() override;
     bool ToolbarToggleAllowed() const override { return !building_; }
     QPoint ExportPanelPlace() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct BuildSnapshot {
