@@ -408,7 +408,7 @@ private slots:
             QCOMPARE(platform->messages, message.isEmpty() ? QStringList() : QStringList{message});
             QCOMPARE(platform->beeps, message.isEmpty() ? 1 : 0);
             if (message.isEmpty())
-                QVERIFY(o.DownBox()->hasFocus());
+                QCOMPARE(o.focusWidget(), static_cast<QWidget*>(o.DownBox()));
             o.CancelButton()->click();
         });
         QCOMPARE(Saved(w), before);
@@ -438,8 +438,17 @@ private slots:
             QVERIFY(o.AcrossBox()->isEnabled());
             QCOMPARE(o.AcrossBox()->text(), QString("20"));
             QCOMPARE(o.DownBox()->text(), QString("20"));
-            o.CancelButton()->click();
+            // Enter in Across moves on to Down; Enter in Down is OK.
+            o.AcrossBox()->setText("8");
+            QTest::keyClick(o.AcrossBox(), Qt::Key_Return);
+            QVERIFY(o.isVisible());
+            QCOMPARE(o.focusWidget(), static_cast<QWidget*>(o.DownBox()));
+            o.DownBox()->setText("6");
+            QTest::keyClick(o.DownBox(), Qt::Key_Return);
+            QVERIFY(!o.isVisible());
         });
+        QCOMPARE(w->CurrentDocument().GridColumns, 8);
+        QCOMPARE(w->CurrentDocument().GridRows, 6);
     }
 
     void fillChangedAloneIsRedrawnAndUndone() {
