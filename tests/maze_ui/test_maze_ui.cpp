@@ -273,6 +273,25 @@ private slots:
         QVERIFY(w->CommandEnabled(Command::PuzzleView));
     }
 
+    void captionsFollowTheLanguage() {
+        MazeWindow* w = Open();
+        QCOMPARE(w->TextLabel()->toolTip(), QString(" Enter the text you wish to appear in the maze. "));
+        state.LanguageIndex = LanguageGerman;
+        LoadCatalogue(state.LanguageIndex, state.Catalogue);
+        w->StartLanguageTimer();
+        const auto text = [this](int entry) { return QString::fromStdString(CatalogueText(state.Catalogue, entry)); };
+        QTRY_COMPARE(w->CancelButton()->text(), text(69));
+        QCOMPARE(w->TextLabel()->text(), text(182) + ":");
+        QCOMPARE(w->AttemptsLabel()->text(), text(146) + ": 0");
+        QCOMPARE(w->windowTitle(), "Lexorin - " + text(62) + " - " + text(110));
+        // In Polish the label's tooltip is a picture tooltip of the frame, not text.
+        state.LanguageIndex = LanguagePolish;
+        LoadCatalogue(state.LanguageIndex, state.Catalogue);
+        w->StartLanguageTimer();
+        QTRY_VERIFY(w->TextLabel()->toolTip().isEmpty());
+        QCOMPARE(w->TextLabel()->text(), text(182) + ":");
+    }
+
     void cancelGivesThePreviousMazeBackWithItsSize() {
         MazeWindow* w = Open();
         w->TextBox()->setPlainText(kFox);
