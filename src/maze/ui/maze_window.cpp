@@ -34,8 +34,6 @@ constexpr int WorkWidth = 11040;
 constexpr int WorkHeight = 7200;
 // A tick of a random walk runs attempts for about this long, so the progress repaints and Cancel is seen.
 constexpr int TickMilliseconds = 8;
-// The page picture of the previews.
-constexpr double PreviewPageHeight = 17080;
 
 // Every command of the frame, in the order of its enumeration.
 std::vector<Command> AllCommands() {
@@ -120,7 +118,6 @@ MazeWindow::MazeWindow(ProgramHub& hub)
     printing_ = new SheetPrinting(hub, this, options, [this](PageSurface& page, bool answers, bool preview) {
         return DrawSheet(page, answers, preview);
     });
-    printing_->SetCopyBoxHeight(PreviewPageHeight);
 }
 
 MazeWindow::~MazeWindow() = default;
