@@ -162,6 +162,8 @@ protected:
     virtual CarriedContent TakeContent() { return {}; }
     /// Empties the entry area, the puzzle and the tool's document fields.
     virtual void ClearDocument() = 0;
+    /// What New sets beyond an empty document (a tool whose New differs from its set-up).
+    virtual void NewDocumentDefaults() {}
     /// The bytes of the tool's own format.
     virtual std::string WriteDocumentBytes() const = 0;
     /// Reads a file's bytes (own format or an import by `ext3`, its last three letters) into the

@@ -104,6 +104,7 @@ void ToolWindow::NewDocument() {
     AppState& s = State();
     s.LoadingText = true;
     ClearDocument();
+    NewDocumentDefaults();
     s.LoadingText = false;
     s.InstructionsHeading.clear();
     s.AnswersHeading.clear();
