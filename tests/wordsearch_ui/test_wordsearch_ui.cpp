@@ -10,6 +10,9 @@
 #include "printui/print_dialogs.h"
 #include "printui/printing.h"
 #include "shell/app_state.h"
+#include "shell/settings.h"
+#include "shell/ui/front_page.h"
+#include "shell/ui/program_shell.h"
 #include "test_support.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
@@ -720,6 +723,32 @@ private slots:
         std::string again;
         QVERIFY(!ReadFileBytes(second.toStdString(), again));
         QCOMPARE(again, saved);
+    }
+
+    void mainMenuOpensTheWordsearchMaker() {
+        QTemporaryDir config;
+        qputenv("LEXORIN_CONFIG_DIR", config.path().toUtf8());
+        qputenv("HOME", config.path().toUtf8());
+        // English, the tip box dismissed.
+        WriteFileAtomic(SettingsFolder() + "winlxx.dat",
+                        " 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        AppState shellState;
+        {
+            ProgramShell shell(shellState, *platform, QCoreApplication::applicationDirPath().toStdString(), 10);
+            shell.Hub().quit = [] {};
+            shell.Start();
+            QTRY_VERIFY(shell.MainMenu() && shell.MainMenu()->isVisible());
+            auto* button = shell.MainMenu()->findChild<QPushButton*>("ComOption(1)");
+            QTRY_COMPARE(button->text(), QString("WordSearch Maker"));
+            button->click();
+            auto* w = qobject_cast<WordsearchWindow*>(shell.Hub().ActiveWindow());
+            QVERIFY(w);
+            QTRY_COMPARE(w->windowTitle(), QString("Lexorin - WordSearch Maker - Untitled"));
+            QVERIFY(w->FrenchBox(0)->isVisible());
+            shellState.SwitchingTools = true;
+            delete w;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void wordsAndCluesGoToTheCrosswordAndBack() {

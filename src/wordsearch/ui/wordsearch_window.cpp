@@ -796,6 +796,8 @@ void WordsearchWindow::MakingFinished() {
         std::string text = ShortfallMessage(generator_->FittedCount(), document_.GridColumns, document_.GridRows,
                                             [&s](int entry) { return CatalogueText(s.Catalogue, entry); });
         label6_->setText(QString::fromStdString(text));
+        // The placed words wait behind the panel; its OK fills the free cells.
+        DrawPuzzle();
         picture2_->raise();
         picture2_->show();
         command2_->setFocus();
