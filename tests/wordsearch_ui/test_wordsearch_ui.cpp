@@ -639,6 +639,16 @@ private slots:
         QVERIFY(w->PuzzleMade());
         const WordsearchDocument d = w->CurrentDocument();
         QCOMPARE(d.SortedClues[std::size_t(d.EntryToSorted[1])], std::string("where we live"));
+        // Typing in a word box drops the puzzle; Undo puts the word back and the puzzle with it.
+        w->FrenchBox(2)->setFocus();
+        QTest::keyClicks(w->FrenchBox(2), "s");
+        QCOMPARE(w->FrenchBox(2)->text(), kThirtyWords[2] + "s");
+        QVERIFY(!w->PuzzleMade());
+        QVERIFY(w->CommandEnabled(Command::Undo));
+        w->ActionFor(Command::Undo)->trigger();
+        QCOMPARE(w->FrenchBox(2)->text(), kThirtyWords[2]);
+        QVERIFY(w->PuzzleMade());
+        QVERIFY(w->CommandEnabled(Command::PuzzleView) && w->CommandEnabled(Command::Print));
         w->FrenchBox(1)->setText("ecoles");
         QVERIFY(!w->PuzzleMade());
         for (Command c : {Command::PuzzleView, Command::Print, Command::Preview, Command::Export, Command::PrintAnswers})
@@ -683,6 +693,12 @@ private slots:
         QVERIFY2(answerText.contains("Solution"), qPrintable(answerText));
         QVERIFY(!answerText.contains("Words:"));
 
+        // Copy Puzzle: a picture 450 twips a column and 390 a row, with margins.
+        w->ActionFor(Command::Export)->trigger();
+        w->ExportPanel()->findChild<QPushButton*>("ExportOK")->click();
+        const QImage picture = QGuiApplication::clipboard()->image();
+        QCOMPARE(picture.width(), (450 * 20 + 90) / 15);
+        QCOMPARE(picture.height(), (390 * 20 + 420) / 15);
         // Copy Clues: the placed words, six spaces after each.
         w->CopyList(); // nothing in the puzzle view
         platform->modalActions.clear();
