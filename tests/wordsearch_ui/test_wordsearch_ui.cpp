@@ -653,6 +653,12 @@ private slots:
         QVERIFY(!w->PuzzleMade());
         for (Command c : {Command::PuzzleView, Command::Print, Command::Preview, Command::Export, Command::PrintAnswers})
             QVERIFY(!w->CommandEnabled(c));
+        // The scroll bar moves the rows, which snap to the top within 150 twips of it.
+        w->VScroll1()->setValue(90);
+        QCOMPARE(w->ListTop(), 0);
+        w->VScroll1()->setValue(180);
+        QCOMPARE(w->ListTop(), -180);
+        w->VScroll1()->setValue(0);
         // Page Down scrolls eleven rows; Ctrl+End reaches the last row.
         QTest::keyClick(w->FrenchBox(0), Qt::Key_PageDown);
         QCOMPARE(w->VScroll1()->value(), 3960);

@@ -191,13 +191,8 @@ void WordsearchWindow::BuildList() {
     vScroll1_->setSingleStep(90);
     vScroll1_->setPageStep(1200);
     vScroll1_->setFocusPolicy(Qt::NoFocus);
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
-        // Near the top the list snaps to its first row.
-        if (value > 0 && value < 150) {
-            vScroll1_->setValue(0);
-            return;
-        }
-        picture4_->move(0, -Tw(value));
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] {
+        picture4_->move(0, Tw(ListTop()));
         UpdateLines();
     });
 
@@ -605,7 +600,9 @@ void WordsearchWindow::ShapeFileMissing() {
 }
 
 int WordsearchWindow::ListTop() const {
-    return -vScroll1_->value();
+    // Near the top the list snaps to its first row.
+    const int value = vScroll1_->value();
+    return value < 150 ? 0 : -value;
 }
 
 void WordsearchWindow::ScrollTo(int value) {
@@ -623,7 +620,7 @@ void WordsearchWindow::EnsureRowVisible(int row) {
 
 void WordsearchWindow::UpdateLines() {
     const bool shown = !textFrame_->isHidden();
-    const int value = vScroll1_->value();
+    const int value = -ListTop();
     lines_[0]->setVisible(shown && value > 0);
     lines_[1]->setVisible(shown && value > 0);
     lines_[2]->setVisible(shown && value < 10560);
