@@ -36,8 +36,6 @@ constexpr int Rows = WordsearchSlots;
 constexpr int RowTwips = 360;
 constexpr int ListTopTwips = 480;
 constexpr int FrameHeight = 7455;
-constexpr int ScrollMax = 10900;
-constexpr int PageTwips = 3960;
 constexpr int PuzzleAreaWidth = 11040;
 constexpr int PuzzleAreaHeight = 7200;
 // A tick of the making runs the generator's steps for about this long, so the progress repaints and
@@ -75,16 +73,6 @@ WordsearchFont ToDocumentFont(const FontRecord& f) {
 
 FontRecord ToStateFont(const WordsearchFont& f) {
     return {f.name, static_cast<std::int16_t>(f.size), f.bold, f.italic, f.colour};
-}
-
-QFrame* MakeLine(QWidget* parent, const char* name, int x, int y, int width) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(Tw(x), Tw(y), Tw(width), 1);
-    line->hide();
-    return line;
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name) {
@@ -153,53 +141,31 @@ void WordsearchWindow::BuildList() {
         label->setFont(font);
     }
 
-    textFrame_ = new QWidget(panel);
-    textFrame_->setObjectName("TextFrame");
-    textFrame_->setGeometry(Tw(0), Tw(ListTopTwips), Tw(9000), Tw(FrameHeight));
-    picture4_ = new QWidget(textFrame_);
-    picture4_->setObjectName("Picture4");
-    picture4_->setGeometry(0, 0, Tw(9000), Tw(18280));
-    picture4_->installEventFilter(this);
-    for (int row = 0; row < Rows; ++row) {
-        auto* number = new QLabel(QString::number(row + 1), picture4_);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        number->setGeometry(0, Tw(row * RowTwips + 30), Tw(400), Tw(300));
-        number->setStyleSheet("QLabel { color: rgb(96,96,96); }");
-        auto* word = new QLineEdit(picture4_);
-        word->setObjectName(QString("FrenchBox(%1)").arg(row));
-        word->setMaxLength(WordsearchMaxWordLength);
-        word->setGeometry(Tw(480), Tw(row * RowTwips + 30), Tw(4680), Tw(300));
-        auto* clue = new QLineEdit(picture4_);
-        clue->setObjectName(QString("EnglishBox(%1)").arg(row));
-        clue->setGeometry(Tw(5400), Tw(row * RowTwips + 30), Tw(3480), Tw(300));
-        frenchBoxes_.push_back(word);
-        englishBoxes_.push_back(clue);
-    }
-    RegisterWordBoxes(frenchBoxes_, englishBoxes_, EntryBox::WordsearchWord, EntryBox::WordsearchClue,
+    WordRowsLayout layout;
+    layout.rows = Rows;
+    layout.rowTwips = RowTwips;
+    layout.top = ListTopTwips;
+    layout.left = 0;
+    layout.width = 9000;
+    layout.height = FrameHeight;
+    layout.numberWidth = 400;
+    layout.word = {480, 4680};
+    layout.clue = {5400, 3480};
+    layout.maxWordLength = WordsearchMaxWordLength;
+    layout.scrollMax = 10900;
+    layout.pageTwips = 3960;
+    layout.snapTwips = 150;
+    layout.linesBelow = 10560;
+    layout.homeEndWithAnyModifier = true;
+    rows_ = std::make_unique<WordRows>(panel, this, layout);
+    RegisterWordBoxes(rows_->Words(), rows_->Clues(), EntryBox::WordsearchWord, EntryBox::WordsearchClue,
                       PasteColumn::WordsearchWords, PasteColumn::WordsearchClues);
     for (int row = 0; row < Rows; ++row) {
-        connect(frenchBoxes_[static_cast<std::size_t>(row)], &QLineEdit::textChanged, this,
+        connect(FrenchBox(row), &QLineEdit::textChanged, this,
                 [this, row] { WordEdited(row); });
-        connect(englishBoxes_[static_cast<std::size_t>(row)], &QLineEdit::textChanged, this,
+        connect(EnglishBox(row), &QLineEdit::textChanged, this,
                 [this, row] { ClueEdited(row); });
     }
-
-    vScroll1_ = new QScrollBar(Qt::Vertical, panel);
-    vScroll1_->setObjectName("VScroll1");
-    vScroll1_->setGeometry(Tw(9060), Tw(ListTopTwips), Tw(255), Tw(FrameHeight));
-    vScroll1_->setRange(0, ScrollMax);
-    vScroll1_->setSingleStep(90);
-    vScroll1_->setPageStep(1200);
-    vScroll1_->setFocusPolicy(Qt::NoFocus);
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this] {
-        picture4_->move(0, Tw(ListTop()));
-        UpdateLines();
-    });
-
-    lines_[0] = MakeLine(panel, "Line1", 480, ListTopTwips - 30, 4680);
-    lines_[1] = MakeLine(panel, "Line2", 5400, ListTopTwips - 30, 3480);
-    lines_[2] = MakeLine(panel, "Line3", 480, ListTopTwips + FrameHeight + 15, 4680);
-    lines_[3] = MakeLine(panel, "Line4", 5400, ListTopTwips + FrameHeight + 15, 3480);
 
     Palette()->move(Tw(9420), Tw(ListTopTwips));
 }
@@ -454,7 +420,7 @@ ToolReadResult WordsearchWindow::ReadDocumentBytes(std::string_view bytes, std::
     UpdateHiddenTextItem();
     UpdateCopyList();
     SetPuzzleCommands(puzzleMade_);
-    ScrollTo(0);
+    rows_->ScrollTo(0);
     return {result.ok, result.messageIndex, puzzleMade_};
 }
 
@@ -469,8 +435,8 @@ void WordsearchWindow::LoadBoxes() {
     const CodePage page = ActiveCodePage();
     for (int row = 0; row < Rows; ++row) {
         const auto i = static_cast<std::size_t>(row);
-        frenchBoxes_[i]->setText(QString::fromStdString(ToUtf8(document_.EntryWords[i + 1], page)));
-        englishBoxes_[i]->setText(QString::fromStdString(ToUtf8(document_.EntryClues[i + 1], page)));
+        FrenchBox(row)->setText(QString::fromStdString(ToUtf8(document_.EntryWords[i + 1], page)));
+        EnglishBox(row)->setText(QString::fromStdString(ToUtf8(document_.EntryClues[i + 1], page)));
     }
     s.LoadingText = loading;
 }
@@ -529,11 +495,10 @@ void WordsearchWindow::UpdateHiddenTextItem() {
 // Views, drawing, scrolling and keys
 
 void WordsearchWindow::ShowList(bool shown) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), textFrame_, static_cast<QWidget*>(vScroll1_)})
-        w->setVisible(shown);
+    label1_->setVisible(shown);
+    label2_->setVisible(shown);
+    rows_->SetShown(shown);
     boxArea_->setVisible(!shown && puzzleView_);
-    UpdateLines();
 }
 
 void WordsearchWindow::ShowPuzzleView(bool puzzle) {
@@ -599,74 +564,9 @@ void WordsearchWindow::ShapeFileMissing() {
     QTimer::singleShot(0, this, &WordsearchWindow::MakePuzzle);
 }
 
-int WordsearchWindow::ListTop() const {
-    // Near the top the list snaps to its first row.
-    const int value = vScroll1_->value();
-    return value < 150 ? 0 : -value;
-}
-
-void WordsearchWindow::ScrollTo(int value) {
-    vScroll1_->setValue(std::clamp(value, 0, ScrollMax));
-}
-
-void WordsearchWindow::EnsureRowVisible(int row) {
-    const int visibleBottom = FrameHeight - RowTwips;
-    const int top = ListTop();
-    if (top > -RowTwips * row + visibleBottom)
-        ScrollTo(RowTwips * row - visibleBottom);
-    else if (top < -RowTwips * row)
-        ScrollTo(RowTwips * row);
-}
-
-void WordsearchWindow::UpdateLines() {
-    const bool shown = !textFrame_->isHidden();
-    const int value = -ListTop();
-    lines_[0]->setVisible(shown && value > 0);
-    lines_[1]->setVisible(shown && value > 0);
-    lines_[2]->setVisible(shown && value < 10560);
-    lines_[3]->setVisible(shown && value < 10560);
-}
-
 bool WordsearchWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The mouse wheel over the list moves it as the scroll bar does.
-    const bool inList = watched == picture4_ || (watched->parent() == picture4_ && qobject_cast<QLineEdit*>(watched));
-    if (inList && event->type() == QEvent::Wheel) {
-        QApplication::sendEvent(vScroll1_, event);
+    if (rows_ && rows_->HandleEvent(watched, event))
         return true;
-    }
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && box->property("entryIndex").isValid()) {
-        const int index = box->property("entryIndex").toInt();
-        const bool clue = index >= Rows;
-        const int row = clue ? index - Rows : index;
-        auto focusRow = [&](int r) {
-            QLineEdit* target = clue ? EnglishBox(r) : FrenchBox(r);
-            target->setFocus();
-            EnsureRowVisible(r);
-        };
-        if (event->type() == QEvent::FocusIn)
-            EnsureRowVisible(row);
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool held = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-            if (held && key->key() == Qt::Key_Home) {
-                focusRow(0);
-                return true;
-            }
-            if (held && key->key() == Qt::Key_End) {
-                focusRow(Rows - 1);
-                return true;
-            }
-            if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
-                ScrollTo(vScroll1_->value() + (key->key() == Qt::Key_PageDown ? PageTwips : -PageTwips));
-                // The row now at the top of the list takes the focus.
-                const int top = std::min(Rows - 1, (vScroll1_->value() + RowTwips - 1) / RowTwips);
-                QLineEdit* target = clue ? EnglishBox(top) : FrenchBox(top);
-                target->setFocus();
-                return true;
-            }
-        }
-    }
     return ToolWindow::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 // options dialog, the shape editor, and printing, previews and exports through the shared printing.
 
 #include "frame/tool_window.h"
+#include "frame/word_rows.h"
 #include "text/random_source.h"
 #include "wordsearch/document.h"
 #include "wordsearch/generator.h"
@@ -54,10 +55,10 @@ public:
     void EditHiddenText();
 
     // The controls, for tests and screenshots.
-    QLineEdit* FrenchBox(int row) const { return frenchBoxes_.at(static_cast<std::size_t>(row)); }
-    QLineEdit* EnglishBox(int row) const { return englishBoxes_.at(static_cast<std::size_t>(row)); }
-    QScrollBar* VScroll1() const { return vScroll1_; }
-    QWidget* WordList() const { return textFrame_; }
+    QLineEdit* FrenchBox(int row) const { return rows_->Word(row); }
+    QLineEdit* EnglishBox(int row) const { return rows_->Clue(row); }
+    QScrollBar* VScroll1() const { return rows_->ScrollBar(); }
+    QWidget* WordList() const { return rows_->Frame(); }
     QLabel* PuzzleBox() const { return box_; }
     QFrame* CancelBox() const { return cancelBox_; }
     QLabel* ProgressLabel() const { return label4_; }
@@ -71,7 +72,7 @@ public:
     WordsqOptions* Options();
     SheetPrinting& Printing();
     /// The list's top in twips (0, or negative when scrolled down).
-    int ListTop() const;
+    int ListTop() const { return rows_->Top(); }
 
 signals:
     /// A making ended: finished (the puzzle is on screen, or the shortfall panel waits) or cancelled.
@@ -133,9 +134,6 @@ private:
     bool DrawPuzzle();
     void ShapeFileMissing();
     void ShowList(bool shown);
-    void ScrollTo(int value);
-    void EnsureRowVisible(int row);
-    void UpdateLines();
     void MakeTick();
     void MakingFinished();
     void FinishPuzzle();
@@ -158,14 +156,9 @@ private:
     /// The snapshot the options command took before a change that makes the puzzle again.
     std::optional<MakeSnapshot> pendingSnapshot_;
 
-    std::vector<QLineEdit*> frenchBoxes_;
-    std::vector<QLineEdit*> englishBoxes_;
+    std::unique_ptr<WordRows> rows_;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
-    QWidget* textFrame_ = nullptr;
-    QWidget* picture4_ = nullptr;
-    QScrollBar* vScroll1_ = nullptr;
-    std::array<QFrame*, 4> lines_{};
     QWidget* boxArea_ = nullptr;
     QLabel* box_ = nullptr;
     QFrame* cancelBox_ = nullptr;
