@@ -29,6 +29,16 @@ QFrame* MakeLine(QWidget* parent, const char* name, int x, int y, int width) {
 
 WordRows::WordRows(QWidget* panel, QObject* filter, const WordRowsLayout& layout) : layout_(layout) {
     const WordRowsLayout& l = layout_;
+    for (int i = 0; i < 2; ++i) {
+        const WordRowsLayout::Column& column = i == 0 ? l.wordTitle : l.clueTitle;
+        auto* title = new QLabel(panel);
+        title->setObjectName(i == 0 ? "Label1" : "Label2");
+        title->setGeometry(Tw(column.x), Tw(150), Tw(column.width), Tw(300));
+        QFont font = title->font();
+        font.setBold(true);
+        title->setFont(font);
+        titles_[static_cast<std::size_t>(i)] = title;
+    }
     frame_ = new QWidget(panel);
     frame_->setObjectName("TextFrame");
     frame_->setGeometry(Tw(l.left), Tw(l.top), Tw(l.width), Tw(l.height));
@@ -74,6 +84,8 @@ WordRows::WordRows(QWidget* panel, QObject* filter, const WordRowsLayout& layout
 }
 
 void WordRows::SetShown(bool shown) {
+    for (QLabel* title : titles_)
+        title->setVisible(shown);
     frame_->setVisible(shown);
     scroll_->setVisible(shown);
     UpdateLines();

@@ -11,6 +11,7 @@
 
 class QEvent;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QObject;
 class QScrollBar;
@@ -32,6 +33,8 @@ struct WordRowsLayout {
     int numberWidth = 360;
     Column word;
     Column clue;
+    Column wordTitle; ///< the column titles Label1 and Label2, on the panel above the frame
+    Column clueTitle;
     int maxWordLength = 20;
     int scrollMax = 0;    ///< the scroll bar's largest value
     int pageTwips = 3600; ///< Page Up and Page Down
@@ -51,9 +54,11 @@ public:
     const std::vector<QLineEdit*>& Words() const { return words_; }
     const std::vector<QLineEdit*>& Clues() const { return clues_; }
     QWidget* Frame() const { return frame_; }
+    QLabel* WordTitle() const { return titles_[0]; }
+    QLabel* ClueTitle() const { return titles_[1]; }
     QScrollBar* ScrollBar() const { return scroll_; }
 
-    /// Shows or hides the frame, the scroll bar and the lines.
+    /// Shows or hides the titles, the frame, the scroll bar and the lines.
     void SetShown(bool shown);
     /// The rows' top in twips (0, or negative when scrolled down).
     int Top() const;
@@ -74,6 +79,7 @@ private:
     QWidget* picture_ = nullptr;
     QScrollBar* scroll_ = nullptr;
     std::array<QFrame*, 4> lines_{};
+    std::array<QLabel*, 2> titles_{};
 };
 
 } // namespace lexorin

@@ -67,17 +67,6 @@ struct CrossUndo {
     std::int32_t fillColour = 0;
 };
 
-QFrame* MakePanel(QWidget* parent, const char* name) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setAutoFillBackground(true);
-    panel->setStyleSheet(QString("QFrame#%1 { background: rgb(212,208,200); }").arg(name));
-    panel->hide();
-    return panel;
-}
 
 } // namespace
 
@@ -141,18 +130,6 @@ CrosswordWindow::~CrosswordWindow() {
 
 void CrosswordWindow::BuildList() {
     QWidget* panel = Panel();
-    label1_ = new QLabel(panel);
-    label1_->setObjectName("Label1");
-    label1_->setGeometry(Tw(360), Tw(150), Tw(2640), Tw(300));
-    label2_ = new QLabel(panel);
-    label2_->setObjectName("Label2");
-    label2_->setGeometry(Tw(3360), Tw(150), Tw(5280), Tw(300));
-    for (QLabel* label : {label1_, label2_}) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-
     WordRowsLayout layout;
     layout.rows = Rows;
     layout.rowTwips = RowTwips;
@@ -163,11 +140,15 @@ void CrosswordWindow::BuildList() {
     layout.numberWidth = 360;
     layout.word = {480, 2640};
     layout.clue = {3120, 5520};
+    layout.wordTitle = {360, 2640};
+    layout.clueTitle = {3360, 5280};
     layout.maxWordLength = CrosswordMaxWordLength;
     layout.scrollMax = Rows * RowTwips - FrameHeight; // 7080
     layout.pageTwips = 3600;                          // Page Up and Page Down move ten rows
     layout.linesBelow = layout.scrollMax;
     rows_ = std::make_unique<WordRows>(panel, this, layout);
+    label1_ = rows_->WordTitle();
+    label2_ = rows_->ClueTitle();
     RegisterWordBoxes(rows_->Words(), rows_->Clues(), EntryBox::CrosswordWord, EntryBox::CrosswordClue,
                       PasteColumn::CrosswordWords, PasteColumn::CrosswordClues);
     for (int row = 0; row < Rows; ++row) {
@@ -189,7 +170,7 @@ void CrosswordWindow::BuildPanels() {
     box_ = new QLabel(boxArea_);
     box_->setObjectName("Box");
 
-    cancelBox_ = MakePanel(panel, "CancelBox");
+    cancelBox_ = MakeRaisedPanel(panel, "CancelBox");
     cancelBox_->setGeometry(Tw((PuzzleAreaWidth - 4200) / 2), Tw(2880), Tw(4200), Tw(2280));
     label3_ = new QLabel(cancelBox_);
     label3_->setObjectName("Label3");
@@ -209,7 +190,7 @@ void CrosswordWindow::BuildPanels() {
     command1_->setGeometry(Tw(1500), Tw(1560), Tw(1215), Tw(420));
     connect(command1_, &QPushButton::clicked, this, &CrosswordWindow::CancelMaking);
 
-    picture2_ = MakePanel(panel, "Picture2");
+    picture2_ = MakeRaisedPanel(panel, "Picture2");
     // Under the crossword: a 20-row layout, centred in the puzzle area, ends above it.
     picture2_->setGeometry(Tw((PuzzleAreaWidth - 6600) / 2), Tw(8940 - 1380 - 60), Tw(6600), Tw(1380));
     label6_ = new QLabel(picture2_);
@@ -446,8 +427,6 @@ bool CrosswordWindow::PuzzleViewShown() const {
 }
 
 void CrosswordWindow::ShowList(bool shown) {
-    label1_->setVisible(shown);
-    label2_->setVisible(shown);
     rows_->SetShown(shown);
     boxArea_->setVisible(!shown && puzzleView_);
 }

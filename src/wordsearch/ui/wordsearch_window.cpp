@@ -75,17 +75,6 @@ FontRecord ToStateFont(const WordsearchFont& f) {
     return {f.name, static_cast<std::int16_t>(f.size), f.bold, f.italic, f.colour};
 }
 
-QFrame* MakePanel(QWidget* parent, const char* name) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setAutoFillBackground(true);
-    panel->setStyleSheet(QString("QFrame#%1 { background: rgb(212,208,200); }").arg(name));
-    panel->hide();
-    return panel;
-}
 
 bool AnyText(const std::array<std::string, WordsearchSlots + 1>& entries) {
     return std::any_of(entries.begin() + 1, entries.end(), [](const std::string& s) { return !s.empty(); });
@@ -129,18 +118,6 @@ WordsearchWindow::~WordsearchWindow() {
 
 void WordsearchWindow::BuildList() {
     QWidget* panel = Panel();
-    label1_ = new QLabel(panel);
-    label1_->setObjectName("Label1");
-    label1_->setGeometry(Tw(480), Tw(150), Tw(2640), Tw(300));
-    label2_ = new QLabel(panel);
-    label2_->setObjectName("Label2");
-    label2_->setGeometry(Tw(5400), Tw(150), Tw(3600), Tw(300));
-    for (QLabel* label : {label1_, label2_}) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-
     WordRowsLayout layout;
     layout.rows = Rows;
     layout.rowTwips = RowTwips;
@@ -151,6 +128,8 @@ void WordsearchWindow::BuildList() {
     layout.numberWidth = 400;
     layout.word = {480, 4680};
     layout.clue = {5400, 3480};
+    layout.wordTitle = {480, 2640};
+    layout.clueTitle = {5400, 3600};
     layout.maxWordLength = WordsearchMaxWordLength;
     layout.scrollMax = 10900;
     layout.pageTwips = 3960;
@@ -158,6 +137,8 @@ void WordsearchWindow::BuildList() {
     layout.linesBelow = 10560;
     layout.homeEndWithAnyModifier = true;
     rows_ = std::make_unique<WordRows>(panel, this, layout);
+    label1_ = rows_->WordTitle();
+    label2_ = rows_->ClueTitle();
     RegisterWordBoxes(rows_->Words(), rows_->Clues(), EntryBox::WordsearchWord, EntryBox::WordsearchClue,
                       PasteColumn::WordsearchWords, PasteColumn::WordsearchClues);
     for (int row = 0; row < Rows; ++row) {
@@ -179,7 +160,7 @@ void WordsearchWindow::BuildPanels() {
     box_ = new QLabel(boxArea_);
     box_->setObjectName("Box");
 
-    cancelBox_ = MakePanel(panel, "CancelBox");
+    cancelBox_ = MakeRaisedPanel(panel, "CancelBox");
     cancelBox_->setGeometry(Tw((11400 - 4200) / 2), Tw(2880), Tw(4200), Tw(1920));
     label3_ = new QLabel(cancelBox_);
     label3_->setObjectName("Label3");
@@ -197,7 +178,7 @@ void WordsearchWindow::BuildPanels() {
     command1_->setGeometry(Tw(1500), Tw(1200), Tw(1215), Tw(420));
     connect(command1_, &QPushButton::clicked, this, &WordsearchWindow::CancelMaking);
 
-    picture2_ = MakePanel(panel, "Picture2");
+    picture2_ = MakeRaisedPanel(panel, "Picture2");
     picture2_->setGeometry(Tw((11400 - 6600) / 2), Tw(8940 - 1380 - 60), Tw(6600), Tw(1380));
     label6_ = new QLabel(picture2_);
     label6_->setObjectName("Label6");
@@ -495,8 +476,6 @@ void WordsearchWindow::UpdateHiddenTextItem() {
 // Views, drawing, scrolling and keys
 
 void WordsearchWindow::ShowList(bool shown) {
-    label1_->setVisible(shown);
-    label2_->setVisible(shown);
     rows_->SetShown(shown);
     boxArea_->setVisible(!shown && puzzleView_);
 }
