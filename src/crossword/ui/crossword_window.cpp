@@ -41,14 +41,6 @@ constexpr int PuzzleAreaHeight = 7500;
 // A tick of the making runs attempts for about this long, so the progress repaints and Cancel is seen.
 constexpr int TickMilliseconds = 8;
 
-const Command kAllCommands[] = {
-    Command::New,        Command::Open,         Command::Save,       Command::SaveAs,  Command::Preview,
-    Command::Print,      Command::PrintAnswers, Command::MainMenu,   Command::Exit,    Command::Undo,
-    Command::MakePuzzle, Command::Cut,          Command::Copy,       Command::Paste,   Command::CopyList,
-    Command::Export,     Command::EntryView,    Command::PuzzleView, Command::Options, Command::Headings,
-    Command::Palette,    Command::Language,     Command::Toolbar,
-};
-
 ToolTraits CrosswordTraits() {
     ToolTraits t;
     t.tool = ToolCrossword;
@@ -498,8 +490,7 @@ void CrosswordWindow::MakePuzzle() {
     snapshot.puzzleViewShown = puzzleView_;
     snapshot.document = document_;
     snapshot.puzzleFont = s.PuzzleFont;
-    for (Command c : kAllCommands)
-        snapshot.enabled[c] = CommandEnabled(c);
+    snapshot.enabled = CommandEnabling();
     snapshot.selectEnabled = mnuSelect_ && mnuSelect_->isEnabled();
     makeSnapshot_ = std::move(snapshot);
 
@@ -511,9 +502,7 @@ void CrosswordWindow::MakePuzzle() {
     boxArea_->hide();
     box_->clear();
     // Only the window's own Exit and the toolbar stay available while the attempts run.
-    for (Command c : kAllCommands)
-        if (c != Command::Exit && c != Command::Toolbar)
-            SetCommandEnabled(c, false);
+    DisableCommandsForMaking();
     if (mnuSelect_)
         mnuSelect_->setEnabled(false);
 
@@ -566,8 +555,7 @@ void CrosswordWindow::RestoreMakeSnapshot() {
     puzzleExists_ = snapshot.puzzleExists;
     State().PuzzleFont = snapshot.puzzleFont;
     ShowPuzzleView(puzzleExists_ && snapshot.puzzleViewShown);
-    for (const auto& [command, enabled] : snapshot.enabled)
-        SetCommandEnabled(command, enabled);
+    RestoreCommandEnabling(snapshot.enabled);
     if (mnuSelect_)
         mnuSelect_->setEnabled(snapshot.selectEnabled);
 }
@@ -580,8 +568,7 @@ void CrosswordWindow::FinishMaking() {
     label5_->setText(QString::fromStdString(generator_.WordsFittedText(s.Catalogue)));
     const MakeSnapshot snapshot = std::move(*makeSnapshot_);
     makeSnapshot_.reset();
-    for (const auto& [command, enabled] : snapshot.enabled)
-        SetCommandEnabled(command, enabled);
+    RestoreCommandEnabling(snapshot.enabled);
 
     const CrosswordLayout& layout = generator_.Result();
     const int fitted = layout.FittedCount;

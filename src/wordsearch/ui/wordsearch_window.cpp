@@ -42,14 +42,6 @@ constexpr int PuzzleAreaHeight = 7200;
 // Cancel is seen between ticks.
 constexpr int TickMilliseconds = 8;
 
-const Command kAllCommands[] = {
-    Command::New,        Command::Open,         Command::Save,       Command::SaveAs,  Command::Preview,
-    Command::Print,      Command::PrintAnswers, Command::MainMenu,   Command::Exit,    Command::Undo,
-    Command::MakePuzzle, Command::Cut,          Command::Copy,       Command::Paste,   Command::CopyList,
-    Command::Export,     Command::EntryView,    Command::PuzzleView, Command::Options, Command::Headings,
-    Command::Palette,    Command::Language,     Command::Toolbar,
-};
-
 ToolTraits WordsearchTraits() {
     ToolTraits t;
     t.tool = ToolWordsearch;
@@ -429,6 +421,8 @@ void WordsearchWindow::WordEdited(int row) {
     if (State().LoadingText)
         return;
     document_.EntryWords[static_cast<std::size_t>(row + 1)] = BoxBytes(row);
+    // A make that the options asked for would otherwise give back the words as they were.
+    pendingSnapshot_.reset();
     DropPuzzle();
     UpdateCopyList();
 }
@@ -558,8 +552,7 @@ WordsearchWindow::MakeSnapshot WordsearchWindow::Snapshot() const {
     snapshot.puzzleMade = puzzleMade_;
     snapshot.puzzleView = puzzleView_;
     snapshot.puzzleFont = State().PuzzleFont;
-    for (Command c : kAllCommands)
-        snapshot.enabled[c] = CommandEnabled(c);
+    snapshot.enabled = CommandEnabling();
     snapshot.textShown = mnuText_->isVisible();
     return snapshot;
 }
@@ -581,9 +574,7 @@ void WordsearchWindow::MakePuzzle() {
     boxArea_->hide();
     box_->clear();
     // Only the window's own Exit and the toolbar stay available while the steps run.
-    for (Command c : kAllCommands)
-        if (c != Command::Exit && c != Command::Toolbar)
-            SetCommandEnabled(c, false);
+    DisableCommandsForMaking();
     mnuShape_->setEnabled(false);
     mnuText_->setEnabled(false);
 
@@ -639,8 +630,7 @@ void WordsearchWindow::RestoreMakeSnapshot() {
     State().PuzzleFont = snapshot.puzzleFont;
     KeepRunLongOptions();
     ShowPuzzleView(puzzleMade_ && (snapshot.puzzleView || snapshot.enabled.at(Command::EntryView)));
-    for (const auto& [command, enabled] : snapshot.enabled)
-        SetCommandEnabled(command, enabled);
+    RestoreCommandEnabling(snapshot.enabled);
     mnuShape_->setEnabled(true);
     mnuText_->setEnabled(true);
     mnuText_->setVisible(snapshot.textShown);
@@ -780,11 +770,12 @@ void WordsearchWindow::ShowOptions() {
     if (s.LayoutOptionsChanged) {
         document_.HiddenText.clear();
         s.LayoutOptionsChanged = false;
+        // The next make, at once or from the words view, is cancelled back to the puzzle before.
+        pendingSnapshot_ = before;
         if (!puzzleView_) {
             DropPuzzle();
             UpdateHiddenTextItem();
         } else {
-            pendingSnapshot_ = before;
             MakePuzzle();
         }
         return;
@@ -851,11 +842,11 @@ void WordsearchWindow::EditHiddenText() {
         document_.FillMode = 0;
     }
     UpdateHiddenTextItem();
-    if (puzzleView_) {
-        generator_ = std::make_unique<WordsearchGenerator>(document_, random_, shapes_);
-        generator_->ApplyFill();
+    // The free cells take the new fill at once, in either view.
+    generator_ = std::make_unique<WordsearchGenerator>(document_, random_, shapes_);
+    generator_->ApplyFill();
+    if (puzzleView_)
         DrawPuzzle();
-    }
     KeepRunLongOptions();
 }
 
