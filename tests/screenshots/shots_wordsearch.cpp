@@ -4,6 +4,7 @@
 #include "shots.h"
 
 #include "crossword/ui/grid_window.h"
+#include "printui/preview_screen.h"
 #include "printui/print_dialogs.h"
 #include "wordsearch/shapes.h"
 #include "wordsearch/ui/wordsearch_window.h"
@@ -54,6 +55,14 @@ const bool registered = Register("wordsearch", [](Shots& s) {
     if (!Make(s, w))
         return;
     s.Save(w, "wordsearch_puzzle");
+    s.platform.modalActions.push_back([&s](QDialog& d) {
+        auto& preview = dynamic_cast<PreviewScreen&>(d);
+        preview.show();
+        if (s.WaitFor([&] { return preview.Ready(); }, "the preview"))
+            s.Save(&preview, "wordsearch_preview");
+        preview.close();
+    });
+    w->ActionFor(Command::Preview)->trigger();
 
     // The options dialog as it opens, then an octagon of 14 with a hidden text.
     s.SaveModal("wordsearch_options", [](QDialog& d) {

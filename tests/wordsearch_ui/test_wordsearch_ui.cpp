@@ -653,6 +653,17 @@ private slots:
         QVERIFY(!w->PuzzleMade());
         for (Command c : {Command::PuzzleView, Command::Print, Command::Preview, Command::Export, Command::PrintAnswers})
             QVERIFY(!w->CommandEnabled(c));
+        // Word boxes take letters only; Enter moves to the next box, in either column.
+        w->FrenchBox(7)->setFocus();
+        QTest::keyClicks(w->FrenchBox(7), "a1-b\"c");
+        QCOMPARE(w->FrenchBox(7)->text(), QString("abc"));
+        QTest::keyClick(w->FrenchBox(7), Qt::Key_Return);
+        QVERIFY(w->FrenchBox(8)->hasFocus());
+        w->EnglishBox(7)->setFocus();
+        QTest::keyClicks(w->EnglishBox(7), "a \"1\"");
+        QCOMPARE(w->EnglishBox(7)->text(), QString("a 1"));
+        QTest::keyClick(w->EnglishBox(7), Qt::Key_Return);
+        QVERIFY(w->EnglishBox(8)->hasFocus());
         // The scroll bar moves the rows, which snap to the top within 150 twips of it.
         w->VScroll1()->setValue(90);
         QCOMPARE(w->ListTop(), 0);
