@@ -87,6 +87,23 @@ const bool registered = Register("wordsearch", [](Shots& s) {
     s.WaitFor([&] { return !ended.isEmpty() && !w->Making(); }, "the octagon");
     s.Save(w, "wordsearch_shaped_puzzle");
 
+    // The other built-in shapes with their borders.
+    for (const auto& [shape, name] : {std::pair{ShapeHexagon, "wordsearch_hexagon"}, {ShapeCircle, "wordsearch_circle"},
+                                      {ShapeDiamond, "wordsearch_diamond"}}) {
+        s.platform.modalActions.push_back([shape = shape](QDialog& d) {
+            auto& o = dynamic_cast<WordsqOptions&>(d);
+            o.RandomFill()->click();
+            o.ShapeOption(shape)->click();
+            o.Across()->setText("16");
+            o.Down()->setText("16");
+            o.OkButton()->click();
+        });
+        ended.clear();
+        w->ActionFor(Command::Options)->trigger();
+        s.WaitFor([&] { return !ended.isEmpty() && !w->Making(); }, name);
+        s.Save(w, name);
+    }
+
     // The shape editor with a heart-like shape drawn.
     s.platform.modalActions.push_back([&s](QDialog& d) {
         auto& g = dynamic_cast<GridWindow&>(d);
