@@ -657,8 +657,10 @@ void WordsearchWindow::MakingFinished() {
         Hub().platform.ShowMessage(this, Caption(251));
     }
     if (generator_->Shortfall()) {
-        std::string text = ShortfallMessage(generator_->FittedCount(), document_.GridColumns, document_.GridRows,
-                                            [&s](int entry) { return CatalogueText(s.Catalogue, entry); });
+        // In Polish the real Polish text stands where the catalogue leaves a picture.
+        const std::string text =
+            ShortfallMessage(generator_->FittedCount(), document_.GridColumns, document_.GridRows,
+                             [this](int entry) { return Caption(entry).trimmed().toStdString(); });
         label6_->setText(QString::fromStdString(text));
         // The placed words wait behind the panel; its OK fills the free cells.
         DrawPuzzle();
