@@ -95,6 +95,11 @@ public:
     /// Enables or disables a command's menu item and toolbar button together.
     void SetCommandEnabled(Command command, bool enabled);
     bool CommandEnabled(Command command) const;
+    /// The enabling of every command, to put back later (a cancelled making).
+    std::map<Command, bool> CommandEnabling() const;
+    void RestoreCommandEnabling(const std::map<Command, bool>& enabling);
+    /// Disables every command but Exit and Toolbar (while a puzzle is being made).
+    void DisableCommandsForMaking();
     QAction* ActionFor(Command command) const;
     ToolButton* Button(int index) const;
 
