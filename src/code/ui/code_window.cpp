@@ -385,10 +385,11 @@ void CodeWindow::KeyBoxClicked(int index, bool doubleClick) {
         TakeUndoSnapshot();
         ClearFirstEditPending();
     }
+    // The second press of a double-click has already put the clicked letter back: the double-click
+    // flips it again with every other letter shown, so the whole selection inverts.
+    ToggleGiven(document_, index + 1);
     if (doubleClick)
         ToggleOtherShownLetters(document_, index + 1);
-    else
-        ToggleGiven(document_, index + 1);
     SetCommandEnabled(Command::Undo, true);
     DrawKeyBox();
 }
