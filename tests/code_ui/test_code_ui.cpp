@@ -270,6 +270,15 @@ private slots:
         QVERIFY(!w->CommandEnabled(Command::PuzzleView));
         QVERIFY(!w->CommandEnabled(Command::Print));
         QVERIFY(!w->CurrentDocument().PuzzleMade);
+        // Undo takes the typing back, and the code with it.
+        QVERIFY(w->CommandEnabled(Command::Undo));
+        w->ActionFor(Command::Undo)->trigger();
+        QCOMPARE(w->TextBox()->toPlainText(), kFrench);
+        QVERIFY(w->CurrentDocument().PuzzleMade);
+        QVERIFY(w->CommandEnabled(Command::PuzzleView));
+        QVERIFY(w->CommandEnabled(Command::Print));
+        w->ActionFor(Command::PuzzleView)->trigger();
+        QCOMPARE(w->PuzzleBox()->toPlainText(), coded);
     }
 
     void consonantsOnlyLeaveVowelsToBeClicked() {
