@@ -91,7 +91,8 @@ void CodeWindow::BuildViews() {
     label1_ = new QLabel(panel);
     label1_->setObjectName("Label1");
     label1_->setFont(bold);
-    label1_->setGeometry(Tw(240), Tw(TextTop), Tw(TextLeft - 360), Tw(300));
+    label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label1_->setGeometry(Tw(120), Tw(TextTop), Tw(TextLeft - 240), Tw(300));
     RegisterTextLabel(label1_);
 
     text1_ = new QPlainTextEdit(panel);
