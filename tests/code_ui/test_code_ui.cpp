@@ -338,6 +338,23 @@ private slots:
         QVERIFY(!w->CommandEnabled(Command::Undo));
     }
 
+    void polishSamplesStandAsPictures() {
+        state.LanguageIndex = LanguagePolish;
+        LoadCatalogue(LanguagePolish, state.Catalogue);
+        CodeWindow* w = Coded("Ala ma kota.");
+        RunOptions(w, [](CodeOptions& o) {
+            o.WhatOption(1)->click();
+            QVERIFY(o.SampleLabel()->text().isEmpty());
+            QVERIFY(o.SamplePicture()->isVisible());
+            QVERIFY(!o.SamplePicture()->text().isEmpty());
+            o.WhatOption(2)->click();
+            QCOMPARE(o.SampleLabel()->text(), QString("Dwgyrcam"));
+            QVERIFY(!o.SamplePicture()->isVisible());
+            o.CancelButton()->click();
+        });
+        QCOMPARE(w->CurrentDocument().CodeWhat, CodeAllLetters);
+    }
+
     void moveLettersBoxAndShift() {
         CodeWindow* w = Coded("Zebra, xylophone.");
         RunOptions(w, [this](CodeOptions& o) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 namespace lexorin {
@@ -41,6 +42,8 @@ CodeOptions::CodeOptions(AppState& state, Platform& platform, QWidget* parent)
     option4_ = Place<QRadioButton>(frame4_, "Option4", 180, 750, 1860, 330);
     moveLetterText_ = Place<QLineEdit>(frame4_, "MoveLetterText", 2100, 735, 480, 360);
     moveLetterText_->setMaxLength(2);
+    // A paste holds to the same rule as typing: digits only.
+    moveLetterText_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), moveLetterText_));
     moveLetterText_->setAlignment(Qt::AlignCenter);
     moveLetterText_->setContextMenuPolicy(Qt::NoContextMenu);
     moveLetterText_->setAcceptDrops(false);
