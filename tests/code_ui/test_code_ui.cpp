@@ -17,6 +17,7 @@
 #include "shell/ui/front_page.h"
 #include "shell/ui/program_shell.h"
 #include "test_support.h"
+#include "window_test_helpers.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
 #include "text/fields.h"
@@ -38,30 +39,15 @@
 #include <QTest>
 
 using namespace lexorin;
+using lexorin::test::PrintToPdf;
 using lexorin::test::ScriptedPlatform;
+using lexorin::test::WhenReady;
 
 namespace {
 
 const QString kFrench = QString::fromUtf8("Le château de ma grand-mère est près de la forêt, à côté du lac.\n"
                                           "Chaque été, nous y passons des journées très agréables!");
 const QString kPolish = QString::fromUtf8("Mała pszczoła leży na łące, a żaba śpi w trzcinie. Gęś też.");
-
-std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
-    return [path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    };
-}
-
-template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
-    return [then](QDialog& d) {
-        auto& dialog = dynamic_cast<Dialog&>(d);
-        dialog.show();
-        QTRY_VERIFY(dialog.Ready());
-        then(dialog);
-    };
-}
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
@@ -116,16 +102,7 @@ class TestCodeUi : public QObject {
         return window;
     }
 
-    // Types through the window's key handling, one character at a time (QTest refuses non-Latin-1 text).
-    static void Type(QWidget* box, const QString& text) {
-        box->setFocus();
-        for (QChar c : text) {
-            if (c == '\n')
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Return, QString("\r"), Qt::NoModifier);
-            else
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+    static void Type(QWidget* box, const QString& text) { lexorin::test::TypeKeys(box, text); }
 
     // Opens the window with `text` typed and the code made.
     CodeWindow* Coded(const QString& text) {

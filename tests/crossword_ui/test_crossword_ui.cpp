@@ -17,6 +17,7 @@
 #include "shell/ui/front_page.h"
 #include "shell/ui/program_shell.h"
 #include "test_support.h"
+#include "window_test_helpers.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
 #include "text/fields.h"
@@ -46,7 +47,9 @@
 #include <QWheelEvent>
 
 using namespace lexorin;
+using lexorin::test::PrintToPdf;
 using lexorin::test::ScriptedPlatform;
+using lexorin::test::WhenReady;
 
 namespace {
 
@@ -67,23 +70,6 @@ const QList<Entry> kPolishWords = {
     {"mąka", "Do chleba"},        {"słoń", "Duże zwierzę"},    {"żaba", "Skacze"},        {"kolano", "Część nogi"},
     {"okno", "Patrzymy przez"},   {"kawa", "Pijemy rano"},
 };
-
-std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
-    return [path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    };
-}
-
-template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
-    return [then](QDialog& d) {
-        auto& dialog = dynamic_cast<Dialog&>(d);
-        dialog.show();
-        QTRY_VERIFY(dialog.Ready());
-        then(dialog);
-    };
-}
 
 // A small tool window that records what it was handed, standing in for the other word-list tools.
 class Receiver : public ToolWindow {
