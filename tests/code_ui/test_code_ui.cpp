@@ -294,6 +294,15 @@ private slots:
         QVERIFY(Given(w).isEmpty());
         QCOMPARE(w->RealLetter(4)->styleSheet(), plainStyle);
         QVERIFY(w->PuzzleBox()->toPlainText().contains(QString::fromUtf8("é")));
+        // The keyboard picks too: the arrows move along the key box, Space gives the letter away.
+        w->CluesBox()->setFocus();
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(w->CluesBox(), Qt::Key_Right);
+        QTest::keyClick(w->CluesBox(), Qt::Key_Left);
+        QTest::keyClick(w->CluesBox(), Qt::Key_Space);
+        QCOMPARE(Given(w), QStringList{"I"});
+        QTest::keyClick(w->CluesBox(), Qt::Key_Space);
+        QVERIFY(Given(w).isEmpty());
 
         // The case option redraws the puzzle at once, and Undo puts it back.
         const QString before = w->PuzzleBox()->toPlainText();

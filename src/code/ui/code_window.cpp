@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -141,6 +142,9 @@ void CodeWindow::BuildViews() {
         codeLetterBox_[static_cast<std::size_t>(i)] = code;
         realLetter_[static_cast<std::size_t>(i)] = real;
     }
+    // From the keyboard: Tab reaches the key box, the arrows move along it and Space picks a letter.
+    cluesBox_->setFocusPolicy(Qt::TabFocus);
+    cluesBox_->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(cluesBox_)})
         w->hide();
 
@@ -374,8 +378,10 @@ void CodeWindow::DrawKeyBox() {
         QLabel* real = realLetter_[static_cast<std::size_t>(p - 1)];
         real->setText(QString::fromStdString(KeyCaption(d, p)));
         const bool given = d.Given[static_cast<std::size_t>(p - 1)];
-        real->setStyleSheet(QString("QLabel { background: %1; color: %2; border: 1px solid black; }")
-                                .arg(given ? highlight : QString("white"), given ? QString("white") : colour));
+        const bool current = cluesBox_->hasFocus() && p - 1 == keyCursor_;
+        real->setStyleSheet(QString("QLabel { background: %1; color: %2; border: %3; }")
+                                .arg(given ? highlight : QString("white"), given ? QString("white") : colour,
+                                     current ? QString("2px dotted black") : QString("1px solid black")));
     }
 }
 
@@ -396,6 +402,28 @@ void CodeWindow::KeyBoxClicked(int index, bool doubleClick) {
 }
 
 bool CodeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cluesBox_) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            DrawKeyBox();
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const int moved = key == Qt::Key_Left ? keyCursor_ - 1
+                              : key == Qt::Key_Right ? keyCursor_ + 1
+                              : key == Qt::Key_Home  ? 0
+                              : key == Qt::Key_End   ? 25
+                                                     : -1;
+            if (moved >= 0 && moved <= 25) {
+                keyCursor_ = moved;
+                DrawKeyBox();
+                return true;
+            }
+            if (key == Qt::Key_Space) {
+                KeyBoxClicked(keyCursor_, false);
+                return true;
+            }
+        }
+        return false;
+    }
     const QVariant key = watched->property("keyIndex");
     if (key.isValid() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         // A double-click arrives as a press (the click) followed by a double-click event.

@@ -94,6 +94,7 @@ private:
     QFrame* cluesBox_ = nullptr;
     std::array<QLabel*, 26> codeLetterBox_{};
     std::array<QLabel*, 26> realLetter_{};
+    int keyCursor_ = 0; ///< the key box's letter under the keyboard's cursor
     std::unique_ptr<CodeOptions> options_;
     SheetPrinting* printing_ = nullptr;
 };
