@@ -306,7 +306,9 @@ private slots:
 
         // The case option redraws the puzzle at once, and Undo puts it back.
         const QString before = w->PuzzleBox()->toPlainText();
+        platform->fontAnswers.push_back(FontRecord{"Courier New", 14, true, false, 0});
         RunOptions(w, [](CodeOptions& o) {
+            o.FontButton()->click();
             o.CaseOption(1)->click();
             QCOMPARE(o.SampleLabel()->text(), QString("ERAQLWE"));
             o.OkButton()->click();
@@ -317,9 +319,12 @@ private slots:
             if (c >= 'a' && c <= 'z')
                 c = c.toUpper();
         QCOMPARE(w->PuzzleBox()->toPlainText(), upper);
+        QCOMPARE(w->PuzzleBox()->font().family(), QString("Courier New"));
+        QVERIFY(w->CodeLetterBox(1)->font().bold());
         QVERIFY(w->CommandEnabled(Command::Undo));
         w->ActionFor(Command::Undo)->trigger();
         QCOMPARE(state.LetterCase, std::int16_t(0));
+        QCOMPARE(w->PuzzleBox()->font().family(), QString("Arial"));
         QCOMPARE(w->PuzzleBox()->toPlainText(), before);
         QVERIFY(!w->CommandEnabled(Command::Undo));
     }
