@@ -39,8 +39,8 @@ CodeOptions::CodeOptions(AppState& state, Platform& platform, QWidget* parent)
     // Code how?
     frame4_ = Place<QGroupBox>(this, "Frame4", 240, 120, 3300, 1560);
     option5_ = Place<QRadioButton>(frame4_, "Option5", 180, 330, 2940, 330);
-    option4_ = Place<QRadioButton>(frame4_, "Option4", 180, 750, 1860, 330);
-    moveLetterText_ = Place<QLineEdit>(frame4_, "MoveLetterText", 2100, 735, 480, 360);
+    option4_ = Place<QRadioButton>(frame4_, "Option4", 180, 690, 2940, 330);
+    moveLetterText_ = Place<QLineEdit>(frame4_, "MoveLetterText", 480, 1080, 480, 360);
     moveLetterText_->setMaxLength(2);
     // A paste holds to the same rule as typing: digits only.
     moveLetterText_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), moveLetterText_));
@@ -48,7 +48,10 @@ CodeOptions::CodeOptions(AppState& state, Platform& platform, QWidget* parent)
     moveLetterText_->setContextMenuPolicy(Qt::NoContextMenu);
     moveLetterText_->setAcceptDrops(false);
     moveLetterText_->installEventFilter(this);
-    label1_ = Place<QLabel>(frame4_, "Label1", 480, 1140, 2700, 300);
+    // "place(s) forward" beside the box, on two lines where the language needs them.
+    label1_ = Place<QLabel>(frame4_, "Label1", 1050, 1035, 2160, 450);
+    label1_->setWordWrap(true);
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The live sample.
     label2_ = Place<QLabel>(this, "Label2", 240, 1800, 3300, 480);

@@ -53,6 +53,16 @@ QString ColourName(std::int32_t colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF).name();
 }
 
+// A caption beside the boxes keeps to its place: a long one (German) is set a little smaller.
+void FitCaption(QLabel* label, const QString& text) {
+    QFont font = label->font();
+    font.setPointSizeF(9);
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(text) > label->width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+    label->setText(text);
+}
+
 QLabel* KeyLabel(QWidget* parent, const QString& name, int column, int top) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -117,8 +127,10 @@ void CodeWindow::BuildViews() {
     label2_ = new QLabel(panel);
     label2_->setObjectName("Label2");
     label2_->setFont(bold);
-    label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label2_->setGeometry(Tw(120), Tw(KeyTop + 15), Tw(TextLeft - 240), Tw(KeyCellHeight));
+    // A long caption (German) takes a second line above its row rather than leaving the window.
+    label2_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    label2_->setWordWrap(true);
+    label2_->setGeometry(Tw(60), Tw(KeyTop + 15 + KeyCellHeight - 660), Tw(TextLeft - 180), Tw(660));
     label3_ = new QLabel(panel);
     label3_->setObjectName("Label3");
     label3_->setFont(bold);
@@ -159,12 +171,12 @@ void CodeWindow::ApplyToolCaptions() {
     const auto& catalogue = State().Catalogue;
     auto tip = [&](int entry) { return QString::fromStdString(ToolTipText(CatalogueText(catalogue, entry))); };
     const bool polish = State().LanguageIndex == LanguagePolish;
-    label1_->setText(Caption(182).trimmed() + ":");
+    FitCaption(label1_, Caption(182).trimmed() + ":");
     // In Polish a picture tooltip stands in for the text label's tooltip.
     label1_->setToolTip(polish ? QString() : tip(178));
     label2_->setText(Caption(181).trimmed() + ":");
     label2_->setToolTip(tip(181));
-    label3_->setText(Caption(176).trimmed() + ":");
+    FitCaption(label3_, Caption(176).trimmed() + ":");
     label3_->setToolTip(polish ? QString() : tip(177));
     for (QLabel* real : realLetter_)
         real->setToolTip(tip(174));
