@@ -269,7 +269,8 @@ private slots:
             o.WhatOption(1)->click();
             QCOMPARE(o.SampleLabel()->text(), QString("Oxumplo"));
             o.WhatOption(2)->click();
-            o.OkButton()->click();
+            QTest::keyClick(o.WhatOption(2), Qt::Key_Return); // Enter acts as OK
+            QVERIFY(!o.isVisible());
         });
         // The puzzle view was shown: the code is made again with the new class.
         const CodeDocument d = w->CurrentDocument();
