@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -546,6 +547,28 @@ private slots:
         QTRY_VERIFY(source.isNull());
         QCOMPARE(state.ActiveTool, ToolMaze);
         QTRY_COMPARE(Receiver::received.text, std::string(400, 'a'));
+    }
+
+    // A long text (about 40 pages of paragraphs) is coded and shown; the time is reported, not asserted.
+    void longTextCodedAndShown() {
+        QString text;
+        for (int i = 0; text.size() < 60000; ++i)
+            text += kFrench + (i % 5 == 4 ? "\n\n" : " ");
+        CodeWindow* w = Open();
+        w->TextBox()->setPlainText(text);
+        QElapsedTimer clock;
+        clock.start();
+        w->ActionFor(Command::MakePuzzle)->trigger();
+        const qint64 ms = clock.elapsed();
+        qInfo("Make Puzzle on %lld characters: %lld ms to the puzzle view", qlonglong(text.size()), ms);
+        QCOMPARE(w->PuzzleBox()->toPlainText().size(), text.size());
+        QVERIFY(w->PuzzleBox()->isVisible());
+        // Typing into such a text stays quick: the text follows the box at every key.
+        w->ActionFor(Command::EntryView)->trigger();
+        clock.restart();
+        Type(w->TextBox(), "abcdefghij");
+        qInfo("Typing into it: %.1f ms a key", double(clock.elapsed()) / 10);
+        QVERIFY(w->CurrentDocument().CodeText.ends_with("abcdefghij"));
     }
 
     void mainMenuOpensTheCodeBreaker() {
