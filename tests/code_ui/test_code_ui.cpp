@@ -85,6 +85,7 @@ class TestCodeUi : public QObject {
     Q_OBJECT
 
     AppState state;
+    std::unique_ptr<lexorin::test::WindowTestBed> bed;
     ScriptedPlatform* platform = nullptr;
     ProgramHub* hub = nullptr;
     QTemporaryDir* dir = nullptr;
@@ -162,35 +163,18 @@ class TestCodeUi : public QObject {
 
 private slots:
     void init() {
-        state = AppState();
-        state.LanguageIndex = LanguageEnglish;
-        LoadCatalogue(LanguageEnglish, state.Catalogue);
-        SetActiveCodePage(CodePage::Western1252);
-        state.ButtonsFolder = lexorin::test::DataFolder() + "Buttons/";
-        state.PuzzleFont = {"Arial", 12, false, false, 0};
-        state.HeadingFont = {"Times New Roman", 14, true, false, 0};
-        dir = new QTemporaryDir;
-        state.CurrentFolder = dir->path().toStdString() + "/";
-        platform = new ScriptedPlatform;
-        hub = new ProgramHub(state, *platform);
-        hub->showMainMenu = [](Qt::WindowStates) {};
-        hub->quit = [] {};
+        bed = std::make_unique<lexorin::test::WindowTestBed>(state);
+        platform = &bed->platform;
+        hub = &bed->hub;
+        dir = &bed->dir;
+        state.HeadingFont.name = "Times New Roman";
         RegisterCodeWindow();
         RegisterToolWindow(ToolMaze, [](ProgramHub& h) { return new Receiver(h, ToolMaze); });
         RegisterToolWindow(ToolTextScrambler, [](ProgramHub& h) { return new Receiver(h, ToolTextScrambler); });
         Receiver::received = {};
-        QGuiApplication::clipboard()->clear();
     }
 
-    void cleanup() {
-        lexorin::test::CloseAllToolWindows(state);
-        delete hub;
-        delete platform;
-        delete dir;
-        for (int t = 1; t <= 6; ++t)
-            UnregisterToolWindow(t);
-        SetActiveCodePage(CodePage::Western1252);
-    }
+    void cleanup() { bed.reset(); }
 
     void frenchTextCodedByRandomMix() {
         CodeWindow* w = Open();

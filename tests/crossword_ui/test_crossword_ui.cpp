@@ -102,6 +102,7 @@ class TestCrosswordUi : public QObject {
     Q_OBJECT
 
     AppState state;
+    std::unique_ptr<lexorin::test::WindowTestBed> bed;
     ScriptedPlatform* platform = nullptr;
     ProgramHub* hub = nullptr;
     QTemporaryDir* dir = nullptr;
@@ -196,35 +197,17 @@ class TestCrosswordUi : public QObject {
 
 private slots:
     void init() {
-        state = AppState();
-        state.LanguageIndex = LanguageEnglish;
-        LoadCatalogue(LanguageEnglish, state.Catalogue);
-        SetActiveCodePage(CodePage::Western1252);
-        state.ButtonsFolder = lexorin::test::DataFolder() + "Buttons/";
-        state.PuzzleFont = {"Arial", 12, false, false, 0};
-        state.HeadingFont = {"Arial", 14, true, false, 0};
-        dir = new QTemporaryDir;
-        state.CurrentFolder = dir->path().toStdString() + "/";
-        platform = new ScriptedPlatform;
-        hub = new ProgramHub(state, *platform);
-        hub->showMainMenu = [](Qt::WindowStates) {};
-        hub->quit = [] {};
+        bed = std::make_unique<lexorin::test::WindowTestBed>(state);
+        platform = &bed->platform;
+        hub = &bed->hub;
+        dir = &bed->dir;
         RegisterCrosswordWindow();
         RegisterToolWindow(ToolWordsearch, [](ProgramHub& h) { return new Receiver(h, ToolWordsearch); });
         RegisterToolWindow(ToolWordScrambler, [](ProgramHub& h) { return new Receiver(h, ToolWordScrambler); });
         Receiver::received = {};
-        QGuiApplication::clipboard()->clear();
     }
 
-    void cleanup() {
-        lexorin::test::CloseAllToolWindows(state);
-        delete hub;
-        delete platform;
-        delete dir;
-        for (int t = 1; t <= 6; ++t)
-            UnregisterToolWindow(t);
-        SetActiveCodePage(CodePage::Western1252);
-    }
+    void cleanup() { bed.reset(); }
 
     void tenWordsMakeThePuzzle_data() {
         QTest::addColumn<int>("codePage");

@@ -1,15 +1,60 @@
 #pragma once
-// Helpers of the window tests: answers for the scripted platform's printer and modal dialogs, and
-// typing through a window's own key handling.
+// Helpers of the window tests: the bed every test starts from, answers for the scripted platform's
+// printer and modal dialogs, and typing through a window's own key handling.
 
+#include "frame/program_hub.h"
+#include "frame/testing/scripted_platform.h"
+#include "shell/app_state.h"
+#include "test_support.h"
+#include "text/catalogue.h"
+#include "text/codepage.h"
+
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace lexorin::test {
+
+/// What a window test starts from: `state` in English with the Western code page, Arial fonts, the
+/// data folder's buttons and a folder of its own for documents; the scripted platform; a hub whose
+/// main menu and quit do nothing; an empty clipboard. Its end closes the tool windows and forgets
+/// every registered window.
+class WindowTestBed {
+public:
+    explicit WindowTestBed(AppState& s) : state(s) {
+        state = AppState();
+        state.LanguageIndex = LanguageEnglish;
+        LoadCatalogue(LanguageEnglish, state.Catalogue);
+        SetActiveCodePage(CodePage::Western1252);
+        state.ButtonsFolder = DataFolder() + "Buttons/";
+        state.PuzzleFont = {"Arial", 12, false, false, 0};
+        state.HeadingFont = {"Arial", 14, true, false, 0};
+        state.CurrentFolder = dir.path().toStdString() + "/";
+        hub.showMainMenu = [](Qt::WindowStates) {};
+        hub.quit = [] {};
+        QGuiApplication::clipboard()->clear();
+    }
+    ~WindowTestBed() {
+        CloseAllToolWindows(state);
+        for (int t = 1; t <= 6; ++t)
+            UnregisterToolWindow(t);
+        SetActiveCodePage(CodePage::Western1252);
+    }
+    WindowTestBed(const WindowTestBed&) = delete;
+    WindowTestBed& operator=(const WindowTestBed&) = delete;
+
+    AppState& state;
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    ProgramHub hub{state, platform};
+};
 
 /// A printer dialog answer that prints to the PDF file `path`.
 inline std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
