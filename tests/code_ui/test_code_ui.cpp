@@ -41,6 +41,7 @@
 
 using namespace lexorin;
 using lexorin::test::PrintToPdf;
+using lexorin::test::RecordingWindow;
 using lexorin::test::ScriptedPlatform;
 using lexorin::test::WhenReady;
 
@@ -55,30 +56,6 @@ QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A small text tool window that records what it was handed, standing in for the other text tools.
-class Receiver : public ToolWindow {
-public:
-    Receiver(ProgramHub& hub, int tool) : ToolWindow(hub, Traits(tool)) {}
-    static ToolTraits Traits(int tool) {
-        ToolTraits t;
-        t.tool = tool;
-        t.extension = tool == ToolMaze ? ".txm" : ".txs";
-        t.wordList = false;
-        return t;
-    }
-    static inline CarriedContent received;
-
-protected:
-    void SetUpTool() override {}
-    void ReceiveContent(const CarriedContent& carried) override { received = carried; }
-    void ClearDocument() override {}
-    std::string WriteDocumentBytes() const override { return {}; }
-    ToolReadResult ReadDocumentBytes(std::string_view, std::string_view) override { return {}; }
-    bool EntryAreaEmpty() const override { return true; }
-    std::any CaptureUndo() const override { return 0; }
-    void RestoreUndo(const std::any&) override {}
-};
-
 } // namespace
 
 class TestCodeUi : public QObject {
@@ -91,16 +68,9 @@ class TestCodeUi : public QObject {
     QTemporaryDir* dir = nullptr;
 
     CodeWindow* Open(const CarriedContent& carried = {}) {
-        auto* window = static_cast<CodeWindow*>(hub->OpenTool(ToolCode, Qt::WindowNoState, carried));
-        if (!window)
-            return nullptr;
-        window->SeedRandom(11);
-        QSignalSpy setUp(window, &ToolWindow::SetUpDone);
-        setUp.wait(2000);
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window);
-        QLabel* label = window->findChild<QLabel*>("Label1");
-        (void)QTest::qWaitFor([label] { return !label->text().isEmpty(); }, 2000); // the caption step
+        auto* window = bed->Open<CodeWindow>(ToolCode, carried);
+        if (window)
+            window->SeedRandom(11);
         return window;
     }
 
@@ -169,9 +139,9 @@ private slots:
         dir = &bed->dir;
         state.HeadingFont.name = "Times New Roman";
         RegisterCodeWindow();
-        RegisterToolWindow(ToolMaze, [](ProgramHub& h) { return new Receiver(h, ToolMaze); });
-        RegisterToolWindow(ToolTextScrambler, [](ProgramHub& h) { return new Receiver(h, ToolTextScrambler); });
-        Receiver::received = {};
+        RegisterToolWindow(ToolMaze, [](ProgramHub& h) { return new RecordingWindow(h, ToolMaze, ".txm", false); });
+        RegisterToolWindow(ToolTextScrambler, [](ProgramHub& h) { return new RecordingWindow(h, ToolTextScrambler, ".txs", false); });
+        RecordingWindow::received = {};
     }
 
     void cleanup() { bed.reset(); }
@@ -530,7 +500,7 @@ private slots:
         w->SwitchTool(ToolMaze);
         QTRY_VERIFY(source.isNull());
         QCOMPARE(state.ActiveTool, ToolMaze);
-        QTRY_COMPARE(Receiver::received.text, std::string(400, 'a'));
+        QTRY_COMPARE(RecordingWindow::received.text, std::string(400, 'a'));
     }
 
     // A long text (about 40 pages of paragraphs) is coded and shown; the time is reported, not asserted.

@@ -48,6 +48,7 @@
 
 using namespace lexorin;
 using lexorin::test::PrintToPdf;
+using lexorin::test::RecordingWindow;
 using lexorin::test::ScriptedPlatform;
 using lexorin::test::WhenReady;
 
@@ -71,29 +72,6 @@ const QList<Entry> kPolishWords = {
     {"okno", "Patrzymy przez"},   {"kawa", "Pijemy rano"},
 };
 
-// A small tool window that records what it was handed, standing in for the other word-list tools.
-class Receiver : public ToolWindow {
-public:
-    Receiver(ProgramHub& hub, int tool) : ToolWindow(hub, Traits(tool)) {}
-    static ToolTraits Traits(int tool) {
-        ToolTraits t;
-        t.tool = tool;
-        t.extension = tool == ToolWordsearch ? ".lxw" : ".lxs";
-        return t;
-    }
-    static inline CarriedContent received;
-
-protected:
-    void SetUpTool() override {}
-    void ReceiveContent(const CarriedContent& carried) override { received = carried; }
-    void ClearDocument() override {}
-    std::string WriteDocumentBytes() const override { return {}; }
-    ToolReadResult ReadDocumentBytes(std::string_view, std::string_view) override { return {}; }
-    bool EntryAreaEmpty() const override { return true; }
-    std::any CaptureUndo() const override { return 0; }
-    void RestoreUndo(const std::any&) override {}
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Entry>)
@@ -108,15 +86,9 @@ class TestCrosswordUi : public QObject {
     QTemporaryDir* dir = nullptr;
 
     CrosswordWindow* Open(const CarriedContent& carried = {}) {
-        auto* window = static_cast<CrosswordWindow*>(hub->OpenTool(ToolCrossword, Qt::WindowNoState, carried));
-        if (!window)
-            return nullptr;
-        window->SeedRandom(7);
-        QSignalSpy setUp(window, &ToolWindow::SetUpDone);
-        setUp.wait(2000);
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window);
-        QTest::qWait(40); // the caption step
+        auto* window = bed->Open<CrosswordWindow>(ToolCrossword, carried);
+        if (window)
+            window->SeedRandom(7);
         return window;
     }
 
@@ -202,9 +174,9 @@ private slots:
         hub = &bed->hub;
         dir = &bed->dir;
         RegisterCrosswordWindow();
-        RegisterToolWindow(ToolWordsearch, [](ProgramHub& h) { return new Receiver(h, ToolWordsearch); });
-        RegisterToolWindow(ToolWordScrambler, [](ProgramHub& h) { return new Receiver(h, ToolWordScrambler); });
-        Receiver::received = {};
+        RegisterToolWindow(ToolWordsearch, [](ProgramHub& h) { return new RecordingWindow(h, ToolWordsearch, ".lxw", true); });
+        RegisterToolWindow(ToolWordScrambler, [](ProgramHub& h) { return new RecordingWindow(h, ToolWordScrambler, ".lxs", true); });
+        RecordingWindow::received = {};
     }
 
     void cleanup() { bed.reset(); }
@@ -808,9 +780,9 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QTRY_VERIFY(source.isNull());
         QCOMPARE(state.ActiveTool, ToolWordsearch);
-        QTRY_COMPARE(Receiver::received.words.size(), std::size_t(40));
-        QCOMPARE(Receiver::received.words.at(2), std::string("chien"));
-        QCOMPARE(Receiver::received.clues.at(2), std::string("woof who barks a"));
+        QTRY_COMPARE(RecordingWindow::received.words.size(), std::size_t(40));
+        QCOMPARE(RecordingWindow::received.words.at(2), std::string("chien"));
+        QCOMPARE(RecordingWindow::received.clues.at(2), std::string("woof who barks a"));
     }
 
     void mainMenuOpensTheCrosswordMaker() {

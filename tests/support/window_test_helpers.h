@@ -4,6 +4,7 @@
 
 #include "frame/program_hub.h"
 #include "frame/testing/scripted_platform.h"
+#include "frame/tool_window.h"
 #include "shell/app_state.h"
 #include "test_support.h"
 #include "text/catalogue.h"
@@ -13,6 +14,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,20 @@ public:
             UnregisterToolWindow(t);
         SetActiveCodePage(CodePage::Western1252);
     }
+    /// Opens tool `tool`'s window with `carried` and waits until it is set up, captioned and active.
+    template <typename Window> Window* Open(int tool, const CarriedContent& carried = {}) {
+        auto* window = static_cast<Window*>(hub.OpenTool(tool, Qt::WindowNoState, carried));
+        if (!window)
+            return nullptr;
+        QSignalSpy setUp(window, &ToolWindow::SetUpDone);
+        (void)QTest::qWaitFor([&] { return !setUp.isEmpty(); }, 2000);
+        // The captions follow the set-up from the language timer.
+        (void)QTest::qWaitFor([window] { return !window->ActionFor(Command::Exit)->text().isEmpty(); }, 2000);
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
+        return window;
+    }
+
     WindowTestBed(const WindowTestBed&) = delete;
     WindowTestBed& operator=(const WindowTestBed&) = delete;
 
@@ -85,5 +101,30 @@ inline void TypeKeys(QWidget* box, const QString& text) {
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
+
+/// A tool window that records what it was handed, standing in for another tool.
+class RecordingWindow : public ToolWindow {
+public:
+    RecordingWindow(ProgramHub& hub, int tool, std::string extension, bool wordList)
+        : ToolWindow(hub, Traits(tool, std::move(extension), wordList)) {}
+    static inline CarriedContent received;
+
+protected:
+    static ToolTraits Traits(int tool, std::string extension, bool wordList) {
+        ToolTraits t;
+        t.tool = tool;
+        t.extension = std::move(extension);
+        t.wordList = wordList;
+        return t;
+    }
+    void SetUpTool() override {}
+    void ReceiveContent(const CarriedContent& carried) override { received = carried; }
+    void ClearDocument() override {}
+    std::string WriteDocumentBytes() const override { return {}; }
+    ToolReadResult ReadDocumentBytes(std::string_view, std::string_view) override { return {}; }
+    bool EntryAreaEmpty() const override { return true; }
+    std::any CaptureUndo() const override { return 0; }
+    void RestoreUndo(const std::any&) override {}
+};
 
 } // namespace lexorin::test
