@@ -553,7 +553,6 @@ void CodeWindow::Print() {
 }
 
 void CodeWindow::PrintAnswers() {
-    SetCommandEnabled(Command::Undo, false);
     printing_->PrintAnswers();
 }
 
