@@ -89,7 +89,6 @@ CodeWindow::CodeWindow(ProgramHub& hub) : ToolWindow(hub, CodeTraits()), random_
     printing_ = new SheetPrinting(hub, this, options, [this](PageSurface& page, bool answers, bool preview) {
         return DrawSheet(page, answers, preview);
     });
-    printing_->SetCopyBoxHeight(CodePreviewHeight);
 }
 
 CodeWindow::~CodeWindow() = default;
