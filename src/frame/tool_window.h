@@ -223,6 +223,8 @@ protected:
     QString CaptionText(int entry) const;
     /// The next edit takes a new undo snapshot (after Make Puzzle, Options, ...).
     void SetFirstEditPending() { firstEditPending_ = true; }
+    /// An edit outside the entry boxes (a pick in a key box) has taken its undo snapshot.
+    void ClearFirstEditPending() { firstEditPending_ = false; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -17,6 +17,7 @@
 #include "shell/ui/front_page.h"
 #include "shell/ui/program_shell.h"
 #include "test_support.h"
+#include "window_test_helpers.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
 #include "text/fields.h"
@@ -46,7 +47,10 @@
 #include <QWheelEvent>
 
 using namespace lexorin;
+using lexorin::test::PrintToPdf;
+using lexorin::test::RecordingWindow;
 using lexorin::test::ScriptedPlatform;
+using lexorin::test::WhenReady;
 
 namespace {
 
@@ -68,46 +72,6 @@ const QList<Entry> kPolishWords = {
     {"okno", "Patrzymy przez"},   {"kawa", "Pijemy rano"},
 };
 
-std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
-    return [path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    };
-}
-
-template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
-    return [then](QDialog& d) {
-        auto& dialog = dynamic_cast<Dialog&>(d);
-        dialog.show();
-        QTRY_VERIFY(dialog.Ready());
-        then(dialog);
-    };
-}
-
-// A small tool window that records what it was handed, standing in for the other word-list tools.
-class Receiver : public ToolWindow {
-public:
-    Receiver(ProgramHub& hub, int tool) : ToolWindow(hub, Traits(tool)) {}
-    static ToolTraits Traits(int tool) {
-        ToolTraits t;
-        t.tool = tool;
-        t.extension = tool == ToolWordsearch ? ".lxw" : ".lxs";
-        return t;
-    }
-    static inline CarriedContent received;
-
-protected:
-    void SetUpTool() override {}
-    void ReceiveContent(const CarriedContent& carried) override { received = carried; }
-    void ClearDocument() override {}
-    std::string WriteDocumentBytes() const override { return {}; }
-    ToolReadResult ReadDocumentBytes(std::string_view, std::string_view) override { return {}; }
-    bool EntryAreaEmpty() const override { return true; }
-    std::any CaptureUndo() const override { return 0; }
-    void RestoreUndo(const std::any&) override {}
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Entry>)
@@ -116,20 +80,15 @@ class TestCrosswordUi : public QObject {
     Q_OBJECT
 
     AppState state;
+    std::unique_ptr<lexorin::test::WindowTestBed> bed;
     ScriptedPlatform* platform = nullptr;
     ProgramHub* hub = nullptr;
     QTemporaryDir* dir = nullptr;
 
     CrosswordWindow* Open(const CarriedContent& carried = {}) {
-        auto* window = static_cast<CrosswordWindow*>(hub->OpenTool(ToolCrossword, Qt::WindowNoState, carried));
-        if (!window)
-            return nullptr;
-        window->SeedRandom(7);
-        QSignalSpy setUp(window, &ToolWindow::SetUpDone);
-        setUp.wait(2000);
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window);
-        QTest::qWait(40); // the caption step
+        auto* window = bed->Open<CrosswordWindow>(ToolCrossword, carried);
+        if (window)
+            window->SeedRandom(7);
         return window;
     }
 
@@ -210,35 +169,17 @@ class TestCrosswordUi : public QObject {
 
 private slots:
     void init() {
-        state = AppState();
-        state.LanguageIndex = LanguageEnglish;
-        LoadCatalogue(LanguageEnglish, state.Catalogue);
-        SetActiveCodePage(CodePage::Western1252);
-        state.ButtonsFolder = lexorin::test::DataFolder() + "Buttons/";
-        state.PuzzleFont = {"Arial", 12, false, false, 0};
-        state.HeadingFont = {"Arial", 14, true, false, 0};
-        dir = new QTemporaryDir;
-        state.CurrentFolder = dir->path().toStdString() + "/";
-        platform = new ScriptedPlatform;
-        hub = new ProgramHub(state, *platform);
-        hub->showMainMenu = [](Qt::WindowStates) {};
-        hub->quit = [] {};
+        bed = std::make_unique<lexorin::test::WindowTestBed>(state);
+        platform = &bed->platform;
+        hub = &bed->hub;
+        dir = &bed->dir;
         RegisterCrosswordWindow();
-        RegisterToolWindow(ToolWordsearch, [](ProgramHub& h) { return new Receiver(h, ToolWordsearch); });
-        RegisterToolWindow(ToolWordScrambler, [](ProgramHub& h) { return new Receiver(h, ToolWordScrambler); });
-        Receiver::received = {};
-        QGuiApplication::clipboard()->clear();
+        RegisterToolWindow(ToolWordsearch, [](ProgramHub& h) { return new RecordingWindow(h, ToolWordsearch, ".lxw", true); });
+        RegisterToolWindow(ToolWordScrambler, [](ProgramHub& h) { return new RecordingWindow(h, ToolWordScrambler, ".lxs", true); });
+        RecordingWindow::received = {};
     }
 
-    void cleanup() {
-        lexorin::test::CloseAllToolWindows(state);
-        delete hub;
-        delete platform;
-        delete dir;
-        for (int t = 1; t <= 6; ++t)
-            UnregisterToolWindow(t);
-        SetActiveCodePage(CodePage::Western1252);
-    }
+    void cleanup() { bed.reset(); }
 
     void tenWordsMakeThePuzzle_data() {
         QTest::addColumn<int>("codePage");
@@ -840,9 +781,9 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QTRY_VERIFY(source.isNull());
         QCOMPARE(state.ActiveTool, ToolWordsearch);
-        QTRY_COMPARE(Receiver::received.words.size(), std::size_t(40));
-        QCOMPARE(Receiver::received.words.at(2), std::string("chien"));
-        QCOMPARE(Receiver::received.clues.at(2), std::string("woof who barks a"));
+        QTRY_COMPARE(RecordingWindow::received.words.size(), std::size_t(40));
+        QCOMPARE(RecordingWindow::received.words.at(2), std::string("chien"));
+        QCOMPARE(RecordingWindow::received.clues.at(2), std::string("woof who barks a"));
     }
 
     void mainMenuOpensTheCrosswordMaker() {
