@@ -89,7 +89,7 @@ struct MakeRequest {
 struct MakeOutcome {
     std::unique_ptr<ToolDocument> document; ///< written even when the engine fell short (exit 1)
     int exitCode = 0;                       ///< 0 done, 1 the engine refused or fell short
-    std::string message;                    ///< the catalogue message in English for exit 1
+    std::string message;                    ///< the catalogue message in English for exit 1, or a note
 };
 
 struct ReadOutcome {

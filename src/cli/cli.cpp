@@ -203,11 +203,10 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
         return ExitFellShort;
     }
     WriteOutput(outPath, outcome.document->Write());
-    if (outcome.exitCode != ExitDone) {
+    // A puzzle made as asked may still carry a note (a word that no layout can keep from reading twice).
+    if (!outcome.message.empty())
         err << outcome.message << '\n';
-        return ExitFellShort;
-    }
-    return ExitDone;
+    return outcome.exitCode != ExitDone ? ExitFellShort : ExitDone;
 }
 
 int Render(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {

@@ -2,6 +2,7 @@
 
 #include "crossword/file_format.h"
 #include "crossword/generator.h"
+#include "crossword/layout_search.h"
 #include "crossword/sheets.h"
 #include "text/charset.h"
 
@@ -50,9 +51,17 @@ CrosswordDocument ParseWordList(std::string_view input, bool keepAll) {
 MakeOutcome Make(MakeRequest& request) {
     int attempts = CrosswordGenerator::DefaultAttempts;
     bool keepAll = false;
+    bool thorough = false;
+    double searchMilliseconds = CrosswordSearch::DefaultMilliseconds;
     if (request.args) {
         attempts = static_cast<int>(request.args->TakeInt("attempts", 1, 1000000).value_or(attempts));
         keepAll = request.args->TakeFlag("keep-all");
+        thorough = request.args->TakeChoice("search", {"attempts", "thorough"}).value_or(0) == 1;
+        if (const auto ms = request.args->TakeInt("search-ms", 1, 1000)) {
+            if (!thorough)
+                throw UsageError("option --search-ms goes with --search thorough");
+            searchMilliseconds = static_cast<double>(*ms);
+        }
         request.args->ExpectEmpty();
     }
     CrosswordDocument document = ParseWordList(request.input, keepAll);
@@ -66,13 +75,18 @@ MakeOutcome Make(MakeRequest& request) {
 
     RandomSource clockSeeded(RandomSource::ClockSeed());
     RandomSource& random = request.random ? *request.random : clockSeeded;
-    document.SetLayout(MakeCrossword(document, random, attempts));
+    document.SetLayout(thorough ? MakeCrosswordThorough(document, random, attempts, searchMilliseconds)
+                                : MakeCrossword(document, random, attempts));
 
     MakeOutcome outcome;
     const int fitted = document.Layout.FittedCount;
     if (fitted < document.WordCount()) {
         outcome.exitCode = 1;
-        outcome.message = CrosswordGenerator::SorryText(English(), fitted);
+        std::vector<std::string> left = LeftOutWords(document.EntryWords, document.Layout);
+        for (std::string& word : left)
+            word = ToUtf8(word, request.codePage);
+        outcome.message = CrosswordGenerator::SorryText(English(), fitted) + "\n" +
+                          WordListText(CatalogueText(English(), LeftOutWordsLabel), left);
     }
     outcome.document = std::make_unique<CrosswordToolDocument>(std::move(document), request.codePage);
     return outcome;
