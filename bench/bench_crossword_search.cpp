@@ -2,7 +2,8 @@
 // 20 x 20 (list40: long everyday words; hard40: short words with rare letters): words laid on
 // average over 20 seeds after the attempts and after the search at 50 ms and at 1 s.
 //
-// Usage: bench_crossword_search [seeds]   (default 20)
+// Usage: bench_crossword_search [seeds] [moves]   (default 20 seeds; with moves, the search is bounded
+// by that many moves instead of by time, which shows its quality apart from the machine's load)
 
 #include "bench.h"
 
@@ -45,6 +46,7 @@ CrosswordDocument Document(const std::vector<std::string>& words) {
 
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const long maxMoves = argc > 2 ? std::max(1L, std::atol(argv[2])) : 0;
     for (const auto& [name, words] : {std::pair{"list40", List40}, std::pair{"hard40", Hard40}}) {
         const CrosswordDocument document = Document(words);
         int attempts = 0;
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
             attempts += MakeCrossword(document, random).FittedCount;
         }
         std::printf("%s: the attempts lay %.2f of 40 on average\n", name, double(attempts) / seeds);
-        for (double ms : {50.0, 1000.0}) {
+        for (double ms : maxMoves > 0 ? std::vector<double>{1e9} : std::vector<double>{50.0, 1000.0}) {
             int laid = 0, least = 40, most = 0;
             long moves = 0;
             double slowest = 0;
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
                 const auto begin = std::chrono::steady_clock::now();
                 const CrosswordLayout first = MakeCrossword(document, random);
                 CrosswordSearch search;
-                search.Start(document.EntryWords, document.EntryClues, first, random, ms);
+                search.Start(document.EntryWords, document.EntryClues, first, random, ms, maxMoves);
                 search.Run();
                 const int n = std::max(first.FittedCount, search.BestFittedCount());
                 slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
             }
             std::printf("%s: thorough search %6.0f ms: %.2f of 40 on average (%d-%d), %ld moves a run, "
                         "slowest make %.0f ms\n",
-                        name, ms, double(laid) / seeds, least, most, moves / seeds, slowest);
+                        name, maxMoves > 0 ? 0.0 : ms, double(laid) / seeds, least, most, moves / seeds, slowest);
         }
     }
     return 0;

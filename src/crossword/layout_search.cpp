@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "crossword/layout_search.h"
 
 #include "crossword/generator.h"
@@ -14,7 +15,9 @@ namespace {
 
 // A worse layout by d points is kept with the chance exp(d / Temperature): losing a word (about -19)
 // about once in a hundred moves, a few letter cells more often.
-constexpr double Temperature = 4.0;
+static double Temperature = getenv("XT") ? atof(getenv("XT")) : 4.0;
+static int EjectTenths = getenv("XE") ? atoi(getenv("XE")) : 3;
+static int LongFirst = getenv("XL") ? atoi(getenv("XL")) : 0;
 constexpr int MaxEvicted = 3;
 
 int StepOf(int direction) {
@@ -34,19 +37,31 @@ void CrosswordSearch::Start(const std::array<std::string, CrosswordEntries>& wor
     elapsed_ = 0;
     wordCount_ = 0;
     layableCount_ = 0;
+    letterIndex_.fill(-1);
+    int letters = 0;
     for (std::size_t e = 0; e < words.size(); ++e) {
         wordCount_ += words[e].empty() ? 0 : 1;
         words_[e] = IsLayableWord(words[e]) ? UpperCased(words[e]) : std::string();
         layableCount_ += words_[e].empty() ? 0 : 1;
         positions_[e] = {};
-        for (std::size_t n = 0; n < words_[e].size(); ++n)
-            positions_[e][static_cast<std::uint8_t>(words_[e][n])] |= std::uint32_t{1} << n;
+        lettersOf_[e].clear();
+        for (std::size_t n = 0; n < words_[e].size(); ++n) {
+            const auto code = static_cast<std::uint8_t>(words_[e][n]);
+            if (positions_[e][code] == 0) {
+                if (letterIndex_[code] < 0)
+                    letterIndex_[code] = letters++;
+                lettersOf_[e].push_back(letterIndex_[code]);
+            }
+            positions_[e][code] |= std::uint32_t{1} << n;
+        }
     }
+    fewLetters_ = letters <= MaxLetters;
     Load(from);
     best_ = current_;
 }
 
 void CrosswordSearch::Load(const CrosswordLayout& from) {
+    everythingChanged_ = true;
     State s;
     s.across.fill(-1);
     s.down.fill(-1);
@@ -152,7 +167,20 @@ bool CrosswordSearch::CanLay(const State& s, int entry, int start, int direction
     return anyNew && (crossings > 0 || s.words == 0);
 }
 
-void CrosswordSearch::Lay(State& s, int entry, int start, int direction) const {
+void CrosswordSearch::Changed(int cell) {
+    const int row = cell / Side;
+    const int column = cell % Side;
+    for (Changes* changes : {&sinceMove_, &thisRound_}) {
+        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, Side - 1); ++r)
+            changes->rows[static_cast<std::size_t>(r)] |= std::uint32_t{1} << column;
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, Side - 1); ++c)
+            changes->columns[static_cast<std::size_t>(c)] |= std::uint32_t{1} << row;
+        changes->rows[static_cast<std::size_t>(row)] |= (std::uint32_t{7} << column >> 1) & 0xFFFFFu;
+        changes->columns[static_cast<std::size_t>(column)] |= (std::uint32_t{7} << row >> 1) & 0xFFFFFu;
+    }
+}
+
+void CrosswordSearch::Lay(State& s, int entry, int start, int direction) {
     const std::string& word = words_[static_cast<std::size_t>(entry)];
     const int step = StepOf(direction);
     auto& owners = direction == 0 ? s.across : s.down;
@@ -161,6 +189,9 @@ void CrosswordSearch::Lay(State& s, int entry, int start, int direction) const {
         if (s.grid[x] == 0) {
             s.grid[x] = static_cast<std::uint8_t>(word[n]);
             ++s.letters;
+            Changed(static_cast<int>(x));
+            if (fewLetters_)
+                s.cellsOf[static_cast<std::size_t>(letterIndex_[s.grid[x]])][x / 64] |= std::uint64_t{1} << (x % 64);
         }
         owners[x] = static_cast<std::int8_t>(entry);
     }
@@ -169,7 +200,7 @@ void CrosswordSearch::Lay(State& s, int entry, int start, int direction) const {
     ++s.words;
 }
 
-void CrosswordSearch::Lift(State& s, int entry) const {
+void CrosswordSearch::Lift(State& s, int entry) {
     const auto i = static_cast<std::size_t>(entry);
     const int start = s.start[i];
     if (start < 0)
@@ -180,8 +211,11 @@ void CrosswordSearch::Lift(State& s, int entry) const {
         const auto x = static_cast<std::size_t>(start + static_cast<int>(n) * step);
         owners[x] = -1;
         if (s.across[x] < 0 && s.down[x] < 0) {
+            if (fewLetters_)
+                s.cellsOf[static_cast<std::size_t>(letterIndex_[s.grid[x]])][x / 64] &= ~(std::uint64_t{1} << (x % 64));
             s.grid[x] = 0;
             --s.letters;
+            Changed(static_cast<int>(x));
         }
     }
     s.start[i] = -1;
@@ -253,49 +287,78 @@ void CrosswordSearch::Settle(State& s, std::array<bool, Entries> lifted) {
             Lift(s, e);
 }
 
-CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry) {
+CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry, const Changes* near) {
     if (++stamp_ == 0) {
         seen_.fill(0);
         stamp_ = 1;
     }
     const auto& positions = positions_[static_cast<std::size_t>(entry)];
-    Placement best;
+    const int length = static_cast<int>(words_[static_cast<std::size_t>(entry)].size());
+    // The cells a place depends on: its own, the one before and after it and those beside it. A
+    // place that had no room before the move can have it now only when one of them changed.
+    const auto nearChanged = [&](int start, int direction) {
+        const int line = direction == 0 ? start / Side : start % Side;
+        const int from = direction == 0 ? start % Side : start / Side;
+        const std::uint32_t span = ((std::uint32_t{1} << (length + 2)) - 1) << from >> 1;
+        return ((direction == 0 ? near->rows : near->columns)[static_cast<std::size_t>(line)] & span) != 0;
+    };
+    // The places with the most crossings; one of them is taken at random.
     int bestCrossings = 0;
     int ties = 0;
-    const auto weigh = [&](int start, int direction) {
-        auto& seen = seen_[static_cast<std::size_t>(start * 2 + direction)];
-        if (seen == stamp_)
-            return;
-        seen = stamp_;
-        int crossings = 0;
-        if (!CanLay(s, entry, start, direction, crossings))
-            return;
-        if (crossings > bestCrossings) {
-            bestCrossings = crossings;
-            best = {start, direction};
-            ties = 1;
-        } else if (crossings == bestCrossings && random_->Below(++ties) == 0) {
-            best = {start, direction};
-        }
-    };
-    for (int cell = 0; cell < CrosswordCells; ++cell) {
+    const auto weighCell = [&](int cell) {
         const auto c = static_cast<std::size_t>(cell);
-        if (s.grid[c] == 0)
-            continue;
+        // A word through the cell would run over a letter beside it in its own direction: two laid
+        // letters in a row, or a letter just before or after it.
+        const int row = cell / Side;
+        const int column = cell % Side;
+        const bool open[2] = {(column == 0 || s.grid[c - 1] == 0) && (column == Side - 1 || s.grid[c + 1] == 0),
+                              (row == 0 || s.grid[c - Side] == 0) && (row == Side - 1 || s.grid[c + Side] == 0)};
+        if (!open[0] && !open[1])
+            return;
         for (std::uint32_t bits = positions[s.grid[c]]; bits != 0; bits &= bits - 1) {
             const int k = std::countr_zero(bits);
-            if (s.across[c] < 0 && cell % Side >= k)
-                weigh(cell - k, 0);
-            if (s.down[c] < 0 && cell / Side >= k)
-                weigh(cell - k * Side, 1);
+            for (int direction = 0; direction < 2; ++direction) {
+                if (!open[direction] || (direction == 0 ? column : row) < k)
+                    continue;
+                const int start = cell - k * StepOf(direction);
+                if (near && !nearChanged(start, direction))
+                    continue;
+                auto& seen = seen_[static_cast<std::size_t>(start * 2 + direction)];
+                if (seen == stamp_)
+                    continue;
+                seen = stamp_;
+                int crossings = 0;
+                if (!CanLay(s, entry, start, direction, crossings) || crossings < bestCrossings)
+                    continue;
+                if (crossings > bestCrossings) {
+                    bestCrossings = crossings;
+                    ties = 0;
+                }
+                ties_[static_cast<std::size_t>(ties++)] = {start, direction};
+            }
         }
+    };
+    if (fewLetters_) {
+        // Only the cells that hold one of the word's letters.
+        std::array<std::uint64_t, 7> cells{};
+        for (int letter : lettersOf_[static_cast<std::size_t>(entry)])
+            for (std::size_t w = 0; w < cells.size(); ++w)
+                cells[w] |= s.cellsOf[static_cast<std::size_t>(letter)][w];
+        for (std::size_t w = 0; w < cells.size(); ++w)
+            for (std::uint64_t bits = cells[w]; bits != 0; bits &= bits - 1)
+                weighCell(static_cast<int>(w * 64) + std::countr_zero(bits));
+    } else {
+        for (int cell = 0; cell < CrosswordCells; ++cell)
+            if (s.grid[static_cast<std::size_t>(cell)] != 0)
+                weighCell(cell);
     }
-    return best;
+    return ties == 0 ? Placement{} : ties_[static_cast<std::size_t>(random_->Below(ties))];
 }
 
 void CrosswordSearch::Refill(State& s) {
     std::vector<int> missing;
-    for (;;) {
+    thisRound_ = {};
+    for (int round = 0;; ++round) {
         missing.clear();
         for (int e = 0; e < Entries; ++e) {
             const auto i = static_cast<std::size_t>(e);
@@ -306,9 +369,28 @@ void CrosswordSearch::Refill(State& s) {
             return;
         for (std::size_t i = missing.size(); i > 1; --i)
             std::swap(missing[i - 1], missing[static_cast<std::size_t>(random_->Below(static_cast<int>(i)))]);
+        // After the first round every missing word found no place in the last one: only the changes
+        // since that round began can give it one.
+        Changes recent;
+        if (round > 0) {
+            lastRound_ = thisRound_;
+            thisRound_ = {};
+            recent = lastRound_;
+        }
         bool laid = false;
         for (int e : missing) {
-            const Placement p = BestPlace(s, e);
+            const Changes* near = nullptr;
+            if (round > 0) {
+                for (int line = 0; line < Side; ++line) {
+                    const auto l = static_cast<std::size_t>(line);
+                    recent.rows[l] = lastRound_.rows[l] | thisRound_.rows[l];
+                    recent.columns[l] = lastRound_.columns[l] | thisRound_.columns[l];
+                }
+                near = &recent;
+            } else if (!everythingChanged_ && current_.start[static_cast<std::size_t>(e)] < 0) {
+                near = &sinceMove_;
+            }
+            const Placement p = BestPlace(s, e, near);
             if (p.start >= 0) {
                 Lay(s, e, p.start, p.direction);
                 laid = true;
@@ -467,20 +549,19 @@ bool CrosswordSearch::Step(double milliseconds) {
     };
     double spent = 0;
     while (!over() && spent < milliseconds) {
-        // Between 1 and 16 moves between two looks at the clock.
-        for (int k = 0; k < 16 && !over(); ++k) {
-            State trial = current_;
-            if (random_->Below(10) < 3)
-                EjectionMove(trial);
-            else
-                RemovalMove(trial);
-            ++moves_;
-            const int change = trial.Score() - current_.Score();
-            if (change >= 0 || random_->Next() < std::exp(change / Temperature))
-                current_ = trial;
-            if (Better(current_, best_))
-                best_ = current_;
-        }
+        State trial = current_;
+        everythingChanged_ = false;
+        sinceMove_ = {};
+        if (random_->Below(10) < EjectTenths)
+            EjectionMove(trial);
+        else
+            RemovalMove(trial);
+        ++moves_;
+        const int change = trial.Score() - current_.Score();
+        if (change >= 0 || random_->Next() < std::exp(change / Temperature))
+            current_ = trial;
+        if (Better(current_, best_))
+            best_ = current_;
         const double now = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         elapsed_ += now - spent;
         spent = now;

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lexorin {
 
@@ -50,16 +51,26 @@ public:
 private:
     static constexpr int Side = CrosswordSide;
     static constexpr int Entries = CrosswordEntries;
+    /// Distinct letters told apart by the cell sets; a list with more looks at every cell.
+    static constexpr int MaxLetters = 48;
 
     struct State {
         std::array<std::uint8_t, CrosswordCells> grid{};
         std::array<std::int8_t, CrosswordCells> across{}; // the entry laid across through the cell, or -1
         std::array<std::int8_t, CrosswordCells> down{};
+        /// The cells holding each letter of the words (by the letter's index in letterIndex_).
+        std::array<std::array<std::uint64_t, 7>, MaxLetters> cellsOf{};
         std::array<std::int16_t, Entries> start{}; // -1 when the entry is not laid
         std::array<std::int8_t, Entries> direction{};
         int words = 0;
         int letters = 0;
         int Score() const { return 24 * words - letters; }
+    };
+    /// Cells whose letter changed, with their neighbours: by row (a bit a column) and by column (a
+    /// bit a row).
+    struct Changes {
+        std::array<std::uint32_t, Side> rows{};
+        std::array<std::uint32_t, Side> columns{};
     };
     struct Placement {
         int start = -1;
@@ -70,14 +81,20 @@ private:
     /// Whether `entry` can be laid at `start` in `direction` by the rules of the attempts; `crossings`
     /// counts the letters it shares.
     bool CanLay(const State& s, int entry, int start, int direction, int& crossings) const;
-    void Lay(State& s, int entry, int start, int direction) const;
-    void Lift(State& s, int entry) const;
+    void Lay(State& s, int entry, int start, int direction);
+    void Lift(State& s, int entry);
+    /// Notes a cell whose letter came or went: only places near such cells can have become free
+    /// for a word that had none.
+    void Changed(int cell);
     /// After words were lifted: lifts the words whose crossing letters now stand side by side, and
     /// every word outside the largest group of words that hang together.
     void Settle(State& s, std::array<bool, Entries> lifted);
-    /// Lays missing words, each at its place with the most crossings, until none fits.
+    /// Lays missing words, each at its place with the most crossings, until none fits. The words
+    /// that were laid when the move began are weighed everywhere; the others had no place then and
+    /// are weighed only near the cells changed since.
     void Refill(State& s);
-    Placement BestPlace(const State& s, int entry);
+    /// The place with the most crossings, or none; with `near`, only places near those changes.
+    Placement BestPlace(const State& s, int entry, const Changes* near);
     void RemovalMove(State& s);
     void EjectionMove(State& s);
     bool Better(const State& a, const State& b) const;
@@ -85,6 +102,9 @@ private:
     std::array<std::string, Entries> words_{}; // upper-cased words that take part, else empty
     std::array<std::string, Entries> clues_{};
     std::array<std::array<std::uint32_t, 256>, Entries> positions_{}; // letter positions by code
+    std::array<int, 256> letterIndex_{};                               // -1 for a code in no word
+    std::array<std::vector<int>, Entries> lettersOf_{};                // each word's distinct letter indexes
+    bool fewLetters_ = true;
     RandomSource* random_ = nullptr;
     int wordCount_ = 0;    // non-empty entries
     int layableCount_ = 0; // entries with a word of 1 to 20 characters
@@ -96,6 +116,11 @@ private:
     State best_;
     std::array<std::uint32_t, 2 * CrosswordCells> seen_{}; // placements already weighed, by stamp
     std::uint32_t stamp_ = 0;
+    std::array<Placement, 2 * CrosswordCells> ties_{};
+    Changes sinceMove_;      // since the move began
+    Changes lastRound_;      // in the last round of a refill
+    Changes thisRound_;      // in this round
+    bool everythingChanged_ = true;
 };
 
 /// The whole thorough making for the command-line tool, tests and benchmarks: the attempts, then, when
