@@ -787,6 +787,11 @@ bool WordsearchGenerator::RemoveRepeats(bool mayMoveWords) {
     std::vector<Reading> repeats = FindRepeats();
     if (repeats.empty())
         return true;
+    // The puzzle may come from another generator (a refill after the options changed).
+    directionAllowed_ = DecodeDirections(doc_.DirectionCode);
+    fittedCount_ = static_cast<int>(std::count(doc_.WordPlaced.begin() + 1,
+                                               doc_.WordPlaced.begin() + 1 + std::min(doc_.WordCount, WordsearchSlots),
+                                               true));
     // A scan of the grid costs as much as a batch of tries.
     constexpr long ScanCost = 26;
     const long budget = 650L * std::max(doc_.WordCount, 1);
