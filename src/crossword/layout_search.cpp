@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "crossword/layout_search.h"
 
 #include "crossword/generator.h"
@@ -15,9 +14,9 @@ namespace {
 
 // A worse layout by d points is kept with the chance exp(d / Temperature): losing a word (about -19)
 // about once in a hundred moves, a few letter cells more often.
-static double Temperature = getenv("XT") ? atof(getenv("XT")) : 4.0;
-static int EjectTenths = getenv("XE") ? atoi(getenv("XE")) : 3;
-static int LongFirst = getenv("XL") ? atoi(getenv("XL")) : 0;
+constexpr double Temperature = 4.0;
+// Three moves in ten lay a missing word in the way of others; the rest take words out.
+constexpr int EjectionTenths = 3;
 constexpr int MaxEvicted = 3;
 
 int StepOf(int direction) {
@@ -516,7 +515,9 @@ void CrosswordSearch::EjectionMove(State& s) {
                 if ((direction == 0 ? cell % Side : cell / Side) < k)
                     continue;
                 const int start = cell - k * StepOf(direction);
-                if (!inTheWay(start, direction) || random_->Below(++candidates) != 0)
+                if (!inTheWay(start, direction))
+                    continue;
+                if (random_->Below(++candidates) != 0)
                     continue;
                 chosen = {start, direction};
                 chosenWay = way;
@@ -552,7 +553,7 @@ bool CrosswordSearch::Step(double milliseconds) {
         State trial = current_;
         everythingChanged_ = false;
         sinceMove_ = {};
-        if (random_->Below(10) < EjectTenths)
+        if (random_->Below(10) < EjectionTenths)
             EjectionMove(trial);
         else
             RemovalMove(trial);
@@ -617,11 +618,15 @@ CrosswordLayout CrosswordSearch::Result() const {
 
 CrosswordLayout MakeCrosswordThorough(const CrosswordDocument& document, RandomSource& random, int maxAttempts,
                                       double milliseconds, long maxMoves) {
+    const auto begin = std::chrono::steady_clock::now();
     const CrosswordLayout attempts = MakeCrossword(document, random, maxAttempts);
     if (attempts.FittedCount >= document.WordCount())
         return attempts;
+    // The attempts' time counts against the whole making's.
+    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     CrosswordSearch search;
-    search.Start(document.EntryWords, document.EntryClues, attempts, random, milliseconds, maxMoves);
+    search.Start(document.EntryWords, document.EntryClues, attempts, random, std::max(milliseconds - spent, 1.0),
+                 maxMoves);
     search.Run();
     return search.BestFittedCount() > attempts.FittedCount ? search.Result() : attempts;
 }

@@ -24,7 +24,7 @@ class CrosswordSearch {
 public:
     /// How long a whole search runs at most (under a second with everything around it); it stops
     /// earlier when every word is laid.
-    static constexpr double DefaultMilliseconds = 900;
+    static constexpr double DefaultMilliseconds = 850;
 
     /// Starts a search on the entries' words from `from` (a finished layout of the same words, such
     /// as the attempts' best) or, when it holds no layout, from the longest word alone. `random`
