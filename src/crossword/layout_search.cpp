@@ -355,15 +355,9 @@ CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry,
 }
 
 void CrosswordSearch::Refill(State& s) {
-    std::vector<int> missing;
     thisRound_ = {};
     for (int round = 0;; ++round) {
-        missing.clear();
-        for (int e = 0; e < Entries; ++e) {
-            const auto i = static_cast<std::size_t>(e);
-            if (s.start[i] < 0 && words_[i].size() >= 2)
-                missing.push_back(e);
-        }
+        std::vector<int> missing = Missing(s);
         if (missing.empty())
             return;
         for (std::size_t i = missing.size(); i > 1; --i)
@@ -426,13 +420,19 @@ void CrosswordSearch::RemovalMove(State& s) {
     Refill(s);
 }
 
-void CrosswordSearch::EjectionMove(State& s) {
+std::vector<int> CrosswordSearch::Missing(const State& s) const {
+    // A word of one letter can never cross, so it is never missing for the moves.
     std::vector<int> missing;
     for (int e = 0; e < Entries; ++e) {
         const auto i = static_cast<std::size_t>(e);
         if (s.start[i] < 0 && words_[i].size() >= 2)
             missing.push_back(e);
     }
+    return missing;
+}
+
+void CrosswordSearch::EjectionMove(State& s) {
+    const std::vector<int> missing = Missing(s);
     if (missing.empty())
         return;
     const int m = missing[static_cast<std::size_t>(random_->Below(static_cast<int>(missing.size())))];

@@ -95,6 +95,8 @@ private:
     void Refill(State& s);
     /// The place with the most crossings, or none; with `near`, only places near those changes.
     Placement BestPlace(const State& s, int entry, const Changes* near);
+    /// The entries of two letters or more that are not laid.
+    std::vector<int> Missing(const State& s) const;
     void RemovalMove(State& s);
     void EjectionMove(State& s);
     bool Better(const State& a, const State& b) const;
