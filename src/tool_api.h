@@ -84,6 +84,9 @@ struct MakeRequest {
     CodePage codePage = CodePage::Western1252;
     RandomSource* random = nullptr;
     ToolArgs* args = nullptr; ///< the tool's own options; the tool takes them and calls ExpectEmpty
+    /// How long the program had run when the make began: a make bounded by the clock leaves room
+    /// for it (the thorough crossword search keeps the whole command under a second).
+    double runningMilliseconds = 0;
 };
 
 struct MakeOutcome {

@@ -61,6 +61,10 @@ MakeOutcome Make(MakeRequest& request) {
             if (!thorough)
                 throw UsageError("option --search-ms goes with --search thorough");
             searchMilliseconds = static_cast<double>(*ms);
+        } else {
+            // The whole command, its start included, stays under a second.
+            constexpr double WholeCommand = 900;
+            searchMilliseconds = std::clamp(WholeCommand - request.runningMilliseconds, 50.0, searchMilliseconds);
         }
         request.args->ExpectEmpty();
     }
