@@ -6,6 +6,8 @@
 //
 // The window runs the make in small steps (StartWord, RunBatch) from one-shot timers so that it can
 // repaint and honour Cancel between them; RunToEnd runs them all for the command-line tool and tests.
+// After the fill, RemoveRepeats sees that no listed word can be read a second time (a pupil who finds
+// BEE twice has two answers); LeftOutWords and RepeatedWords give what the shortfall report names.
 
 #include "text/random_source.h"
 #include "wordsearch/document.h"
