@@ -779,9 +779,10 @@ private slots:
         platform->printerAnswers.push_back(PrintToPdf(worksheet));
         w->ActionFor(Command::Print)->trigger();
         QTRY_COMPARE(finished.count(), 1);
-        QVERIFY(!finished.at(0).at(1).toBool());
-        QCOMPARE(platform->messages, QStringList{"There is a problem printing the clues.\nTry a smaller font."});
-        QVERIFY(!QFileInfo::exists(worksheet));
+        // The clue lists continue on a second page: printed, and nothing to complain about.
+        QVERIFY(finished.at(0).at(1).toBool());
+        QVERIFY(platform->messages.isEmpty());
+        QVERIFY(lexorin::test::PdfText(worksheet).count('\f') >= 2);
     }
 
     void previewShowsTheWorksheet() {
