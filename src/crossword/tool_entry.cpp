@@ -112,7 +112,10 @@ const ToolDescriptor& CrosswordTool() {
     static const ToolDescriptor tool{
         "crossword", ".lxx", 1, Make, Read,
         {{"attempts", "N (1-1000000)", "100", "layouts tried; the one with the most words is kept"},
-         {"keep-all", "", "off", "keep digits and symbols in words and clues (as Ctrl+D does in the window)"}},
+         {"keep-all", "", "off", "keep digits and symbols in words and clues (as Ctrl+D does in the window)"},
+         {"search", "attempts|thorough", "attempts",
+          "thorough: after the attempts, keep improving the layout to fit the words left out (under a second)"},
+         {"search-ms", "N (1-1000)", "the rest of a second", "how long the thorough search runs"}},
         "word list: one \"word<TAB>clue\" a line, at most 40 words of up to 20 letters"};
     return tool;
 }
