@@ -97,12 +97,15 @@ struct MakeRequest {
     CodePage codePage = CodePage::Western1252;
     RandomSource* random = nullptr;
     ToolArgs* args = nullptr; ///< the tool's own options; the tool takes them and calls ExpectEmpty
+    /// How long the program had run when the make began: a make bounded by the clock leaves room
+    /// for it (the thorough crossword search keeps the whole command under a second).
+    double runningMilliseconds = 0;
 };
 
 struct MakeOutcome {
     std::unique_ptr<ToolDocument> document; ///< written even when the engine fell short (exit 1)
     int exitCode = 0;                       ///< 0 done, 1 the engine refused or fell short
-    std::string message;                    ///< the catalogue message in English for exit 1
+    std::string message;                    ///< the catalogue message in English for exit 1, or a note
 };
 
 struct ReadOutcome {

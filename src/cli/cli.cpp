@@ -8,10 +8,12 @@
 #include <cctype>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <unistd.h>
 
 #ifndef LEXORIN_VERSION
 #define LEXORIN_VERSION "0"
@@ -169,6 +171,27 @@ void WarnLeftOut(std::ostream& err, std::size_t dropped, const std::string& what
             << " not in " << CodePageName(page) << (dropped == 1 ? " was" : " were") << " left out\n";
 }
 
+/// How long the process has run, from the system's record of its start (0 where there is none).
+double ProcessAgeMilliseconds() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    const auto close = stat.rfind(')'); // the program's name may hold spaces
+    if (close == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped; // state to itrealvalue; field 22 is the start time in clock ticks
+    unsigned long long start = 0;
+    double uptime = 0;
+    std::ifstream uptimeFile("/proc/uptime");
+    const long ticks = sysconf(_SC_CLK_TCK);
+    if (!(fields >> start) || !(uptimeFile >> uptime) || ticks <= 0)
+        return 0;
+    return std::max(0.0, (uptime - static_cast<double>(start) / static_cast<double>(ticks)) * 1000);
+}
+
 // ---- the commands ----
 
 int Make(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
@@ -198,6 +221,7 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
     RandomSource random(seed ? static_cast<std::uint64_t>(*seed) : (env.clockSeed ? env.clockSeed() : 1));
     request.random = &random;
     request.args = &options;
+    request.runningMilliseconds = ProcessAgeMilliseconds();
 
     MakeOutcome outcome = tool.make(request);
     options.ExpectEmpty();
@@ -207,11 +231,10 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
         return ExitFellShort;
     }
     WriteOutput(outPath, outcome.document->Write());
-    if (outcome.exitCode != ExitDone) {
+    // A puzzle made as asked may still carry a note (a word that no layout can keep from reading twice).
+    if (!outcome.message.empty())
         err << outcome.message << '\n';
-        return ExitFellShort;
-    }
-    return ExitDone;
+    return outcome.exitCode != ExitDone ? ExitFellShort : ExitDone;
 }
 
 /// What render and print share: the sheet, its headings and settings, and the paper.

@@ -93,7 +93,10 @@ int CrosswordDocument::WordCount() const {
 bool CrosswordDocument::EntryWasSorted(int entry) const {
     if (entry < 0 || entry >= CrosswordEntries)
         return false;
-    const auto& word = EntryWords[static_cast<std::size_t>(entry)];
+    return IsLayableWord(EntryWords[static_cast<std::size_t>(entry)]);
+}
+
+bool IsLayableWord(const std::string& word) {
     return !word.empty() && word.size() <= static_cast<std::size_t>(CrosswordMaxWordLength) &&
            word.find('\0') == std::string::npos;
 }

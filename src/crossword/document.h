@@ -42,6 +42,10 @@ struct CrosswordLayout {
     bool operator==(const CrosswordLayout&) const = default;
 };
 
+/// Whether a word takes part in making: 1 to 20 characters and no NUL byte (which would write an
+/// empty cell).
+bool IsLayableWord(const std::string& word);
+
 /// Crops a layout towards the top-left corner: at most 9 empty rows are removed at the top and at
 /// most 9 empty columns at the left (word starts move with their cells); GridRows and GridColumns then
 /// count up to the last row and column that hold a letter.

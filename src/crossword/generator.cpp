@@ -10,11 +10,6 @@ namespace {
 
 constexpr int Side = CrosswordSide;
 
-// A word takes part in making when it has 1 to 20 characters; a NUL byte would write an empty cell.
-bool Sortable(const std::string& word) {
-    return !word.empty() && word.size() <= static_cast<std::size_t>(CrosswordMaxWordLength) &&
-           word.find('\0') == std::string::npos;
-}
 
 } // namespace
 
@@ -36,7 +31,7 @@ void CrosswordGenerator::StartMaking(const std::array<std::string, CrosswordEntr
     best_ = CrosswordLayout{};
     cellsOfCode_ = {};
     for (std::size_t e = 0; e < words_.size(); ++e) {
-        upper_[e] = Sortable(words_[e]) ? UpperCased(words_[e]) : std::string();
+        upper_[e] = IsLayableWord(words_[e]) ? UpperCased(words_[e]) : std::string();
         positions_[e] = {};
         distinctCodes_[e].clear();
         for (std::size_t n = 0; n < upper_[e].size(); ++n) {
@@ -387,6 +382,15 @@ std::string CrosswordGenerator::WordsFittedText(const Catalogue& catalogue) cons
 
 std::string CrosswordGenerator::SorryText(const Catalogue& catalogue, int fittedCount) {
     return CatalogueText(catalogue, 150) + " " + std::to_string(fittedCount) + " " + CatalogueText(catalogue, 151);
+}
+
+std::vector<std::string> LeftOutWords(const std::array<std::string, CrosswordEntries>& words,
+                                      const CrosswordLayout& layout) {
+    std::vector<std::string> left;
+    for (std::size_t e = 0; e < words.size(); ++e)
+        if (!words[e].empty() && !layout.EntryPlaced[e])
+            left.push_back(words[e]);
+    return left;
 }
 
 CrosswordLayout MakeCrossword(const CrosswordDocument& document, RandomSource& random, int maxAttempts) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lexorin {
 
@@ -118,6 +119,10 @@ private:
     int logSize_ = 0;
     CrosswordLayout best_;
 };
+
+/// The non-empty words of the entries that a finished layout left out, in entry order, as typed.
+std::vector<std::string> LeftOutWords(const std::array<std::string, CrosswordEntries>& words,
+                                      const CrosswordLayout& layout);
 
 /// A whole making at once (the command-line tool, tests and benchmarks): StartMaking and RunAttempt
 /// until finished.

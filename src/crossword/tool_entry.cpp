@@ -2,6 +2,7 @@
 
 #include "crossword/file_format.h"
 #include "crossword/generator.h"
+#include "crossword/layout_search.h"
 #include "crossword/sheets.h"
 #include "text/charset.h"
 
@@ -50,9 +51,21 @@ CrosswordDocument ParseWordList(std::string_view input, bool keepAll) {
 MakeOutcome Make(MakeRequest& request) {
     int attempts = CrosswordGenerator::DefaultAttempts;
     bool keepAll = false;
+    bool thorough = false;
+    double searchMilliseconds = CrosswordSearch::DefaultMilliseconds;
     if (request.args) {
         attempts = static_cast<int>(request.args->TakeInt("attempts", 1, 1000000).value_or(attempts));
         keepAll = request.args->TakeFlag("keep-all");
+        thorough = request.args->TakeChoice("search", {"attempts", "thorough"}).value_or(0) == 1;
+        if (const auto ms = request.args->TakeInt("search-ms", 1, 1000)) {
+            if (!thorough)
+                throw UsageError("option --search-ms goes with --search thorough");
+            searchMilliseconds = static_cast<double>(*ms);
+        } else {
+            // The whole command, its start included, stays under a second.
+            constexpr double WholeCommand = 900;
+            searchMilliseconds = std::clamp(WholeCommand - request.runningMilliseconds, 50.0, searchMilliseconds);
+        }
         request.args->ExpectEmpty();
     }
     CrosswordDocument document = ParseWordList(request.input, keepAll);
@@ -66,13 +79,18 @@ MakeOutcome Make(MakeRequest& request) {
 
     RandomSource clockSeeded(RandomSource::ClockSeed());
     RandomSource& random = request.random ? *request.random : clockSeeded;
-    document.SetLayout(MakeCrossword(document, random, attempts));
+    document.SetLayout(thorough ? MakeCrosswordThorough(document, random, attempts, searchMilliseconds)
+                                : MakeCrossword(document, random, attempts));
 
     MakeOutcome outcome;
     const int fitted = document.Layout.FittedCount;
     if (fitted < document.WordCount()) {
         outcome.exitCode = 1;
-        outcome.message = CrosswordGenerator::SorryText(English(), fitted);
+        std::vector<std::string> left = LeftOutWords(document.EntryWords, document.Layout);
+        for (std::string& word : left)
+            word = ToUtf8(word, request.codePage);
+        outcome.message = CrosswordGenerator::SorryText(English(), fitted) + "\n" +
+                          WordListText(CatalogueText(English(), LeftOutWordsLabel), left);
     }
     outcome.document = std::make_unique<CrosswordToolDocument>(std::move(document), request.codePage);
     return outcome;
@@ -94,7 +112,10 @@ const ToolDescriptor& CrosswordTool() {
     static const ToolDescriptor tool{
         "crossword", ".lxx", 1, Make, Read,
         {{"attempts", "N (1-1000000)", "100", "layouts tried; the one with the most words is kept"},
-         {"keep-all", "", "off", "keep digits and symbols in words and clues (as Ctrl+D does in the window)"}},
+         {"keep-all", "", "off", "keep digits and symbols in words and clues (as Ctrl+D does in the window)"},
+         {"search", "attempts|thorough", "attempts",
+          "thorough: after the attempts, keep improving the layout to fit the words left out (under a second)"},
+         {"search-ms", "N (1-1000)", "the rest of a second", "how long the thorough search runs"}},
         "word list: one \"word<TAB>clue\" a line, at most 40 words of up to 20 letters"};
     return tool;
 }

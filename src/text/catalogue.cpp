@@ -54,6 +54,15 @@ std::string ColonLabel(std::string_view entry) {
     return s;
 }
 
+std::string WordListText(std::string_view label, const std::vector<std::string>& words) {
+    std::string s(label);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        s += i == 0 ? " " : ", ";
+        s += words[i];
+    }
+    return s;
+}
+
 std::string WindowCaption(const Catalogue& catalogue, int tool, std::string_view documentName) {
     std::string s = "Lexorin - ";
     s += CatalogueText(catalogue, tool >= 1 && tool <= 6 ? 58 + tool : -1);

@@ -1,5 +1,5 @@
 #pragma once
-// The interface catalogue: 261 texts per language (UTF-8), loaded whole for the current language,
+// The interface catalogue: 264 texts per language (UTF-8), loaded whole for the current language,
 // and the rules that build captions, tooltips and labels from its entries.
 
 #include "text/catalogue_tables.h"
@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexorin {
 
@@ -28,7 +29,7 @@ bool LoadCatalogue(int languageIndex, Catalogue& catalogue);
 /// The two-letter code of a language ("en", "fr", "de", "es", "it", "pl", "pt"); "en" for any other number.
 const char* LanguageCode(int languageIndex);
 
-/// The entry, or an empty text for an index outside 0-260.
+/// The entry, or an empty text for an index outside 0-263.
 const std::string& CatalogueText(const Catalogue& catalogue, int index);
 
 /// The English text of an entry (the command-line tool's messages).
@@ -38,6 +39,13 @@ std::string_view EnglishText(int index);
 std::string ToolTipText(std::string_view entry);
 /// A label that ends in a colon: the entry and ":".
 std::string ColonLabel(std::string_view entry);
+/// A label of the catalogue and the words it names, one space apart and separated by commas:
+/// "Words left out: ELEPHANT, OTTER". The label and the words are UTF-8.
+std::string WordListText(std::string_view label, const std::vector<std::string>& words);
+/// Catalogue entries 261 (the words left out of a puzzle) and 263 (words that can be read twice).
+inline constexpr int LeftOutWordsLabel = 261;
+inline constexpr int KeepTryingCaption = 262;
+inline constexpr int ReadTwiceLabel = 263;
 /// "Lexorin - " + the tool's title (entries 59 to 64 for tools 1 to 6) + " - " + the document name,
 /// or entry 110 "Untitled" when the name is empty.
 std::string WindowCaption(const Catalogue& catalogue, int tool, std::string_view documentName);

@@ -265,6 +265,9 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "Ausgelassene Wörter:",
+    /* 262 */ "Weiter versuchen",
+    /* 263 */ "Wörter, die zweimal vorkommen:",
 };
 
 const CatalogueFill& GermanFill() {

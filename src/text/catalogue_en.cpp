@@ -265,6 +265,9 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "Words left out:",
+    /* 262 */ "Keep trying",
+    /* 263 */ "Words that can be read twice:",
 };
 
 const CatalogueFill& EnglishFill() {

@@ -265,6 +265,9 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "Palabras que han quedado fuera:",
+    /* 262 */ "Seguir intentándolo",
+    /* 263 */ "Palabras que aparecen dos veces:",
 };
 
 const CatalogueFill& SpanishFill() {

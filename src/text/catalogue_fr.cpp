@@ -265,6 +265,9 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "Mots laissés de côté :",
+    /* 262 */ "Continuer à chercher",
+    /* 263 */ "Mots qui se lisent deux fois :",
 };
 
 const CatalogueFill& FrenchFill() {

@@ -265,6 +265,9 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "Parole rimaste fuori:",
+    /* 262 */ "Continua a provare",
+    /* 263 */ "Parole che si leggono due volte:",
 };
 
 const CatalogueFill& ItalianFill() {

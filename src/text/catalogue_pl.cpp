@@ -267,6 +267,9 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "Pominięte wyrazy:",
+    /* 262 */ "Próbuj dalej",
+    /* 263 */ "Wyrazy widoczne dwa razy:",
 };
 
 const CatalogueFill& PolishFill() {

@@ -265,6 +265,9 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "Palavras que ficaram de fora:",
+    /* 262 */ "Continuar tentando",
+    /* 263 */ "Palavras que aparecem duas vezes:",
 };
 
 const CatalogueFill& PortugueseFill() {

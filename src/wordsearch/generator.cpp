@@ -248,6 +248,7 @@ void WordsearchGenerator::StartMaking() {
     cancelRequested_ = false;
     fittedCount_ = 0;
     guardCopies_ = false;
+    tries_ = 0;
 }
 
 WordsearchGenerator::Step WordsearchGenerator::StartWord() {
@@ -271,6 +272,7 @@ WordsearchGenerator::Step WordsearchGenerator::RunBatch() {
         bool placed = false;
         for (;;) {
             ++tryCount_;
+            ++tries_;
             if (TryWord(w_, DrawDirection())) {
                 placed = true;
                 break;
@@ -510,6 +512,382 @@ void WordsearchGenerator::RefillFreeCells() {
         PlaceDistracters();
     if (doc_.FillMode != 0)
         doc_.HiddenText.clear();
+}
+
+// ---- removing repeats ----
+
+namespace {
+
+// Whether `cell` lies on the straight line of cells from `first` to `last` of a grid `W` wide.
+bool OnLine(int cell, int first, int last, int W) {
+    const int r = cell / W - first / W;
+    const int c = cell % W - first % W;
+    const int lr = last / W - first / W;
+    const int lc = last % W - first % W;
+    const int n = std::max(std::abs(lr), std::abs(lc));
+    const int k = std::max(std::abs(r), std::abs(c));
+    if (n == 0 || k > n)
+        return k == 0;
+    return r * n == lr * k && c * n == lc * k;
+}
+
+} // namespace
+
+struct WordsearchGenerator::Layout {
+    WordsearchDocument doc; // only the made puzzle's fields are put back
+    int fittedCount;
+};
+
+WordsearchGenerator::Layout WordsearchGenerator::Save() const {
+    return Layout{doc_, fittedCount_};
+}
+
+void WordsearchGenerator::Restore(const Layout& layout) {
+    const WordsearchDocument& d = layout.doc;
+    doc_.SortedWords = d.SortedWords;
+    doc_.WordPlaced = d.WordPlaced;
+    doc_.LetterGrid = d.LetterGrid;
+    doc_.CellWordMarks = d.CellWordMarks;
+    doc_.WordFirstCell = d.WordFirstCell;
+    doc_.WordLastCell = d.WordLastCell;
+    doc_.FreeCellCount = d.FreeCellCount;
+    fittedCount_ = layout.fittedCount;
+}
+
+std::vector<int> WordsearchGenerator::CellsOf(int w) const {
+    const auto i = static_cast<std::size_t>(w);
+    const int length = static_cast<int>(doc_.SortedWords[i].size());
+    const int first = doc_.WordFirstCell[i];
+    std::vector<int> cells{first};
+    if (length < 2)
+        return cells;
+    const int W = doc_.GridColumns;
+    const int last = doc_.WordLastCell[i];
+    const int dRow = (last / W - first / W) / (length - 1);
+    const int dColumn = (last % W - first % W) / (length - 1);
+    for (int p = 1; p < length; ++p)
+        cells.push_back(first + p * (dRow * W + dColumn));
+    return cells;
+}
+
+void WordsearchGenerator::MarkPlacedWords() {
+    const int cells = std::clamp(doc_.CellCount(), 0, WordsearchCells);
+    std::fill_n(doc_.CellWordMarks.begin(), cells, 0);
+    for (int w = 1; w <= std::min(doc_.WordCount, WordsearchSlots); ++w) {
+        if (!doc_.WordPlaced[static_cast<std::size_t>(w)])
+            continue;
+        const std::vector<int> path = CellsOf(w);
+        for (std::size_t p = 0; p < path.size(); ++p)
+            doc_.CellWordMarks[static_cast<std::size_t>(path[p])] = w + (p == 0 ? 10 : 0);
+    }
+}
+
+void WordsearchGenerator::Refill(const std::vector<int>& cells) {
+    for (int cell : cells) {
+        const auto c = static_cast<std::size_t>(cell);
+        if (doc_.CellWordMarks[c] == 0 && doc_.LetterGrid[c] != -1)
+            doc_.LetterGrid[c] = 0;
+    }
+    FinishPuzzle();
+    if (doc_.FillMode != 0) {
+        FillRandom();
+        return;
+    }
+    // The hidden text runs through the free cells in reading order: it is laid again from the start.
+    const int count = std::clamp(doc_.CellCount(), 0, WordsearchCells);
+    for (int cell = 0; cell < count; ++cell) {
+        const auto c = static_cast<std::size_t>(cell);
+        if (doc_.CellWordMarks[c] == 0 && doc_.LetterGrid[c] != -1)
+            doc_.LetterGrid[c] = 0;
+    }
+    FillHidden();
+}
+
+std::vector<WordsearchGenerator::Reading> WordsearchGenerator::FindRepeats() const {
+    const WordsearchDocument& d = doc_;
+    const int W = d.GridColumns;
+    const int H = d.GridRows;
+    const int count = std::clamp(d.CellCount(), 0, WordsearchCells);
+    // Letters compare in one case, whatever case the grid and the fill are in.
+    std::array<int, WordsearchCells> grid{};
+    for (int cell = 0; cell < count; ++cell) {
+        const int code = d.LetterGrid[static_cast<std::size_t>(cell)];
+        grid[static_cast<std::size_t>(cell)] = code > 0 && code < 256 ? PlacingCase(code, false) : 0;
+    }
+    const std::array<bool, 8> allowed = DecodeDirections(d.DirectionCode);
+    std::array<std::vector<int>, 256> cellsOf{};
+    for (int cell = 0; cell < count; ++cell)
+        if (grid[static_cast<std::size_t>(cell)] > 0)
+            cellsOf[static_cast<std::size_t>(grid[static_cast<std::size_t>(cell)])].push_back(cell);
+
+    struct Word {
+        int w;
+        std::string text;
+        int first, last;
+    };
+    std::vector<Word> placed;
+    for (int w = 1; w <= std::min(d.WordCount, WordsearchSlots); ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        if (!d.WordPlaced[i] || d.SortedWords[i].empty())
+            continue;
+        std::string text;
+        for (char ch : d.SortedWords[i])
+            text += static_cast<char>(PlacingCase(static_cast<unsigned char>(ch), false));
+        const std::vector<int> path = CellsOf(w);
+        placed.push_back({w, std::move(text), path.front(), path.back()});
+    }
+
+    // Every reading of every placed word; a word read backwards over its own cells is read once.
+    std::vector<std::vector<Reading>> readings(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const std::string& text = placed[i].text;
+        const int length = static_cast<int>(text.size());
+        for (int cell : cellsOf[static_cast<unsigned char>(text[0])]) {
+            if (length == 1) {
+                readings[i].push_back({placed[i].w, cell, cell});
+                continue;
+            }
+            const int row = cell / W;
+            const int column = cell % W;
+            for (int dir = 1; dir <= 8; ++dir) {
+                if (!allowed[static_cast<std::size_t>(dir - 1)])
+                    continue;
+                const WordsearchDirection step = WordsearchDirections[static_cast<std::size_t>(dir)];
+                const int r1 = row + (length - 1) * step.dRow;
+                const int c1 = column + (length - 1) * step.dColumn;
+                if (r1 < 0 || r1 >= H || c1 < 0 || c1 >= W)
+                    continue;
+                int p = 1;
+                while (p < length && grid[static_cast<std::size_t>((row + p * step.dRow) * W + column +
+                                                                   p * step.dColumn)] ==
+                                         static_cast<unsigned char>(text[static_cast<std::size_t>(p)]))
+                    ++p;
+                if (p < length)
+                    continue;
+                const int last = r1 * W + c1;
+                const bool again = std::any_of(readings[i].begin(), readings[i].end(), [&](const Reading& r) {
+                    return r.first == last && r.last == cell;
+                });
+                if (!again)
+                    readings[i].push_back({placed[i].w, cell, last});
+            }
+        }
+    }
+
+    const auto same = [](int a0, int a1, int b0, int b1) { return (a0 == b0 && a1 == b1) || (a0 == b1 && a1 == b0); };
+    std::vector<Reading> repeats;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (const Reading& reading : readings[i]) {
+            const bool own = std::any_of(placed.begin(), placed.end(), [&](const Word& word) {
+                return word.text == placed[i].text && same(reading.first, reading.last, word.first, word.last);
+            });
+            if (own)
+                continue;
+            bool inside = false;
+            for (std::size_t j = 0; j < placed.size() && !inside; ++j) {
+                if (placed[j].text.size() <= placed[i].text.size())
+                    continue;
+                for (const Reading& longer : readings[j]) {
+                    if (OnLine(reading.first, longer.first, longer.last, W) &&
+                        OnLine(reading.last, longer.first, longer.last, W)) {
+                        inside = true;
+                        break;
+                    }
+                }
+            }
+            if (!inside)
+                repeats.push_back(reading);
+        }
+    }
+    return repeats;
+}
+
+bool WordsearchGenerator::ChangeFill(const Reading& repeat) {
+    if (doc_.FillMode == 0)
+        return false; // the teacher's hidden text stays as typed
+    const int W = doc_.GridColumns;
+    const int length = static_cast<int>(doc_.SortedWords[static_cast<std::size_t>(repeat.word)].size());
+    std::vector<int> free;
+    for (int p = 0; p < length; ++p) {
+        const int step = length < 2 ? 0
+                                    : ((repeat.last / W - repeat.first / W) / (length - 1)) * W +
+                                          (repeat.last % W - repeat.first % W) / (length - 1);
+        const int cell = repeat.first + p * step;
+        if (doc_.CellWordMarks[static_cast<std::size_t>(cell)] == 0)
+            free.push_back(cell);
+    }
+    if (free.empty())
+        return false;
+    Refill(free);
+    return true;
+}
+
+bool WordsearchGenerator::AdoptReading(const Reading& repeat) {
+    const auto w = static_cast<std::size_t>(repeat.word);
+    const std::vector<int> before = CellsOf(repeat.word);
+    doc_.WordFirstCell[w] = repeat.first;
+    doc_.WordLastCell[w] = doc_.SortedWords[w].size() > 1 ? repeat.last : 0;
+    MarkPlacedWords();
+    Refill(before);
+    return true;
+}
+
+bool WordsearchGenerator::MoveWord(int w) {
+    const auto i = static_cast<std::size_t>(w);
+    const std::vector<int> before = CellsOf(w);
+    doc_.WordPlaced[i] = false;
+    MarkPlacedWords();
+    // The word may run over any free cell, whatever letter the fill put there; the fill letters
+    // that stay free are kept.
+    const int count = std::clamp(doc_.CellCount(), 0, WordsearchCells);
+    std::vector<int> fill(static_cast<std::size_t>(count), 0);
+    for (int cell = 0; cell < count; ++cell) {
+        const auto c = static_cast<std::size_t>(cell);
+        if (doc_.CellWordMarks[c] == 0 && doc_.LetterGrid[c] != -1) {
+            fill[c] = doc_.LetterGrid[c];
+            doc_.LetterGrid[c] = 0;
+        }
+    }
+    bool placed = false;
+    for (int t = 0; t < 650 && !placed; ++t) {
+        ++tries_;
+        placed = TryWord(w, DrawDirection());
+    }
+    if (!placed)
+        return false;
+    doc_.WordPlaced[i] = true;
+    MarkPlacedWords();
+    for (int cell = 0; cell < count; ++cell) {
+        const auto c = static_cast<std::size_t>(cell);
+        if (doc_.CellWordMarks[c] == 0 && doc_.LetterGrid[c] == 0)
+            doc_.LetterGrid[c] = fill[c];
+    }
+    Refill(before);
+    return true;
+}
+
+bool WordsearchGenerator::Remake() {
+    const int fitted = fittedCount_;
+    const int free = doc_.FreeCellCount;
+    const long spent = tries_;
+    StartMaking();
+    RunToEnd();
+    tries_ += spent;
+    FinishPuzzle();
+    if (fittedCount_ < fitted || (doc_.FillMode == 0 && doc_.FreeCellCount != free))
+        return false;
+    if (doc_.FillMode == 0)
+        FillHidden();
+    else
+        ApplyFill();
+    return true;
+}
+
+bool WordsearchGenerator::RemoveRepeats(bool mayMoveWords) {
+    std::vector<Reading> repeats = FindRepeats();
+    if (repeats.empty())
+        return true;
+    // The puzzle may come from another generator (a refill after the options changed).
+    directionAllowed_ = DecodeDirections(doc_.DirectionCode);
+    fittedCount_ = static_cast<int>(std::count(doc_.WordPlaced.begin() + 1,
+                                               doc_.WordPlaced.begin() + 1 + std::min(doc_.WordCount, WordsearchSlots),
+                                               true));
+    // A scan of the grid costs as much as a batch of tries.
+    constexpr long ScanCost = 26;
+    const long budget = 650L * std::max(doc_.WordCount, 1);
+    const long start = tries_;
+    const int free = doc_.FreeCellCount;
+    Layout best = Save();
+    std::size_t bestCount = repeats.size();
+    int stale = 0;
+
+    // Keeps a change that leaves fewer second readings (and, with the hidden text, as many free
+    // cells); otherwise puts the puzzle back as it was.
+    const auto judge = [&](const Layout& before, bool changed) {
+        if (changed) {
+            std::vector<Reading> now = FindRepeats();
+            tries_ += ScanCost;
+            if (now.size() < repeats.size() && (doc_.FillMode != 0 || doc_.FreeCellCount == free)) {
+                repeats = std::move(now);
+                return true;
+            }
+        }
+        Restore(before);
+        return false;
+    };
+
+    while (!repeats.empty() && tries_ - start < budget) {
+        const Reading repeat = repeats[static_cast<std::size_t>(random_.Below(static_cast<int>(repeats.size())))];
+        const Layout before = Save();
+        bool better = judge(before, ChangeFill(repeat));
+        if (!better && mayMoveWords) {
+            better = judge(before, AdoptReading(repeat));
+            if (!better) {
+                // One of the words whose letters make the second reading goes elsewhere.
+                std::vector<int> makers;
+                for (int w = 1; w <= std::min(doc_.WordCount, WordsearchSlots); ++w) {
+                    if (!doc_.WordPlaced[static_cast<std::size_t>(w)])
+                        continue;
+                    const std::vector<int> path = CellsOf(w);
+                    if (std::any_of(path.begin(), path.end(),
+                                    [&](int cell) { return OnLine(cell, repeat.first, repeat.last, doc_.GridColumns); }))
+                        makers.push_back(w);
+                }
+                if (!makers.empty()) {
+                    const int w = makers[static_cast<std::size_t>(random_.Below(static_cast<int>(makers.size())))];
+                    better = judge(before, MoveWord(w));
+                }
+            }
+        }
+        if (better) {
+            stale = 0;
+        } else if (++stale >= 12) {
+            if (!mayMoveWords)
+                break;
+            // Stuck: a fresh puzzle, which the moves work on in turn.
+            stale = 0;
+            if (Remake()) {
+                repeats = FindRepeats();
+                tries_ += ScanCost;
+            } else {
+                Restore(before);
+            }
+        }
+        if (repeats.size() < bestCount) {
+            bestCount = repeats.size();
+            best = Save();
+        }
+    }
+    if (repeats.size() > bestCount) {
+        Restore(best);
+        repeats = FindRepeats();
+    }
+    return repeats.empty();
+}
+
+std::vector<std::string> WordsearchGenerator::RepeatedWords() const {
+    std::vector<int> sorted;
+    for (const Reading& r : FindRepeats())
+        sorted.push_back(r.word);
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<std::string> words;
+    for (int w : sorted)
+        words.push_back(doc_.SortedWords[static_cast<std::size_t>(w)]);
+    return words;
+}
+
+std::vector<std::string> WordsearchGenerator::LeftOutWords() const {
+    std::vector<std::string> words;
+    for (int s = 1; s <= WordsearchSlots; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (doc_.EntryWords[i].empty())
+            continue;
+        const int sorted = doc_.EntryToSorted[i];
+        if (sorted < 1 || !doc_.WordPlaced[static_cast<std::size_t>(sorted)])
+            words.push_back(doc_.EntryWords[i]);
+    }
+    return words;
 }
 
 } // namespace lexorin

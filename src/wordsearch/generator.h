@@ -6,6 +6,8 @@
 //
 // The window runs the make in small steps (StartWord, RunBatch) from one-shot timers so that it can
 // repaint and honour Cancel between them; RunToEnd runs them all for the command-line tool and tests.
+// After the fill, RemoveRepeats sees that no listed word can be read a second time (a pupil who finds
+// BEE twice has two answers); LeftOutWords and RepeatedWords give what the shortfall report names.
 
 #include "text/random_source.h"
 #include "wordsearch/document.h"
@@ -87,6 +89,30 @@ public:
     /// One try of step 7 for sorted position `w` (1-50 a word, 51-100 a fragment) in direction `d`.
     bool TryWord(int w, int d);
 
+    /// After the fill: makes sure that no listed word can be read twice in the allowed directions
+    /// (a reading that lies inside a longer listed word on the same line does not count). Where a
+    /// word reads twice it changes the fill there, then moves a word that makes the second reading,
+    /// then makes the puzzle afresh, within the make's own budget of 650 tries a word; a remade
+    /// puzzle is taken only when it fits as many words, and with the hidden text only when it leaves
+    /// as many free cells. With `mayMoveWords` false (only the fill changed) only the fill changes.
+    /// A puzzle that has no second reading stays exactly as it is. Returns true when none is left.
+    bool RemoveRepeats(bool mayMoveWords = true);
+    /// The placed words that can still be read twice, longest first (after RemoveRepeats: the
+    /// repeats that its budget could not remove).
+    std::vector<std::string> RepeatedWords() const;
+    /// The words left out of the puzzle (a shortfall), in the order of the word list.
+    std::vector<std::string> LeftOutWords() const;
+
+    /// One reading of a listed word: its sorted position and its first and last cells.
+    struct Reading {
+        int word;
+        int first;
+        int last;
+    };
+    /// The readings of placed words that are neither where a word with that text was placed nor
+    /// inside a longer listed word on the same line.
+    std::vector<Reading> FindRepeats() const;
+
 private:
     int DrawBetween(int low, int high);
     int DrawDirection();
@@ -97,6 +123,22 @@ private:
     void IndexPlacedWords();
     /// True when the letter in `cell` completes a copy of a placed word through that cell.
     bool CompletesCopy(int cell) const;
+
+    // Removing repeats.
+    struct Layout; // what a move changes, kept to put it back
+    Layout Save() const;
+    void Restore(const Layout& layout);
+    /// The cells of placed sorted word `w`, first letter first.
+    std::vector<int> CellsOf(int w) const;
+    /// Marks every cell of the placed words again, in sorted order as the make does.
+    void MarkPlacedWords();
+    /// Empties the cells that no placed word covers and fills them again (the random letters around a
+    /// change, or the hidden text from the start).
+    void Refill(const std::vector<int>& cells);
+    bool ChangeFill(const Reading& repeat);
+    bool AdoptReading(const Reading& repeat);
+    bool MoveWord(int w);
+    bool Remake();
 
     WordsearchDocument& doc_;
     RandomSource& random_;
@@ -117,6 +159,7 @@ private:
     std::array<std::vector<LetterUse>, 256> uses_{}; ///< by letter code
     bool guardCopies_ = false;
     std::vector<int> newCells_;
+    long tries_ = 0; ///< tries made since StartMaking (the budget of the repeat removal)
 };
 
 } // namespace lexorin

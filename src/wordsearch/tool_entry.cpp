@@ -306,11 +306,6 @@ MakeOutcome Make(MakeRequest& request) {
     WordsearchGenerator generator(doc, random, Shapes());
     generator.StartMaking();
     generator.RunToEnd();
-    MakeOutcome outcome;
-    if (generator.Shortfall()) {
-        outcome.exitCode = 1;
-        outcome.message = ShortfallMessage(generator.FittedCount(), doc.GridColumns, doc.GridRows, English);
-    }
     generator.FinishPuzzle();
     if (doc.FillMode == 0) {
         doc.HiddenText = PrepareHiddenText(hiddenText ? FromUtf8(*hiddenText, request.codePage) : std::string(),
@@ -319,6 +314,24 @@ MakeOutcome Make(MakeRequest& request) {
             doc.FillMode = -1;
     }
     generator.ApplyFill();
+    generator.RemoveRepeats();
+
+    // The report names the words: those left out, and those that still read twice.
+    MakeOutcome outcome;
+    const auto inUtf8 = [&](std::vector<std::string> words) {
+        for (std::string& word : words)
+            word = ToUtf8(word, request.codePage);
+        return words;
+    };
+    if (generator.Shortfall()) {
+        outcome.exitCode = 1;
+        outcome.message = ShortfallMessage(generator.FittedCount(), doc.GridColumns, doc.GridRows, English) + "\n" +
+                          WordListText(English(LeftOutWordsLabel), inUtf8(generator.LeftOutWords()));
+    }
+    if (const auto repeated = generator.RepeatedWords(); !repeated.empty()) {
+        outcome.message += (outcome.message.empty() ? "" : "\n") +
+                           WordListText(English(ReadTwiceLabel), inUtf8(repeated));
+    }
     outcome.document = std::make_unique<WordsearchToolDocument>(std::move(doc), request.codePage);
     return outcome;
 }

@@ -4,6 +4,7 @@
 #include "crossword/document.h"
 #include "crossword/file_format.h"
 #include "crossword/generator.h"
+#include "crossword/layout_search.h"
 #include "crossword/sheets.h"
 #include "crossword/tool_entry.h"
 #include "print/recording_surface.h"
@@ -223,6 +224,9 @@ private slots:
     void accentedLettersCrossAfterUpperCasing();
     void attemptsRepeatForASeedAndReportProgress();
     void cancelStopsBeforeTheNextAttempt();
+    void thoroughSearchKeepsTheRules_data();
+    void thoroughSearchKeepsTheRules();
+    void thoroughSearchFitsShortRareWords();
     void compaction_data();
     void compaction();
     void numbering();
@@ -381,6 +385,63 @@ void TestCrossword::cancelStopsBeforeTheNextAttempt() {
     // A new making starts afresh.
     g.StartMaking(WordList({"abc"}), random);
     QCOMPARE(g.RunAttempt(), AttemptResult::Finished);
+}
+
+void TestCrossword::thoroughSearchKeepsTheRules_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("list40") << "list40";
+    QTest::newRow("hard40") << "hard40";
+    QTest::newRow("no common letter") << "";
+}
+
+// The search in the window's slices from the attempts' best: every layout it gives keeps the rules
+// (valid, hanging together, compacted, numbered) with the clues of its words, and lays no fewer.
+void TestCrossword::thoroughSearchKeepsTheRules() {
+    QFETCH(QString, list);
+    const QStringList words = list.isEmpty() ? QStringList{"abc", "xyz", "xyzzy"}
+                                             : QString::fromStdString(ReadFixture("crossword/attempts/" +
+                                                                                  list.toStdString() + ".txt"))
+                                                   .split('\n', Qt::SkipEmptyParts);
+    CrosswordDocument d = WordList(words);
+    for (std::size_t e = 0; e < CrosswordEntries; ++e)
+        if (!d.EntryWords[e].empty())
+            d.EntryClues[e] = "clue of " + d.EntryWords[e];
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        RandomSource random(seed);
+        const CrosswordLayout attempts = MakeCrossword(d, random);
+        CrosswordSearch search;
+        search.Start(d.EntryWords, d.EntryClues, attempts, random, 1e9, 400);
+        while (!search.Step(0.5)) {
+        }
+        QVERIFY(search.Moves() == 400 || search.BestFittedCount() == search.WordCount());
+        CrosswordDocument result = d;
+        result.SetLayout(search.Result());
+        const QString fault = LayoutFault(result);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(fault)));
+        QVERIFY(result.Layout.FittedCount >= attempts.FittedCount);
+        QCOMPARE(result.Layout.FittedCount, search.BestFittedCount());
+        for (std::size_t e = 0; e < CrosswordEntries; ++e)
+            if (result.Layout.EntryPlaced[e])
+                QCOMPARE(result.Layout.SortedClues[static_cast<std::size_t>(result.Layout.EntryToSorted[e])],
+                         d.EntryClues[e]);
+        const auto left = LeftOutWords(d.EntryWords, result.Layout);
+        QCOMPARE(static_cast<int>(left.size()), d.WordCount() - result.Layout.FittedCount);
+        if (list.isEmpty())
+            QCOMPARE(left, (std::vector<std::string>{"abc"})); // it shares no letter with the others
+    }
+}
+
+// Forty short words with rare letters: the attempts leave three or four out, the search none.
+void TestCrossword::thoroughSearchFitsShortRareWords() {
+    const CrosswordDocument d = WordList(
+        QString::fromStdString(ReadFixture("crossword/attempts/hard40.txt")).split('\n', Qt::SkipEmptyParts));
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        RandomSource random(seed);
+        CrosswordDocument result = d;
+        result.SetLayout(MakeCrosswordThorough(d, random, 100, 1e9, 20000));
+        QCOMPARE(result.Layout.FittedCount, 40);
+        QVERIFY(LayoutFault(result).isEmpty());
+    }
 }
 
 void TestCrossword::compaction_data() {
@@ -1073,7 +1134,8 @@ void TestCrossword::commandLineMake() {
 
     const auto sorry = RunMake("abc\nxyz\n", {});
     QCOMPARE(sorry.exitCode, 1);
-    QCOMPARE(QString::fromStdString(sorry.message), QString("Sorry! I have only managed 1 words."));
+    QCOMPARE(QString::fromStdString(sorry.message),
+             QString("Sorry! I have only managed 1 words.\nWords left out: xyz"));
     QVERIFY(sorry.document && sorry.document->HasPuzzle());
 }
 
@@ -1086,6 +1148,9 @@ void TestCrossword::commandLineMakeRefusals_data() {
     QTest::newRow("unknown option") << "cat\n" << QStringList{"--size", "3"};
     QTest::newRow("attempts 0") << "cat\n" << QStringList{"--attempts", "0"};
     QTest::newRow("41 words") << many << QStringList{};
+    QTest::newRow("unknown search") << "cat\n" << QStringList{"--search", "deep"};
+    QTest::newRow("search time without the search") << "cat\n" << QStringList{"--search-ms", "50"};
+    QTest::newRow("search time over a second") << "cat\n" << QStringList{"--search", "thorough", "--search-ms", "1001"};
 }
 
 void TestCrossword::commandLineMakeWithoutWords() {

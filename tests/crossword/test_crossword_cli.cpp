@@ -24,6 +24,9 @@ private slots:
     void makeRenderExportInfo();
     void fallsShortButWritesTheDocument();
     void convertsAWordsearchDocument();
+    void attemptsLayAsBefore_data();
+    void attemptsLayAsBefore();
+    void thoroughSearchFitsWhatTheAttemptsLeaveOut();
 
 private:
     Result Cli(const QStringList& args);
@@ -87,7 +90,7 @@ void TestCrosswordCli::fallsShortButWritesTheDocument() {
     WriteFile("apart.txt", "abc\nxyz\n");
     const Result r = Cli({"make", "crossword", "--in", Path("apart.txt"), "-o", Path("apart.lxx"), "--seed", "1"});
     QCOMPARE(r.code, 1);
-    QCOMPARE(r.err.trimmed(), QByteArray("Sorry! I have only managed 1 words."));
+    QCOMPARE(r.err.trimmed(), QByteArray("Sorry! I have only managed 1 words.\nWords left out: abc"));
     QVERIFY(QFile::exists(Path("apart.lxx")));
     QCOMPARE(Cli({"render", Path("apart.lxx"), "-o", Path("apart.pdf"), "--clues", "words"}).code, 0);
 }
@@ -103,6 +106,39 @@ void TestCrosswordCli::convertsAWordsearchDocument() {
     QCOMPARE(info["word_count"].toInt(), 3);
     r = Cli({"render", Path("animals.lxx"), "-o", Path("animals.pdf")});
     QVERIFY(r.code != 0);
+}
+
+void TestCrosswordCli::attemptsLayAsBefore_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("seed");
+    QTest::newRow("list40") << "list40" << "1";
+    QTest::newRow("hard40") << "hard40" << "2";
+}
+
+// The attempts (the default search) give, seed for seed, the very documents they gave before the
+// thorough search came.
+void TestCrosswordCli::attemptsLayAsBefore() {
+    QFETCH(QString, list);
+    QFETCH(QString, seed);
+    const QString fixtures = QString::fromLocal8Bit(qgetenv("LEXORIN_FIXTURES")) + "/crossword/attempts/";
+    const Result r = Cli({"make", "crossword", "--in", fixtures + list + ".txt", "-o", Path(list + ".lxx"), "--seed",
+                          seed, "--search", "attempts"});
+    QCOMPARE(r.code, 1);
+    QFile made(Path(list + ".lxx"));
+    QFile before(fixtures + list + "-seed" + seed + ".lxx");
+    QVERIFY(made.open(QIODevice::ReadOnly) && before.open(QIODevice::ReadOnly));
+    QVERIFY(made.readAll() == before.readAll());
+}
+
+void TestCrosswordCli::thoroughSearchFitsWhatTheAttemptsLeaveOut() {
+    const QString fixtures = QString::fromLocal8Bit(qgetenv("LEXORIN_FIXTURES")) + "/crossword/attempts/";
+    Result r = Cli({"make", "crossword", "--in", fixtures + "hard40.txt", "-o", Path("hard.lxx"), "--seed", "2",
+                    "--search", "thorough"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QByteArray());
+    r = Cli({"info", Path("hard.lxx")});
+    QCOMPARE(QJsonDocument::fromJson(r.out).object()["fitted"].toInt(), 40);
+    QCOMPARE(Cli({"render", Path("hard.lxx"), "-o", Path("hard.pdf"), "--sheet", "answers"}).code, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCrosswordCli)

@@ -299,6 +299,55 @@ private slots:
         // The Polish message is a picture in the catalogue: its real text takes the place.
         QTest::newRow("polish") << int(LanguagePolish) << "Przykro mi! Udało mi się zmieścić tylko 1 wyrazów.";
     }
+    // The Sorry panel names the words left out and offers to keep trying: the search runs with the
+    // progress panel, Cancel puts the layout back, and left to run it keeps the fuller layout.
+    void keepTryingFromTheSorryPanel() {
+        CrosswordWindow* w = Open();
+        const QStringList words = QString("myth gym lynx hymn crypt rhythm glyph syzygy buzz jump plum truck skull "
+                                          "humdrum dumbstruck jazz llama kayak bazaar banana salad snack voodoo motto "
+                                          "robot knob cocoon bombproof kiwi mimic civic bliss bikini zinc jewel "
+                                          "fleece tweet beekeeper strength nevertheless")
+                                      .split(' ');
+        for (int i = 0; i < words.size(); ++i)
+            Type(w->FrenchBox(i), words[i]);
+        QVERIFY(Make(w));
+        QVERIFY(w->SorryPanel()->isVisible());
+        const CrosswordDocument before = w->CurrentDocument();
+        const int fitted = before.Layout.FittedCount;
+        QVERIFY(fitted < 40);
+        std::vector<std::string> left = LeftOutWords(before.EntryWords, before.Layout);
+        QCOMPARE(static_cast<int>(left.size()), 40 - fitted);
+        QCOMPARE(w->LeftOutLabel()->text(), QString::fromStdString(WordListText("Words left out:", left)));
+        QVERIFY(w->KeepTryingButton()->isVisible());
+        QCOMPARE(w->KeepTryingButton()->text(), QString("Keep trying"));
+
+        QSignalSpy ended(w, &CrosswordWindow::MakingEnded);
+        w->KeepTryingButton()->click();
+        QVERIFY(w->CancelBox()->isVisible());
+        QVERIFY(!w->SorryPanel()->isVisible());
+        QVERIFY(!w->CommandEnabled(Command::Print));
+        w->CancelButton()->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.at(0).at(0).toBool(), false);
+        QVERIFY(!w->CancelBox()->isVisible());
+        QVERIFY(w->CurrentDocument() == before);
+        QVERIFY(w->PuzzleBox()->isVisible());
+        QVERIFY(w->CommandEnabled(Command::Print));
+
+        QVERIFY(Make(w));
+        QVERIFY(w->SorryPanel()->isVisible());
+        const int again = w->CurrentDocument().Layout.FittedCount;
+        w->KeepTryingButton()->click();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(ended.last().at(0).toBool(), true);
+        QVERIFY(!w->CancelBox()->isVisible());
+        QVERIFY(w->PuzzleBox()->isVisible());
+        const int now = w->CurrentDocument().Layout.FittedCount;
+        QVERIFY(now > again);
+        QCOMPARE(w->SorryPanel()->isVisible(), now < 40);
+        QVERIFY(w->CommandEnabled(Command::Print));
+    }
+
     void sorryPanelForWordsThatCannotCross() {
         QFETCH(int, language);
         QFETCH(QString, message);
@@ -310,6 +359,7 @@ private slots:
         QVERIFY(Make(w));
         QVERIFY(w->SorryPanel()->isVisible());
         QCOMPARE(w->SorryLabel()->text(), message);
+        QVERIFY(w->LeftOutLabel()->text().endsWith(" abc") || w->LeftOutLabel()->text().endsWith(" xyz"));
         QVERIFY(w->PuzzleExists());
         QVERIFY(w->CommandEnabled(Command::Print));
         w->SorryOk()->click();

@@ -91,6 +91,62 @@ std::vector<std::vector<int>> Occurrences(const WordsearchDocument& doc, const s
     return found;
 }
 
+// The second readings of the placed words in the allowed directions, as a pupil would find them:
+// a reading on the cells where a word of that text lies, or inside a reading of a longer placed word,
+// does not count, and a word read backwards over the same cells is one reading.
+QStringList SecondReadings(const WordsearchDocument& doc) {
+    const auto allowed = DecodeDirections(doc.DirectionCode);
+    const int W = doc.GridColumns;
+    struct Placed {
+        std::string text;
+        std::set<int> cells;
+    };
+    std::vector<Placed> placed;
+    for (int k = 1; k <= doc.WordCount; ++k) {
+        if (!doc.WordPlaced[static_cast<std::size_t>(k)])
+            continue;
+        const std::string text = InGridCase(doc.SortedWords[static_cast<std::size_t>(k)], doc.LetterCase);
+        const int first = doc.WordFirstCell[static_cast<std::size_t>(k)];
+        const int last = text.size() > 1 ? doc.WordLastCell[static_cast<std::size_t>(k)] : first;
+        std::set<int> cells;
+        for (std::size_t p = 0; p < text.size(); ++p) {
+            const int n = static_cast<int>(text.size()) - 1;
+            const int r = first / W + (n ? (last / W - first / W) / n : 0) * static_cast<int>(p);
+            const int c = first % W + (n ? (last % W - first % W) / n : 0) * static_cast<int>(p);
+            cells.insert(r * W + c);
+        }
+        placed.push_back({text, cells});
+    }
+    const auto readings = [&](const std::string& text) {
+        std::set<std::set<int>> found;
+        for (const auto& run : Occurrences(doc, text)) {
+            const int d = run.size() == 1 ? 1 : DirectionOf(doc, run.front(), run.back(), static_cast<int>(run.size()));
+            if (run.size() == 1 || allowed[static_cast<std::size_t>(d - 1)])
+                found.insert(std::set<int>(run.begin(), run.end()));
+        }
+        return found;
+    };
+    QStringList second;
+    for (const Placed& word : placed) {
+        for (const std::set<int>& reading : readings(word.text)) {
+            const bool own = std::any_of(placed.begin(), placed.end(), [&](const Placed& other) {
+                return other.text == word.text && other.cells == reading;
+            });
+            const bool inside = std::any_of(placed.begin(), placed.end(), [&](const Placed& longer) {
+                if (longer.text.size() <= word.text.size())
+                    return false;
+                for (const std::set<int>& around : readings(longer.text))
+                    if (std::includes(around.begin(), around.end(), reading.begin(), reading.end()))
+                        return true;
+                return false;
+            });
+            if (!own && !inside)
+                second << QString::fromStdString(word.text);
+        }
+    }
+    return second;
+}
+
 std::set<int> CutCells(WordsearchDocument doc, const ShapeFiles& shapes) {
     doc.LetterGrid.fill(0);
     ApplyShapeMask(doc, shapes);
@@ -136,6 +192,9 @@ private slots:
     void convertGridCase_data();
     void convertGridCase();
     void oneLetterWordsGetNoLastCell();
+    void noListedWordReadsTwice_data();
+    void noListedWordReadsTwice();
+    void aHiddenTextThatSpellsAWordIsReported();
     void cancelStopsTheMake();
     void noWordsGiveAFilledGrid();
     void refillKeepsTheWords();
@@ -241,6 +300,10 @@ void TestWordsearch::everyPuzzleKeepsTheRules() {
         doc.WordsearchDistracters = distracters;
         SetWords(doc, words);
         QCOMPARE(Make(doc, seed, shapes), WordsearchGenerator::Step::Finished);
+        // The rules hold after the second readings are removed, as before.
+        RandomSource moves(seed);
+        QVERIFY2(WordsearchGenerator(doc, moves, shapes).RemoveRepeats(), qPrintable(QString("seed %1").arg(seed)));
+        QVERIFY2(SecondReadings(doc).isEmpty(), qPrintable(SecondReadings(doc).join(' ')));
         QCOMPARE(doc.WordsearchShape, shape); // every shape file was found
         if (shape == ShapeOwn)
             QCOMPARE(doc.CellCount(), 400);
@@ -1372,11 +1435,85 @@ void TestWordsearch::makeOptionsAreChecked() {
     QCOMPARE(nothing.message, std::string("Enter the words you wish to appear in the puzzle."));
 }
 
+void TestWordsearch::noListedWordReadsTwice_data() {
+    QTest::addColumn<int>("side");
+    QTest::newRow("15x15") << 15;
+    QTest::newRow("20x20") << 20;
+}
+
+// Short animals cross and touch: BEE, OWL or ANT read again over the letters of other words. After
+// the repair none does, every word is still there, and a make without a second reading is untouched.
+void TestWordsearch::noListedWordReadsTwice() {
+    QFETCH(int, side);
+    const QStringList words = QString::fromStdString(test::ReadFixture("wordsearch/faithful/ws50.txt"))
+                                  .toUpper()
+                                  .split('\n', Qt::SkipEmptyParts);
+    int repaired = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        WordsearchDocument doc;
+        doc.GridColumns = side;
+        doc.GridRows = side;
+        SetWords(doc, words);
+        RandomSource random(seed);
+        WordsearchGenerator generator(doc, random, TestShapes());
+        generator.StartMaking();
+        generator.RunToEnd();
+        generator.FinishPuzzle();
+        generator.ApplyFill();
+        const int fitted = generator.FittedCount();
+        const WordsearchDocument made = doc;
+        const bool had = !SecondReadings(doc).isEmpty();
+        QCOMPARE(generator.FindRepeats().empty(), !had);
+        QVERIFY(generator.RemoveRepeats());
+        QVERIFY2(SecondReadings(doc).isEmpty(),
+                 qPrintable(QString("seed %1: %2").arg(seed).arg(SecondReadings(doc).join(' '))));
+        QVERIFY(generator.RepeatedWords().empty());
+        QCOMPARE(generator.FittedCount(), fitted);
+        if (side == 20)
+            QCOMPARE(fitted, 50);
+        if (had)
+            ++repaired;
+        else
+            QVERIFY(WriteWordsearchDocument(doc) == WriteWordsearchDocument(made));
+        QCOMPARE(static_cast<int>(generator.LeftOutWords().size()), 50 - fitted);
+    }
+    QVERIFY(repaired > 0); // the list does make second readings
+}
+
+// The teacher's hidden text stays as typed: a word it spells again cannot be moved away from it,
+// and is named.
+void TestWordsearch::aHiddenTextThatSpellsAWordIsReported() {
+    WordsearchDocument doc;
+    doc.GridColumns = 6;
+    doc.GridRows = 6;
+    doc.DirectionCode = 1;
+    doc.FillMode = 0;
+    SetWords(doc, {"CAT"});
+    RandomSource random(3);
+    WordsearchGenerator generator(doc, random, TestShapes());
+    generator.StartMaking();
+    generator.RunToEnd();
+    generator.FinishPuzzle();
+    QCOMPARE(doc.FreeCellCount, 33);
+    doc.HiddenText = PrepareHiddenText("CATCATCATCATCATCATCATCATCATCATCAT", doc.FreeCellCount, doc.LetterCase);
+    generator.ApplyFill();
+    QVERIFY(!generator.RemoveRepeats());
+    QCOMPARE(generator.RepeatedWords(), std::vector<std::string>{"CAT"});
+    QCOMPARE(doc.FreeCellCount, 33);
+    QCOMPARE(doc.FillMode, 0);
+    // The text still runs through the free cells in reading order.
+    std::string read;
+    for (int cell = 0; cell < 36; ++cell)
+        if (doc.CellWordMarks[static_cast<std::size_t>(cell)] == 0)
+            read += static_cast<char>(doc.LetterGrid[static_cast<std::size_t>(cell)]);
+    QCOMPARE(read, doc.HiddenText);
+}
+
 void TestWordsearch::shortfallIsReported() {
     const auto outcome = MakeWith("ABCDEFGHIJ\r\nCAT\r\n", {"--columns", "8", "--rows", "8"});
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(QString::fromStdString(outcome.message),
-             QString("Sorry! I have only managed 1 words. You could try a larger square."));
+             QString("Sorry! I have only managed 1 words. You could try a larger square.\nWords left out: ABCDEFGHIJ"));
     QVERIFY(outcome.document->HasPuzzle());
 }
 

@@ -39,6 +39,9 @@ private slots:
     void convertImportsAList();
     void failuresHaveTheirExitCodes_data();
     void failuresHaveTheirExitCodes();
+    void puzzlesWithoutARepeatAreMadeAsBefore_data();
+    void puzzlesWithoutARepeatAreMadeAsBefore();
+    void aRepeatThatStaysIsNamed();
 
 private:
     QTemporaryDir dir_;
@@ -93,7 +96,8 @@ void TestWordsearchCli::failuresHaveTheirExitCodes_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::newRow("shortfall") << QStringList{"--columns", "6", "--rows", "6"} << 1
-                               << "Sorry! I have only managed 0 words. You could try a larger square.";
+                               << "Sorry! I have only managed 0 words. You could try a larger square.\n"
+                                  "Words left out: ABCDEFGHIJKLMNOP";
     QTest::newRow("no direction") << QStringList{"--directions", "0"} << 2 << "No direction choices made!";
 }
 
@@ -109,6 +113,39 @@ void TestWordsearchCli::failuresHaveTheirExitCodes() {
         Cli(QStringList{"make", "wordsearch", "--in", Path("long.txt"), "-o", Path("long.lxw")} + options);
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
+}
+
+void TestWordsearchCli::puzzlesWithoutARepeatAreMadeAsBefore_data() {
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("seed");
+    QTest::newRow("20x20") << "20" << "1";
+    QTest::newRow("15x15, ten words left out") << "15" << "5";
+}
+
+// Where no listed word reads twice, the make gives byte for byte the document it gave before the
+// repeats were removed.
+void TestWordsearchCli::puzzlesWithoutARepeatAreMadeAsBefore() {
+    QFETCH(QString, side);
+    QFETCH(QString, seed);
+    const QString fixtures = QString::fromLocal8Bit(qgetenv("LEXORIN_FIXTURES")) + "/wordsearch/faithful/";
+    const auto made = Cli({"make", "wordsearch", "--in", fixtures + "ws50.txt", "-o", Path("ws.lxw"), "--seed", seed,
+                           "--columns", side, "--rows", side});
+    QCOMPARE(made.exitCode, side == "20" ? 0 : 1);
+    QFile now(Path("ws.lxw"));
+    QFile before(fixtures + "ws50-" + side + "x" + side + "-seed" + seed + ".lxw");
+    QVERIFY(now.open(QIODevice::ReadOnly) && before.open(QIODevice::ReadOnly));
+    QVERIFY(now.readAll() == before.readAll());
+}
+
+void TestWordsearchCli::aRepeatThatStaysIsNamed() {
+    QFile list(Path("cat.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("CAT\n");
+    list.close();
+    const auto made = Cli({"make", "wordsearch", "--in", Path("cat.txt"), "-o", Path("cat.lxw"), "--columns", "6",
+                           "--directions", "1", "--fill", "hidden", "--hidden-text", QString("CAT").repeated(11)});
+    QCOMPARE(made.exitCode, 0);
+    QCOMPARE(made.err.trimmed(), QByteArray("Words that can be read twice: CAT"));
 }
 
 QTEST_APPLESS_MAIN(TestWordsearchCli)

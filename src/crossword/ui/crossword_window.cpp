@@ -181,7 +181,8 @@ void CrosswordWindow::BuildPanels() {
     connect(command1_, &QPushButton::clicked, this, &CrosswordWindow::CancelMaking);
 
     picture2_ = MakeRaisedPanel(panel, "Picture2");
-    // Under the crossword: a 20-row layout, centred in the puzzle area, ends above it.
+    // Under the crossword: a 20-row layout, centred in the puzzle area, ends above it. With words
+    // left out it grows upwards by the lines that name them.
     picture2_->setGeometry(Tw((PuzzleAreaWidth - 6600) / 2), Tw(8940 - 1380 - 60), Tw(6600), Tw(1380));
     label6_ = new QLabel(picture2_);
     label6_->setObjectName("Label6");
@@ -189,10 +190,20 @@ void CrosswordWindow::BuildPanels() {
     label6_->setWordWrap(true);
     label6_->setFont(bold);
     label6_->setGeometry(Tw(120), Tw(120), Tw(6360), Tw(600));
+    label7_ = new QLabel(picture2_);
+    label7_->setObjectName("Label7");
+    label7_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label7_->setWordWrap(true);
+    label7_->setGeometry(Tw(120), Tw(720), Tw(6360), Tw(720));
+    label7_->hide();
     command2_ = new QPushButton(picture2_);
     command2_->setObjectName("Command2");
     command2_->setGeometry(Tw((6600 - 1215) / 2), Tw(840), Tw(1215), Tw(400));
     connect(command2_, &QPushButton::clicked, picture2_, &QWidget::hide);
+    command3_ = new QPushButton(picture2_);
+    command3_->setObjectName("Command3");
+    command3_->hide();
+    connect(command3_, &QPushButton::clicked, this, &CrosswordWindow::KeepTrying);
 }
 
 QString CrosswordWindow::Caption(int entry) const {
@@ -207,6 +218,7 @@ void CrosswordWindow::ApplyToolCaptions() {
     label3_->setText(Caption(145));
     command1_->setText(Caption(69));
     command2_->setText(Caption(68));
+    command3_->setText(Caption(KeepTryingCaption));
     if (mnuSelect_)
         mnuSelect_->setText(Caption(240).replace('&', "&&"));
     if (!making_) {
@@ -313,6 +325,7 @@ void CrosswordWindow::ClearDocument() {
     if (making_) {
         timerMakePuzzle_->stop();
         making_ = false;
+        searching_ = false;
         makeSnapshot_.reset();
         cancelBox_->hide();
         QApplication::restoreOverrideCursor();
@@ -476,9 +489,7 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Making
 
-void CrosswordWindow::MakePuzzle() {
-    if (making_)
-        return;
+void CrosswordWindow::BeginMaking() {
     AppState& s = State();
     ExportPanel()->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -503,7 +514,13 @@ void CrosswordWindow::MakePuzzle() {
     DisableCommandsForMaking();
     if (mnuSelect_)
         mnuSelect_->setEnabled(false);
+}
 
+void CrosswordWindow::MakePuzzle() {
+    if (making_)
+        return;
+    BeginMaking();
+    AppState& s = State();
     generator_.StartMaking(document_, random_);
     label4_->setText(QString::fromStdString(generator_.AttemptsText(s.Catalogue)));
     label5_->setText(QString::fromStdString(generator_.WordsFittedText(s.Catalogue)));
@@ -513,14 +530,61 @@ void CrosswordWindow::MakePuzzle() {
     timerMakePuzzle_->start();
 }
 
+void CrosswordWindow::KeepTrying() {
+    if (making_ || !puzzleExists_)
+        return;
+    const int fitted = document_.Layout.FittedCount;
+    BeginMaking();
+    searching_ = true;
+    searchCancelled_ = false;
+    search_.Start(document_.EntryWords, document_.EntryClues, document_.Layout, random_);
+    // The progress panel counts the search's moves as attempts and shows the best count so far.
+    AppState& s = State();
+    label4_->setText(QString::fromStdString(CatalogueText(s.Catalogue, 146) + ": 0"));
+    label5_->setText(QString::fromStdString(CatalogueText(s.Catalogue, 147) + ": " + std::to_string(fitted)));
+    cancelBox_->raise();
+    cancelBox_->show();
+    command1_->setFocus();
+    timerMakePuzzle_->start();
+}
+
 void CrosswordWindow::CancelMaking() {
-    if (making_)
-        generator_.RequestCancel();
+    if (!making_)
+        return;
+    generator_.RequestCancel();
+    searchCancelled_ = true;
+}
+
+void CrosswordWindow::SearchTick() {
+    AppState& s = State();
+    if (searchCancelled_) {
+        searching_ = false;
+        RestoreMakeSnapshot();
+        emit MakingEnded(false);
+        return;
+    }
+    const bool over = search_.Step(TickMilliseconds);
+    label4_->setText(QString::fromStdString(CatalogueText(s.Catalogue, 146) + ": " + std::to_string(search_.Moves())));
+    label5_->setText(
+        QString::fromStdString(CatalogueText(s.Catalogue, 147) + ": " + std::to_string(search_.BestFittedCount())));
+    if (!over) {
+        timerMakePuzzle_->start();
+        return;
+    }
+    const MakeSnapshot snapshot = EndMaking();
+    // The layout on show stays unless the search laid more words.
+    const CrosswordLayout& before = snapshot.document.Layout;
+    ShowResult(search_.BestFittedCount() > before.FittedCount ? search_.Result() : before, search_.WordCount());
+    emit MakingEnded(true);
 }
 
 void CrosswordWindow::MakeTick() {
     if (!making_)
         return;
+    if (searching_) {
+        SearchTick();
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -560,15 +624,24 @@ void CrosswordWindow::RestoreMakeSnapshot() {
 
 void CrosswordWindow::FinishMaking() {
     AppState& s = State();
-    making_ = false;
-    cancelBox_->hide();
     label4_->setText(QString::fromStdString(generator_.AttemptsText(s.Catalogue)));
     label5_->setText(QString::fromStdString(generator_.WordsFittedText(s.Catalogue)));
-    const MakeSnapshot snapshot = std::move(*makeSnapshot_);
+    EndMaking();
+    ShowResult(generator_.Result(), generator_.WordCount());
+}
+
+CrosswordWindow::MakeSnapshot CrosswordWindow::EndMaking() {
+    making_ = false;
+    searching_ = false;
+    cancelBox_->hide();
+    MakeSnapshot snapshot = std::move(*makeSnapshot_);
     makeSnapshot_.reset();
     RestoreCommandEnabling(snapshot.enabled);
+    return snapshot;
+}
 
-    const CrosswordLayout& layout = generator_.Result();
+void CrosswordWindow::ShowResult(const CrosswordLayout& layout, int wordCount) {
+    AppState& s = State();
     const int fitted = layout.FittedCount;
     if (fitted > 0) {
         document_.SetLayout(layout);
@@ -585,11 +658,25 @@ void CrosswordWindow::FinishMaking() {
         // Not one word could be laid (every word is longer than the grid): the list comes back.
         ShowPuzzleView(false);
     }
-    if (fitted < generator_.WordCount()) {
+    if (fitted < wordCount) {
         QString text = QString::fromStdString(CrosswordGenerator::SorryText(s.Catalogue, fitted));
         if (s.LanguageIndex == LanguagePolish)
             text = Caption(150).trimmed() + " " + QString::number(fitted) + " " + Caption(151).trimmed();
         label6_->setText(text);
+        // The words left out, named; and, where a layout exists, the offer to keep trying.
+        std::vector<std::string> left = LeftOutWords(document_.EntryWords, layout);
+        for (std::string& word : left)
+            word = ToUtf8(word, ActiveCodePage());
+        label7_->setText(QString::fromStdString(WordListText(CatalogueText(s.Catalogue, LeftOutWordsLabel), left)));
+        label7_->show();
+        const bool offer = fitted > 0;
+        constexpr int Width = 6600, Height = 2100, Button = 1215, Gap = 240;
+        picture2_->setGeometry(Tw((PuzzleAreaWidth - Width) / 2), Tw(8940 - Height - 60), Tw(Width), Tw(Height));
+        const int keepWidth = std::max(Button, command3_->sizeHint().width() * 15); // pixels to twips
+        const int row = offer ? (Width - Button - Gap - keepWidth) / 2 : (Width - Button) / 2;
+        command2_->setGeometry(Tw(row), Tw(1560), Tw(Button), Tw(400));
+        command3_->setGeometry(Tw(row + Button + Gap), Tw(1560), Tw(keepWidth), Tw(400));
+        command3_->setVisible(offer);
         picture2_->raise();
         picture2_->show();
         command2_->setFocus();

@@ -6,6 +6,7 @@
 
 #include "crossword/document.h"
 #include "crossword/generator.h"
+#include "crossword/layout_search.h"
 #include "frame/tool_window.h"
 #include "frame/word_rows.h"
 #include "text/random_source.h"
@@ -48,6 +49,8 @@ public:
     // Commands of the Crossword besides the frame's.
     void SelectLetters();
     void CancelMaking();
+    /// Searches on from the layout on show, in the making's timer slices, for at most a second.
+    void KeepTrying();
 
     // The controls, for tests and screenshots.
     QLineEdit* FrenchBox(int row) const { return rows_->Word(row); }
@@ -60,6 +63,10 @@ public:
     QLabel* SorryLabel() const { return label6_; }
     QPushButton* CancelButton() const { return command1_; }
     QPushButton* SorryOk() const { return command2_; }
+    /// "Keep trying" on the Sorry panel: the thorough search from the layout on show.
+    QPushButton* KeepTryingButton() const { return command3_; }
+    /// The words the layout left out, as the Sorry panel names them.
+    QLabel* LeftOutLabel() const { return label7_; }
     QAction* SelectAction() const { return mnuSelect_; }
     GridWindow* Grid();
     CrossOptions* Options();
@@ -116,7 +123,14 @@ private:
     void DrawCrossword();
     void ShowList(bool shown);
     void MakeTick();
+    void SearchTick();
+    /// Hides the panels and takes the snapshot that Cancel restores (Make Puzzle and Keep trying).
+    void BeginMaking();
     void FinishMaking();
+    /// Ends a making or a search: the progress panel goes and the commands come back.
+    MakeSnapshot EndMaking();
+    /// Shows a finished layout, with the Sorry panel when it left words out.
+    void ShowResult(const CrosswordLayout& layout, int wordCount);
     void RestoreMakeSnapshot();
     void SyncStateFromDocument();
     bool DrawSheet(PageSurface& page, bool answers, bool preview);
@@ -128,6 +142,9 @@ private:
     bool making_ = false;
     bool clueListFailed_ = false;
     CrosswordGenerator generator_;
+    CrosswordSearch search_;
+    bool searching_ = false;
+    bool searchCancelled_ = false;
     RandomSource random_;
     std::optional<MakeSnapshot> makeSnapshot_;
 
@@ -144,6 +161,8 @@ private:
     QFrame* picture2_ = nullptr;
     QLabel* label6_ = nullptr;
     QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QLabel* label7_ = nullptr;
     QAction* mnuSelect_ = nullptr;
     QTimer* timerMakePuzzle_ = nullptr;
     std::unique_ptr<GridWindow> grid_;
