@@ -698,6 +698,8 @@ void WordsearchWindow::FinishPuzzle() {
     if (document_.FillMode == 0)
         AskHiddenText();
     generator_->ApplyFill();
+    // No listed word may be readable twice: a pupil who finds BEE twice has two answers.
+    generator_->RemoveRepeats();
     KeepRunLongOptions();
     UpdateHiddenTextItem();
     puzzleMade_ = true;
@@ -788,6 +790,7 @@ void WordsearchWindow::ShowOptions() {
         else
             AskHiddenText();
         generator_->ApplyFill();
+        generator_->RemoveRepeats(false); // only the fill changed: every word stays where it is
         KeepRunLongOptions();
         UpdateHiddenTextItem();
     }
@@ -845,6 +848,7 @@ void WordsearchWindow::EditHiddenText() {
     // The free cells take the new fill at once, in either view.
     generator_ = std::make_unique<WordsearchGenerator>(document_, random_, shapes_);
     generator_->ApplyFill();
+    generator_->RemoveRepeats(false);
     if (puzzleView_)
         DrawPuzzle();
     KeepRunLongOptions();
