@@ -148,6 +148,7 @@ ReadOutcome ReadCodeFile(std::string_view bytes, std::string_view fileExtension,
     ReadOutcome outcome;
     outcome.ok = !read.error;
     if (read.error) outcome.message = std::string(EnglishText(ReadErrorMessageIndex(read.error)));
+    outcome.detail = read.error.detail;
     outcome.document = std::make_unique<CodeToolDocument>(std::move(read.document), page);
     return outcome;
 }

@@ -115,6 +115,7 @@ ReadOutcome Read(std::string_view bytes, std::string_view fileExtension, CodePag
     if (error) {
         outcome.ok = false;
         outcome.message = std::string(EnglishText(ReadErrorMessageIndex(error)));
+        outcome.detail = error.detail;
     }
     return outcome;
 }

@@ -538,8 +538,7 @@ void TestTextScrambler::brokenFiles_data() {
     QTest::newRow("font size not a number") << "broken/bad_size.txs" << FileError::TypeMismatch << "Some text";
     QTest::newRow("made but no scramble") << "broken/missing_scramble.txs" << FileError::InputPastEnd
                                           << FixtureText();
-    QTest::newRow("unclosed quote") << "broken/unclosed_quote.txs" << FileError::InputPastEnd
-                                    << "Some text\r\nArial\r\n 12 \r\n";
+    QTest::newRow("unclosed quote") << "broken/unclosed_quote.txs" << FileError::Malformed << "";
 }
 
 void TestTextScrambler::brokenFiles() {
