@@ -23,7 +23,9 @@ public:
 
     bool DrawSheet(PageSurface& page, const SheetOptions& options, std::string& message) const override {
         if (!doc_.PuzzleMade) {
-            message = std::string(EnglishText(EnterTextMessage));
+            // A text that is there but not coded yet needs Make Puzzle, not more text.
+            message = doc_.CodeText.empty() ? std::string(EnglishText(EnterTextMessage))
+                                            : std::string("The text has not been coded yet.");
             return false;
         }
         CodeSheetSettings settings;

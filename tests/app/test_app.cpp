@@ -3,6 +3,7 @@
 // the main menu and a tool window.
 
 #include "frame/frame_widgets.h"
+#include "test_support.h"
 #include "frame/testing/scripted_platform.h"
 #include "frame/tool_window.h"
 #include "shell/settings.h"
@@ -15,6 +16,7 @@
 #include "text/fields.h"
 
 #include <QAction>
+#include <QUrl>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,7 +123,8 @@ class TestApp : public QObject {
         shell->Start();
         if (!QTest::qWaitFor([&] { return shell->MainMenu() && shell->MainMenu()->isVisible(); }, 5000))
             return nullptr;
-        QTest::qWait(60); // the main menu's one-shot timers
+        if (!test::WaitForShortTimers(shell->MainMenu())) // the main menu's one-shot timers
+            return nullptr;
         return shell->MainMenu();
     }
 
@@ -210,14 +213,20 @@ private slots:
         QCOMPARE(platform->modalDialogs, QStringList());
     }
 
+    // Each language's box opens a web page of its own language.
     void tipBoxLinkOpensThePageOfTheLanguage() {
-        state->LanguageIndex = LanguageFrench;
-        LoadCatalogue(LanguageFrench, state->Catalogue);
-        TipBox box(*state, *platform);
-        box.Prepare();
-        QTest::mouseClick(box.findChild<QWidget*>("Label2"), Qt::LeftButton, {}, QPoint(3, 3));
-        QTRY_COMPARE(platform->urls, QStringList{TipBox::PageAddress(LanguageFrench)});
-        QVERIFY(platform->urls.first().contains("/fr/"));
+        for (const auto& [language, code] : {std::pair{LanguageFrench, "/fr/"}, std::pair{LanguageGerman, "/de/"}}) {
+            state->LanguageIndex = language;
+            LoadCatalogue(language, state->Catalogue);
+            platform->urls.clear();
+            TipBox box(*state, *platform);
+            box.Prepare();
+            QTest::mouseClick(box.findChild<QWidget*>("Label2"), Qt::LeftButton, {}, QPoint(3, 3));
+            QTRY_COMPARE(platform->urls.size(), 1);
+            const QUrl opened(platform->urls.first());
+            QVERIFY2(opened.isValid() && opened.scheme() == "https" && !opened.host().isEmpty(), qPrintable(opened.toString()));
+            QVERIFY2(opened.path().startsWith(code), qPrintable(opened.toString()));
+        }
     }
 
     void defaultsDialog_data() {

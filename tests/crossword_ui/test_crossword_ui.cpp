@@ -129,7 +129,8 @@ class TestCrosswordUi : public QObject {
         setUp.wait(2000);
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window);
-        QTest::qWait(40); // the caption step
+        if (!test::WaitForShortTimers(window)) // the caption step
+            return nullptr;
         return window;
     }
 
@@ -857,7 +858,7 @@ private slots:
             shell.Hub().quit = [] {};
             shell.Start();
             QTRY_VERIFY(shell.MainMenu() && shell.MainMenu()->isVisible());
-            QTest::qWait(60);
+            QVERIFY(test::WaitForShortTimers(shell.MainMenu()));
             shell.MainMenu()->findChild<QPushButton*>("ComOption(0)")->click();
             auto* w = qobject_cast<CrosswordWindow*>(shell.Hub().ActiveWindow());
             QVERIFY(w);

@@ -5,6 +5,7 @@
 #include "code/code_document.h"
 #include "crossword/file_format.h"
 #include "maze/maze_document.h"
+#include "print/recording_surface.h"
 #include "test_support.h"
 #include "textscrambler/document.h"
 #include "tools.h"
@@ -51,6 +52,8 @@ private slots:
     void unsafeFontNameSavesAndReopens();
     void crashInputReadsBackTheSame_data();
     void crashInputReadsBackTheSame();
+    void unmadeDocumentHasNoSheets_data();
+    void unmadeDocumentHasNoSheets();
 };
 
 void TestDocuments::damagedFile_data() {
@@ -195,6 +198,29 @@ void TestDocuments::crashInputReadsBackTheSame() {
     const ReadOutcome second = tool->read(written, "txs", CodePage::Western1252);
     QVERIFY2(second.ok, second.detail.c_str());
     QCOMPARE(second.document->Write(), written);
+}
+
+void TestDocuments::unmadeDocumentHasNoSheets_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("text not scrambled") << "textscrambler/good/unscrambled.txs" << "The text has not been scrambled yet.";
+    QTest::newRow("text not coded") << "code/good/uncoded.txc" << "The text has not been coded yet.";
+}
+
+// Neither sheet of a document without its puzzle is drawn, and the message says what is missing.
+void TestDocuments::unmadeDocumentHasNoSheets() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, message);
+    const ReadOutcome read = ReadFixtureWithItsTool(fixture.toStdString());
+    QVERIFY2(read.ok && read.document, read.detail.c_str());
+    for (bool answers : {false, true}) {
+        RecordingSurface page;
+        SheetOptions options;
+        options.answers = answers;
+        std::string said;
+        QVERIFY(!read.document->DrawSheet(page, options, said));
+        QCOMPARE(QString::fromStdString(said), message);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)

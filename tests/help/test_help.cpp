@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QUrl>
 
 using namespace lexorin;
 using lexorin::test::ScriptedPlatform;
@@ -268,16 +269,21 @@ private slots:
         platform.urls.clear();
         platform.modalActions.push_back({});
         hub.openHelp(HelpCode);
-        platform.modalActions.push_back([](QDialog& d) {
+        QString shownLink;
+        platform.modalActions.push_back([&shownLink](QDialog& d) {
             auto& about = dynamic_cast<AboutWindow&>(d);
             QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QString::fromUtf8("Schließen"));
+            shownLink = about.findChild<QLabel*>("Label2")->text();
             about.OpenLink();
         });
         hub.openHelp(8);
         platform.modalActions.push_back(WhenReady([](InstructionWindow& w) { QCOMPARE(w.PageShown(), 3); }));
         hub.openHelpAt(HelpWordsearch);
         QCOMPARE(platform.modalDialogs, (QStringList{"InstrCode", "InstrAbout", "InstrWsch"}));
-        QTRY_COMPARE(platform.urls, QStringList{AboutWindow::WebAddress()});
+        // The page opened is the one the window shows as its link.
+        QTRY_COMPARE(platform.urls.size(), 1);
+        QVERIFY(QUrl(platform.urls.first()).isValid() && platform.urls.first().startsWith("https://"));
+        QVERIFY2(shownLink.contains("href=\"" + platform.urls.first().toHtmlEscaped() + "\""), qPrintable(shownLink));
     }
 };
 

@@ -882,13 +882,17 @@ void TestTextScrambler::sheetsThroughTheRegistry() {
     QVERIFY(!read.document->DrawSheet(page, worksheet, message));
     QVERIFY(!message.empty());
 
+    // Print Answers is off before the scramble too.
     SheetOptions answers;
     answers.answers = true;
-    QVERIFY(read.document->DrawSheet(page, answers, message));
-    QCOMPARE(Q(page.TextLines().front().text), QString("Solution"));
-    QVERIFY(page.AllText().find('*') == std::string::npos);
+    QVERIFY(!read.document->DrawSheet(page, answers, message));
 
     read = tool.read(test::ReadFixture("textscrambler/good/scrambled.txs"), "txs", CodePage::Western1252);
+    RecordingSurface answerSheet;
+    answers.answersHeading = "";
+    QVERIFY(read.document->DrawSheet(answerSheet, answers, message));
+    QCOMPARE(Q(answerSheet.TextLines().front().text), QString("Solution"));
+    QVERIFY(answerSheet.AllText().find('*') == std::string::npos);
     RecordingSurface sheet;
     worksheet.instructionsHeading = "Mine";
     QVERIFY(read.document->DrawSheet(sheet, worksheet, message));
