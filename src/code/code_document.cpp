@@ -10,13 +10,6 @@ namespace {
 // Imported texts from plain files are cut to this many characters.
 constexpr std::size_t TxtImportLimit = 400;
 
-// The quoted fields have no escape: a double quote inside would end the field early.
-std::string QuoteSafe(std::string_view text) {
-    std::string out(text);
-    std::replace(out.begin(), out.end(), '"', '\'');
-    return out;
-}
-
 std::string RemoveAsterisks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -102,15 +95,15 @@ bool IsPermutation(const CodeKey& key) {
 
 std::string WriteCodeFile(const CodeDocument& doc) {
     FieldWriter out;
-    out.Quoted(QuoteSafe(doc.CodeText));
+    out.Quoted(doc.CodeText);
     WriteFontRecord(out, doc.PuzzleFont);
     WriteFontRecord(out, doc.HeadingFont);
     out.Number(doc.PuzzleMade ? -1 : 0);
-    out.Quoted(QuoteSafe(doc.InstructionsHeading));
-    out.Quoted(QuoteSafe(doc.AnswersHeading));
+    out.Quoted(doc.InstructionsHeading);
+    out.Quoted(doc.AnswersHeading);
     out.Number(doc.LetterCase);
     if (doc.PuzzleMade) {
-        out.Quoted(QuoteSafe(doc.CodedText));
+        out.Quoted(doc.CodedText);
         for (std::size_t i = 0; i < 26; ++i) {
             out.Number(doc.Key[i]);
             out.Number(doc.Given[i] ? -1 : 0);

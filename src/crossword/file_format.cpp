@@ -2,6 +2,7 @@
 
 #include "text/charset.h"
 #include "text/fields.h"
+#include "text/word_field.h"
 
 #include <algorithm>
 #include <cctype>
@@ -246,7 +247,7 @@ std::string WriteCrossword(const CrosswordDocument& d) {
     FieldWriter w;
     w.Numbers({layout.FittedCount, d.ClueMode});
     for (std::size_t i = 0; i < CrosswordEntries; ++i) {
-        w.Plain(d.EntryWords[i]);
+        WriteWordField(w, d.EntryWords[i]);
         w.Quoted(d.EntryClues[i]);
         w.Number(layout.EntryToSorted[i]);
         w.Quoted(layout.SortedClues[i]);

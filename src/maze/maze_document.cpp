@@ -10,12 +10,6 @@ namespace {
 // The 100 added to the across value on saving is the file's only record of Smallest possible.
 constexpr int SmallestMark = 100;
 
-std::string WithoutDoubleQuotes(std::string_view text) {
-    std::string out(text);
-    std::replace(out.begin(), out.end(), '"', '\'');
-    return out;
-}
-
 std::string CutText(std::string text) {
     if (text.size() > MazeMaxTextLength) text.resize(MazeMaxTextLength);
     return text;
@@ -107,12 +101,12 @@ void ClearMazeForRead(MazeDocument& doc) {
 
 std::string WriteMazeDocument(const MazeDocument& doc) {
     FieldWriter out;
-    out.Quoted(WithoutDoubleQuotes(doc.MazeText));
+    out.Quoted(doc.MazeText);
     WriteFontRecord(out, doc.PuzzleFont);
     WriteFontRecord(out, doc.HeadingFont);
     out.Number(doc.PuzzleMade ? -1 : 0);
-    out.Quoted(WithoutDoubleQuotes(doc.AnswersHeading));
-    out.Quoted(WithoutDoubleQuotes(doc.InstructionsHeading));
+    out.Quoted(doc.AnswersHeading);
+    out.Quoted(doc.InstructionsHeading);
     out.Numbers({doc.GridColumns + (doc.SmallestPossible ? SmallestMark : 0), doc.GridRows});
     out.Numbers({doc.FillCharacter, doc.LetterCase});
     out.Numbers({doc.MazeSpaced ? -1 : 0, doc.BoxedLetters ? -1 : 0});

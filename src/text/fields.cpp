@@ -248,7 +248,7 @@ bool FieldReader::TakeField(std::string_view what, TextSpan span, bool stopAtBla
         token = data_.substr(start, pos_ - start);
     }
     SkipDelimiter();
-    if (span != TextSpan::Open && token.find('\0') != std::string_view::npos) {
+    if (token.find('\0') != std::string_view::npos) {
         Fail(FileError::Malformed, what, "the field holds a NUL byte");
         return false;
     }
@@ -443,7 +443,9 @@ FieldWriter& FieldWriter::Plain(std::string_view text) {
 
 FieldWriter& FieldWriter::Quoted(std::string_view text) {
     out_ += '"';
-    out_ += text;
+    // The field has no escape: a double quote inside would end it early, so it is kept as an apostrophe.
+    for (const char c : text)
+        out_ += c == '"' ? '\'' : c;
     out_ += "\"\r\n";
     return *this;
 }

@@ -144,7 +144,8 @@ public:
     FieldWriter& Bare(std::int64_t value);
     /// Text as it is, on its own line.
     FieldWriter& Plain(std::string_view text);
-    /// Text between double quotes, on its own line (line breaks stay inside the quotes).
+    /// Text between double quotes, on its own line (line breaks stay inside the quotes). A double quote in
+    /// the text, which would end the field early, is written as an apostrophe.
     FieldWriter& Quoted(std::string_view text);
     FieldWriter& EmptyLine() { return Plain({}); }
 

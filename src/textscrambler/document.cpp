@@ -108,16 +108,16 @@ int MakeScramble(TextScramblerDocument& doc, RandomSource& random, Clock& clock)
 
 std::string WriteScramblerFile(const TextScramblerDocument& doc) {
     FieldWriter w;
-    w.Quoted(WithoutDoubleQuotes(doc.ScramblerText));
+    w.Quoted(doc.ScramblerText);
     WriteFontRecord(w, doc.PuzzleFont);
     WriteFontRecord(w, doc.HeadingFont);
     w.Number(doc.PuzzleMade ? -1 : 0);
-    w.Quoted(WithoutDoubleQuotes(doc.InstructionsHeading));
-    w.Quoted(WithoutDoubleQuotes(doc.AnswersHeading));
+    w.Quoted(doc.InstructionsHeading);
+    w.Quoted(doc.AnswersHeading);
     w.Number(doc.ScrambleStyle);
     w.Number(doc.LetterCase);
     if (doc.PuzzleMade) {
-        w.Quoted(WithoutDoubleQuotes(doc.ScrambledText));
+        w.Quoted(doc.ScrambledText);
         w.Number(doc.NumberLines ? -1 : 0);
         w.Number(doc.DoubleLineSpacing ? -1 : 0);
     }

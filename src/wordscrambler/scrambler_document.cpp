@@ -16,14 +16,6 @@ std::int16_t Flag(bool value) {
     return value ? -1 : 0;
 }
 
-// Texts go between double quotes without any escape, so a double quote inside one would end the field
-// early and shift every field after it; it is stored as an apostrophe instead.
-std::string Quotable(std::string_view text) {
-    std::string out(text);
-    std::replace(out.begin(), out.end(), '"', '\'');
-    return out;
-}
-
 bool SameExtension(std::string_view extension, std::string_view wanted) {
     if (extension.size() != wanted.size())
         return false;
@@ -252,12 +244,12 @@ ScramblerSavedState TakeSavedState(const ScramblerDocument& d) {
 std::string WriteScramblerDocument(const ScramblerDocument& d) {
     FieldWriter out;
     for (std::size_t i = 0; i < ScramblerRowCount; ++i) {
-        out.Quoted(Quotable(d.ScramblerWords[i]));
-        out.Quoted(Quotable(d.ScrambledWords[i]));
+        out.Quoted(d.ScramblerWords[i]);
+        out.Quoted(d.ScrambledWords[i]);
     }
     for (int i = 0; i < OldInstructionLines; ++i)
         out.EmptyLine();
-    out.Quoted(Quotable(d.AnswersHeading));
+    out.Quoted(d.AnswersHeading);
     WriteFontNameBoldStyle(out, d.PuzzleFont, FontStyleField::Packed);
     WriteFontNameBoldStyle(out, d.HeadingFont, FontStyleField::Packed);
     out.Number(d.LetterCase);
@@ -265,9 +257,9 @@ std::string WriteScramblerDocument(const ScramblerDocument& d) {
     out.Number(d.HeadingFont.size);
     out.Number(Flag(d.NumberLines));
     out.Number(Flag(d.DoubleLineSpacing));
-    out.Quoted(Quotable(d.InstructionsHeading));
+    out.Quoted(d.InstructionsHeading);
     out.Number(Flag(d.ScramblerExtraWord));
-    out.Quoted(Quotable(d.HiddenText));
+    out.Quoted(d.HiddenText);
     for (std::size_t n = 1; n <= PhraseSlotCount; ++n) {
         out.Number(d.Phrase.PhraseSlotWord[n]);
         out.Number(d.Phrase.PhraseSlotLetter[n]);

@@ -1,6 +1,7 @@
 #include "wordsearch/document.h"
 
 #include "text/charset.h"
+#include "text/word_field.h"
 
 #include <algorithm>
 #include <cctype>
@@ -283,8 +284,10 @@ std::string WriteWordsearchDocument(const WordsearchDocument& doc) {
     FieldWriter out;
     out.Numbers({FormatMark, doc.DirectionCode, doc.LetterCase, doc.GridColumns, doc.WordCount, doc.ClueMode});
     for (int i = 1; i <= WordsearchSlots; ++i) {
-        out.Plain(doc.EntryWords[i]).Quoted(doc.EntryClues[i]);
-        out.Plain(doc.SortedWords[i]).Quoted(doc.SortedClues[i]);
+        WriteWordField(out, doc.EntryWords[i]);
+        out.Quoted(doc.EntryClues[i]);
+        WriteWordField(out, doc.SortedWords[i]);
+        out.Quoted(doc.SortedClues[i]);
         out.Number(doc.EntryToSorted[i]).Number(Flag(doc.WordPlaced[i]));
     }
     if (doc.WordCount == 0)
@@ -296,7 +299,7 @@ std::string WriteWordsearchDocument(const WordsearchDocument& doc) {
             {doc.LetterGrid[static_cast<std::size_t>(cell)], doc.CellWordMarks[static_cast<std::size_t>(cell)]});
     }
     for (const auto& line : doc.LegacyInstructionLines)
-        out.Plain(line);
+        WriteWordField(out, line);
     out.Quoted(doc.AnswersHeading);
     WriteFontNameBoldStyle(out, doc.PuzzleFont, FontStyleField::Packed);
     WriteFontNameBoldStyle(out, doc.HeadingFont, FontStyleField::Packed);

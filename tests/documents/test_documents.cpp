@@ -180,22 +180,32 @@ void TestDocuments::unsafeFontNameSavesAndReopens() {
 
 void TestDocuments::crashInputReadsBackTheSame_data() {
     QTest::addColumn<QString>("fixture");
-    QTest::newRow("fuzzer input, quoted name with blanks and NULs") << "textscrambler/broken/crash_quoted_font_name.txs";
-    QTest::newRow("quoted font name with leading blanks") << "textscrambler/broken/quoted_font_name_blanks.txs";
+    QTest::addColumn<QString>("tool"); // the extension of the tool that opens it
+    QTest::newRow("quoted font name with blanks and NULs") << "textscrambler/broken/crash_quoted_font_name.txs" << "txs";
+    QTest::newRow("the same as a plain text") << "textscrambler/broken/crash_quoted_font_name.txs" << "txc";
+    QTest::newRow("quoted font name with leading blanks") << "textscrambler/broken/quoted_font_name_blanks.txs" << "txs";
+    QTest::newRow("quote inside a plain clue, into a crossword") << "crossword/broken/quote_in_plain_clue.lxw" << "lxx";
+    QTest::newRow("quote inside a plain clue, into a wordsearch") << "wordsearch/broken/quote_in_plain_clue.lxw" << "lxw";
+    QTest::newRow("comma in a quoted word") << "wordsearch/broken/comma_in_quoted_word.lxw" << "lxw";
+    QTest::newRow("NUL in an imported text") << "maze/broken/nul_in_text.txt" << "txm";
 }
 
-// A file is refused with the line it is damaged on, or what it reads as is written so that it reads the same.
+// Inputs the fuzzers found: each is refused with the line it is damaged on, or what it reads as is written
+// so that it reads the same.
 void TestDocuments::crashInputReadsBackTheSame() {
     QFETCH(QString, fixture);
-    const ReadOutcome first = ReadFixtureWithItsTool(fixture.toStdString());
+    QFETCH(QString, tool);
+    const ToolDescriptor* reader = FindToolByExtension(tool.toStdString());
+    QVERIFY(reader);
+    const std::string path = fixture.toStdString();
+    const ReadOutcome first = reader->read(test::ReadFixture(path), ExtensionOf(path), CodePage::Western1252);
     QVERIFY(first.document);
     if (!first.ok) {
         QVERIFY2(first.detail.rfind("line ", 0) == 0, first.detail.c_str());
         return;
     }
     const std::string written = first.document->Write();
-    const ToolDescriptor* tool = FindToolByExtension("txs");
-    const ReadOutcome second = tool->read(written, "txs", CodePage::Western1252);
+    const ReadOutcome second = reader->read(written, tool.toStdString(), CodePage::Western1252);
     QVERIFY2(second.ok, second.detail.c_str());
     QCOMPARE(second.document->Write(), written);
 }
