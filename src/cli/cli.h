@@ -5,6 +5,7 @@
 //   lexorin-cli make TOOL --in FILE -o DOC [--seed N] [--charset cp1252|cp1250] [tool options]
 //   lexorin-cli render DOC -o OUT [--sheet worksheet|answers] [--heading TEXT] [--answers-heading TEXT]
 //                      [--clues none|words|own] [--number-lines] [--double-spacing] [--preview]
+//                      [--paper a4|letter]
 //   lexorin-cli export DOC --what puzzle|clues|solution|text|cluebox -o OUT
 //   lexorin-cli info DOC
 //   lexorin-cli convert IN -o OUT
@@ -44,5 +45,7 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
 
 /// The help text.
 std::string UsageText(const Environment& env);
+/// The help of `make TOOL`: the tool's input and its options with their values and defaults.
+std::string MakeUsageText(const ToolDescriptor& tool);
 
 } // namespace lexorin::cli

@@ -92,7 +92,11 @@ ReadOutcome Read(std::string_view bytes, std::string_view extension, CodePage pa
 } // namespace
 
 const ToolDescriptor& CrosswordTool() {
-    static const ToolDescriptor tool{"crossword", ".lxx", 1, Make, Read};
+    static const ToolDescriptor tool{
+        "crossword", ".lxx", 1, Make, Read,
+        {{"attempts", "N (1-1000000)", "100", "layouts tried; the one with the most words is kept"},
+         {"keep-all", "", "off", "keep digits and symbols in words and clues (as Ctrl+D does in the window)"}},
+        "word list: one \"word<TAB>clue\" a line, at most 40 words of up to 20 letters"};
     return tool;
 }
 
@@ -112,6 +116,15 @@ bool CrosswordToolDocument::DrawSheet(PageSurface& page, const SheetOptions& opt
         d.AnswersHeading = *options.answersHeading;
     if (options.clueMode)
         d.ClueMode = std::clamp(*options.clueMode, 0, 2);
+    // As in the print dialog, own clues are offered only when there are some: without any the sheet
+    // falls back to no clue list rather than printing bare numbers.
+    const bool hasOwnClues =
+        std::any_of(d.EntryClues.begin(), d.EntryClues.end(), [](const std::string& c) { return !c.empty(); });
+    if (d.ClueMode == ClueModeOwnClues && !hasOwnClues)
+        d.ClueMode = ClueModeNone;
+    // As the answer-sheet dialog does, an empty answers heading is filled in.
+    if (options.answers && d.AnswersHeading.empty())
+        d.AnswersHeading = FromUtf8(DefaultAnswersHeading(English(), {}), codePage_);
     const CrosswordSheetContext context{&English(), codePage_, options.preview};
     if (options.answers) {
         DrawCrosswordAnswerSheet(page, d, context);
@@ -189,6 +202,10 @@ std::string CrosswordToolDocument::InfoJson(CodePage page) const {
         json += ",\"clue\":" + JsonString(ToUtf8(d.EntryClues[i], page));
         json += ",\"placed\":" + std::string(placed ? "true" : "false");
         json += ",\"start\":" + std::to_string(placed ? layout.WordStart[s] : -1);
+        // "start" is the cell index row * 20 + column; row and column count in the printed grid.
+        const int start = placed ? layout.WordStart[s] : -1;
+        json += ",\"row\":" + std::to_string(placed ? start / CrosswordSide : -1);
+        json += ",\"column\":" + std::to_string(placed ? start % CrosswordSide : -1);
         json +=
             ",\"direction\":\"" + std::string(sorted >= 0 && layout.WordDirection[s] == 1 ? "down" : "across") + "\"";
         json += ",\"number\":" + std::to_string(placed ? numbers[s] : 0) + "}";

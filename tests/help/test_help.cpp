@@ -8,6 +8,8 @@
 #include "shell/app_state.h"
 #include "text/catalogue.h"
 
+#include <QDir>
+#include <QUrl>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -269,21 +271,22 @@ private slots:
         platform.urls.clear();
         platform.modalActions.push_back({});
         hub.openHelp(HelpCode);
-        QString shownLink;
-        platform.modalActions.push_back([&shownLink](QDialog& d) {
+        platform.modalActions.push_back([](QDialog& d) {
             auto& about = dynamic_cast<AboutWindow&>(d);
             QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QString::fromUtf8("Schließen"));
-            shownLink = about.findChild<QLabel*>("Label2")->text();
             about.OpenLink();
         });
         hub.openHelp(8);
         platform.modalActions.push_back(WhenReady([](InstructionWindow& w) { QCOMPARE(w.PageShown(), 3); }));
         hub.openHelpAt(HelpWordsearch);
         QCOMPARE(platform.modalDialogs, (QStringList{"InstrCode", "InstrAbout", "InstrWsch"}));
-        // The page opened is the one the window shows as its link.
+        // The link leads to the sample worksheets: a folder that holds documents of every tool.
         QTRY_COMPARE(platform.urls.size(), 1);
-        QVERIFY(QUrl(platform.urls.first()).isValid() && platform.urls.first().startsWith("https://"));
-        QVERIFY2(shownLink.contains("href=\"" + platform.urls.first().toHtmlEscaped() + "\""), qPrintable(shownLink));
+        const QUrl samples(platform.urls.first());
+        QVERIFY2(samples.isLocalFile(), qPrintable(samples.toString()));
+        const QStringList found = QDir(samples.toLocalFile() + "en").entryList({"*.lxx", "*.lxw", "*.lxs", "*.txm",
+                                                                                "*.txc", "*.txs"});
+        QCOMPARE(found.size(), 6);
     }
 };
 
