@@ -5,6 +5,8 @@
 #include "code/code_sheets.h"
 #include "print/recording_surface.h"
 
+#include "round_trip.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,23 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CodeReadResult read = ReadCodeDocument(bytes, ext);
         const CodeDocument& doc = read.document;
         if (doc.PuzzleMade && !IsPermutation(doc.Key)) std::abort();
-        const std::string written = WriteCodeFile(doc);
-        // What was read and written reads back the same.
-        if (!read.error && ReadCodeDocument(written, "txc").document.CodeText != doc.CodeText &&
-            doc.CodeText.find('"') == std::string::npos)
-            std::abort();
-        if (ext != "txc" || size > 4096) continue;
-        for (CodePage page : {CodePage::Western1252, CodePage::Central1250}) {
-            RecordingSurface sheet;
-            CodeSheetSettings settings;
-            settings.heading = doc.InstructionsHeading;
-            settings.numberLines = doc.NumberLines;
-            DrawCodeWorksheet(sheet, doc, page, settings);
-            DrawCodeAnswers(sheet, doc, page, settings);
-            DrawClueBox(sheet, doc);
-            DrawSolutionBox(sheet, doc, page);
-            (void)CodeExportText(doc, "Solution:");
-        }
+        if (read.error) continue;
+        fuzz::CheckRoundTrip(
+            doc,
+            [](const std::string& b, CodeDocument& d) {
+                auto r = ReadCodeDocument(b, "txc");
+                d = r.document;
+                return !r.error;
+            },
+            WriteCodeFile);
     }
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "maze/route_file.h"
 #include "print/recording_surface.h"
 
+#include "round_trip.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,17 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
     MazeDocument doc;
-    ReadMazeDocument(bytes, ext, doc);
+    const bool ok = !ReadMazeDocument(bytes, ext, doc);
     if (doc.GridColumns < 2 || doc.GridColumns > 20 || doc.GridRows < 2 || doc.GridRows > 20 || doc.CellCount() > 400)
         std::abort();
     for (const int c : SolutionPath(doc, 400))
         if (c < 1 || c > doc.CellCount()) std::abort();
-    MazeDocument again;
-    if (ReadMazeDocument(WriteMazeDocument(doc), "txm", again)) std::abort(); // what is written reads back
-    RecordingSurface page;
-    MazeSheetContext context;
-    context.letterCount = 400;
-    DrawMazeAnswers(page, doc, doc.AnswersHeading, context, true);
+    if (ok)
+        fuzz::CheckRoundTrip(
+            doc, [](const std::string& b, MazeDocument& d) { return !ReadMazeDocument(b, "txm", d); },
+            WriteMazeDocument);
 
     // The same bytes as a route file.
     if (const auto route = ParseRouteFile(bytes, 400)) (void)CheckRoute(*route, static_cast<int>(route->cells.size()), true);

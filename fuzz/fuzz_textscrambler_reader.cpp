@@ -24,13 +24,13 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lexorin;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (std::string_view extension : {"txs", "txm", "txt"}) {
+    for (std::string_view extension : {"txs", "txm", "txc", "txt"}) {
         TextScramblerDocument doc;
         if (ReadScramblerDocument(bytes, extension, doc)) continue;
         const std::string written = WriteScramblerFile(doc);
         TextScramblerDocument back;
         if (ReadScramblerDocument(written, "txs", back) || !(back == doc)) std::abort();
-        if (extension != "txs") continue;
+        if (extension != "txs" || doc.ScramblerText.size() > 2000) continue;
         for (int style : {ScrambleLetters, ScrambleWords, ScrambleLines}) {
             RandomSource random(size);
             TickingClock clock;

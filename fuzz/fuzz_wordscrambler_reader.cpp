@@ -6,6 +6,8 @@
 #include "wordscrambler/scrambler_document.h"
 #include "wordscrambler/scrambler_sheets.h"
 
+#include "round_trip.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -15,17 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (const char* extension : {"lxs", "lxx", "lxw", "txt"}) {
         const ScramblerReadResult result = ReadScramblerDocument(bytes, extension);
-        const std::string written = WriteScramblerDocument(result.document);
-        const ScramblerReadResult again = ReadScramblerDocument(written, "lxs");
-        if (!again.ok || WriteScramblerDocument(again.document) != written)
-            std::abort();
-        if (result.ok) {
-            RecordingSurface page;
-            DrawScramblerWorksheet(page, result.document, CodePage::Central1250);
-            DrawScramblerAnswers(page, result.document, CodePage::Western1252);
-            ScramblerPuzzleText(result.document);
-            ScramblerSolutionText(result.document);
-        }
+        if (!result.ok) continue;
+        fuzz::CheckRoundTrip(
+            result.document,
+            [](const std::string& b, ScramblerDocument& d) {
+                auto r = ReadScramblerDocument(b, "lxs");
+                d = r.document;
+                return r.ok;
+            },
+            WriteScramblerDocument);
     }
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "wordsearch/document.h"
 #include "wordsearch/sheets.h"
 
+#include "round_trip.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -18,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     WordsearchDocument doc;
     ClearForOpen(doc);
-    ReadWordsearchDocument(bytes, kind, doc);
+    const bool ok = ReadWordsearchDocument(bytes, kind, doc).ok;
     if (doc.GridColumns < 1 || doc.GridColumns > 20 || doc.GridRows < 1 || doc.GridRows > 20)
         std::abort();
     for (int cell = 0; cell < doc.CellCount(); ++cell) {
@@ -26,13 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (code < -1 || code > 255)
             std::abort();
     }
-    (void)WriteWordsearchDocument(doc);
-    if (doc.HasPuzzle()) {
-        ShapeFiles noFiles;
-        noFiles.read = [](const std::string&, std::string&) { return FileError{FileError::FileNotFound}; };
-        doc.WordsearchShape = 0;
-        RecordingSurface surface;
-        DrawWordsearch(surface, doc, WordsearchDrawing::AnswerSheet, noFiles, CodePage::Western1252);
-    }
+    if (!ok)
+        return 0;
+    fuzz::CheckRoundTrip(
+        doc,
+        [](const std::string& b, WordsearchDocument& d) {
+            ClearForOpen(d);
+            return ReadWordsearchDocument(b, "lxw", d).ok;
+        },
+        WriteWordsearchDocument);
     return 0;
 }

@@ -112,6 +112,7 @@ struct ReadOutcome {
     std::unique_ptr<ToolDocument> document; ///< what was read, also after a failure part-way
     bool ok = true;
     std::string message; ///< the catalogue message in English when not ok
+    std::string detail;  ///< where the file is damaged ("line 12, grid rows: ..."), when known
 };
 
 struct ToolDescriptor {

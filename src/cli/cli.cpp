@@ -102,10 +102,33 @@ struct CommandLine {
     ToolArgs options;
 };
 
+// The options that take no value; every other option takes the argument after it (or one after "=").
+const std::vector<std::string_view>& FlagOptions() {
+    static const std::vector<std::string_view> flags = {
+        "--number-lines", "--double-spacing", "--preview",  "--no-border", "--border",   "--distracters",
+        "--smallest",     "--spaced",         "--boxed",    "--y-vowel",   "--no-y-vowel", "--keep-all"};
+    return flags;
+}
+
+/// The command's subject (its first argument that is neither an option nor an option's value, so options
+/// may come before it) and its options.
 CommandLine Split(const std::vector<std::string>& args, const char* subjectName) {
-    if (args.size() < 2 || (args[1].size() > 1 && args[1][0] == '-'))
+    std::size_t subject = 0;
+    for (std::size_t i = 1; i < args.size() && subject == 0; ++i) {
+        const std::string& a = args[i];
+        const bool option = a == "-o" || (a.size() > 2 && a.rfind("--", 0) == 0);
+        if (!option && !(a.size() > 1 && a[0] == '-'))
+            subject = i;
+        else if (option && a.find('=') == std::string::npos &&
+                 std::find(FlagOptions().begin(), FlagOptions().end(), a) == FlagOptions().end())
+            ++i; // its value
+    }
+    if (subject == 0)
         Fail(ExitUsage, args[0] + " needs " + subjectName + " (see lexorin-cli --help)");
-    std::vector<std::string> rest(args.begin() + 2, args.end());
+    std::vector<std::string> rest;
+    for (std::size_t i = 1; i < args.size(); ++i)
+        if (i != subject)
+            rest.push_back(args[i]);
     std::vector<std::string> names;
     for (std::string& a : rest) {
         if (a == "-o")
@@ -118,7 +141,7 @@ CommandLine Split(const std::vector<std::string>& args, const char* subjectName)
             names.push_back(std::move(name));
         }
     }
-    return {args[1], ToolArgs(std::move(rest))};
+    return {args[subject], ToolArgs(std::move(rest))};
 }
 
 std::string RequireOption(ToolArgs& options, std::string_view name, std::string_view what, const std::string& cmd) {
@@ -160,7 +183,8 @@ std::unique_ptr<ToolDocument> ReadWith(const ToolDescriptor& tool, const std::st
     ReadOutcome outcome = tool.read(bytes, LastThreeOf(path), page);
     if (!outcome.ok || !outcome.document)
         Fail(ExitUsage,
-             "cannot read " + path + ": " + (outcome.message.empty() ? "not a readable file" : outcome.message));
+             "cannot read " + path + ": " + (outcome.message.empty() ? "not a readable file" : outcome.message) +
+                 (outcome.detail.empty() ? std::string() : " (" + ToUtf8(outcome.detail, page) + ")"));
     return std::move(outcome.document);
 }
 

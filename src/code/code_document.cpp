@@ -10,32 +10,6 @@ namespace {
 // Imported texts from plain files are cut to this many characters.
 constexpr std::size_t TxtImportLimit = 400;
 
-// The quoted fields have no escape: a double quote inside would end the field early.
-std::string QuoteSafe(std::string_view text) {
-    std::string out(text);
-    std::replace(out.begin(), out.end(), '"', '\'');
-    return out;
-}
-
-void WriteFont(FieldWriter& out, const FontRecord& font) {
-    out.Plain(font.name);
-    out.Number(font.size);
-    out.Number(font.bold ? -1 : 0);
-    out.Number(PackFontStyle(font.italic, font.colour));
-}
-
-void ReadFont(FieldReader& in, FontRecord& font) {
-    std::string name = in.ReadText();
-    const auto size = in.ReadNumber(-32768, 32767);
-    const bool bold = in.ReadNumber() != 0;
-    const auto packed = in.ReadNumber();
-    if (!in.Ok()) return;
-    font.name = std::move(name);
-    font.size = static_cast<std::int16_t>(size);
-    font.bold = bold;
-    UnpackFontStyle(packed, font.italic, font.colour);
-}
-
 std::string RemoveAsterisks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -53,14 +27,14 @@ std::string LowerAscii(std::string_view text) {
 // Fields 14 to 71. On any failure before the key is complete and valid the code is dropped, so a
 // damaged file never leaves a key that is not a permutation behind a made puzzle.
 void ReadCode(FieldReader& in, CodeDocument& doc) {
-    std::string coded = in.ReadText();
+    std::string coded = in.ReadText("coded text", TextSpan::Lines);
     CodeKey key{};
     GivenLetters given{};
     for (std::size_t i = 0; i < 26 && in.Ok(); ++i) {
-        key[i] = in.ReadNumber(1, 26);
-        given[i] = in.ReadNumber() != 0;
+        key[i] = in.ReadNumber(1, 26, "key letter " + std::to_string(i + 1));
+        given[i] = in.ReadNumber("given letter " + std::to_string(i + 1)) != 0;
     }
-    if (in.Ok() && !IsPermutation(key)) in.Fail(FileError::Malformed);
+    if (in.Ok() && !IsPermutation(key)) in.Fail(FileError::Malformed, "key", "a code letter is used twice");
     if (!in.Ok()) {
         doc.PuzzleMade = false;
         return;
@@ -70,30 +44,30 @@ void ReadCode(FieldReader& in, CodeDocument& doc) {
     doc.Given = given;
     doc.PuzzleMade = true;
 
-    const auto codeWhat = in.ReadNumber(0, 2);
+    const auto codeWhat = in.ReadNumber(0, 2, "letters coded");
     if (in.Ok()) doc.CodeWhat = codeWhat;
-    const auto shift = in.ReadNumber(0, 25);
+    const auto shift = in.ReadNumber(0, 25, "shift");
     if (in.Ok()) doc.ShiftPlaces = shift;
-    const bool numberLines = in.ReadNumber() != 0;
+    const bool numberLines = in.ReadNumber("number lines") != 0;
     if (in.Ok()) doc.NumberLines = numberLines;
-    const bool doubleSpacing = in.ReadNumber() != 0;
+    const bool doubleSpacing = in.ReadNumber("double line spacing") != 0;
     if (in.Ok()) doc.DoubleLineSpacing = doubleSpacing;
-    const bool yIsVowel = in.ReadNumber() != 0;
+    const bool yIsVowel = in.ReadNumber("y is a vowel") != 0;
     if (in.Ok()) doc.YIsVowel = yIsVowel;
 }
 
 void ReadOwnFormat(FieldReader& in, CodeDocument& doc) {
-    std::string text = in.ReadText();
+    std::string text = in.ReadText("text", TextSpan::Lines);
     if (!in.Ok()) return;
     doc.CodeText = NormalizeLineBreaks(text);
-    ReadFont(in, doc.PuzzleFont);
-    ReadFont(in, doc.HeadingFont);
-    const bool made = in.ReadNumber() == -1;
-    std::string heading = in.ReadText();
+    ReadFontRecord(in, doc.PuzzleFont, "puzzle font");
+    ReadFontRecord(in, doc.HeadingFont, "heading font");
+    const bool made = in.ReadFlag("puzzle made");
+    std::string heading = in.ReadText("instructions heading", TextSpan::Lines);
     if (in.Ok()) doc.InstructionsHeading = std::move(heading);
-    std::string answers = in.ReadText();
+    std::string answers = in.ReadText("answers heading");
     if (in.Ok()) doc.AnswersHeading = std::move(answers);
-    const auto letterCase = in.ReadNumber(0, 2);
+    const auto letterCase = in.ReadNumber(0, 2, "letter case");
     if (!in.Ok()) return;
     doc.LetterCase = letterCase;
     if (made) ReadCode(in, doc);
@@ -121,15 +95,15 @@ bool IsPermutation(const CodeKey& key) {
 
 std::string WriteCodeFile(const CodeDocument& doc) {
     FieldWriter out;
-    out.Quoted(QuoteSafe(doc.CodeText));
-    WriteFont(out, doc.PuzzleFont);
-    WriteFont(out, doc.HeadingFont);
+    out.Quoted(doc.CodeText);
+    WriteFontRecord(out, doc.PuzzleFont);
+    WriteFontRecord(out, doc.HeadingFont);
     out.Number(doc.PuzzleMade ? -1 : 0);
-    out.Quoted(QuoteSafe(doc.InstructionsHeading));
-    out.Quoted(QuoteSafe(doc.AnswersHeading));
+    out.Quoted(doc.InstructionsHeading);
+    out.Quoted(doc.AnswersHeading);
     out.Number(doc.LetterCase);
     if (doc.PuzzleMade) {
-        out.Quoted(QuoteSafe(doc.CodedText));
+        out.Quoted(doc.CodedText);
         for (std::size_t i = 0; i < 26; ++i) {
             out.Number(doc.Key[i]);
             out.Number(doc.Given[i] ? -1 : 0);
@@ -163,13 +137,13 @@ CodeReadResult ReadCodeDocument(std::string_view bytes, std::string_view fileExt
     if (ext == "txm" || ext == "txs") {
         result.ownFormat = false;
         doc.LetterCase = 0;
-        std::string text = in.ReadText();
+        std::string text = in.ReadText("text", TextSpan::Lines);
         if (in.Ok()) doc.CodeText = RemoveAsterisks(NormalizeLineBreaks(text));
     } else if (ext == "txt") {
         result.ownFormat = false;
         std::string text;
         while (in.Ok() && !in.AtEnd() && text.size() < TxtImportLimit) {
-            text += in.ReadText();
+            text += in.ReadText({}, TextSpan::Open);
             text += ' ';
         }
         if (text.size() > TxtImportLimit) text.resize(TxtImportLimit);

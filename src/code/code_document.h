@@ -2,7 +2,7 @@
 // The Code Breaker's document and its `.txc` file, with the imports of the other text tools' files
 // and of plain text files.
 
-#include "shell/app_state.h"
+#include "text/font_record.h"
 #include "text/codepage.h"
 #include "text/fields.h"
 

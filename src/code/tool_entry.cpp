@@ -23,7 +23,9 @@ public:
 
     bool DrawSheet(PageSurface& page, const SheetOptions& options, std::string& message) const override {
         if (!doc_.PuzzleMade) {
-            message = std::string(EnglishText(EnterTextMessage));
+            // A text that is there but not coded yet needs Make Puzzle, not more text.
+            message = doc_.CodeText.empty() ? std::string(EnglishText(EnterTextMessage))
+                                            : std::string("The text has not been coded yet.");
             return false;
         }
         CodeSheetSettings settings;
@@ -156,6 +158,7 @@ ReadOutcome ReadCodeFile(std::string_view bytes, std::string_view fileExtension,
     ReadOutcome outcome;
     outcome.ok = !read.error;
     if (read.error) outcome.message = std::string(EnglishText(ReadErrorMessageIndex(read.error)));
+    outcome.detail = read.error.detail;
     outcome.document = std::make_unique<CodeToolDocument>(std::move(read.document), page);
     return outcome;
 }

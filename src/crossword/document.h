@@ -6,7 +6,7 @@
 //
 // Text is code-page bytes (text/codepage.h). Cells are numbered row x 20 + column in the 20 x 20 grid.
 
-#include "shell/app_state.h"
+#include "text/font_record.h"
 
 #include <array>
 #include <cstdint>

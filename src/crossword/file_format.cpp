@@ -2,6 +2,7 @@
 
 #include "text/charset.h"
 #include "text/fields.h"
+#include "text/word_field.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,118 +20,94 @@ std::string_view TrimRight(std::string_view text) {
 }
 
 // The values read before they are applied: the five instruction lines of the older layout and the two
-// italic fields, which may hold a packed italic-and-colour number.
+// fonts, whose italic fields may hold a packed italic-and-colour number.
 struct Pending {
     std::array<std::string, 5> instructionLines{};
-    std::int32_t puzzleItalic = 0;
-    std::int32_t headingItalic = 0;
+    StoredFont puzzle;
+    StoredFont heading;
     bool fontsRead = false;
 };
 
 // Reads the rest of an entry record after its word.
 void ReadRecordRest(FieldReader& r, CrosswordDocument& d, int i, std::string word) {
     const auto e = static_cast<std::size_t>(i);
+    const std::string n = std::to_string(i + 1);
     auto& layout = d.Layout;
     d.EntryWords[e] = std::move(word);
-    d.EntryClues[e] = r.ReadText();
-    layout.EntryToSorted[e] = r.ReadNumber(0, CrosswordEntries - 1);
-    layout.SortedClues[e] = r.ReadText();
-    layout.WordStart[e] = r.ReadNumber(-1, CrosswordCells - 1);
-    layout.WordDirection[e] = r.ReadNumber(0, 1);
-    layout.EntryPlaced[e] = r.ReadNumber() != 0;
+    d.EntryClues[e] = r.ReadText("clue " + n);
+    layout.EntryToSorted[e] = r.ReadNumber(0, CrosswordEntries - 1, "sorted index " + n);
+    layout.SortedClues[e] = r.ReadText("sorted clue " + n);
+    layout.WordStart[e] = r.ReadNumber(-1, CrosswordCells - 1, "word start " + n);
+    layout.WordDirection[e] = r.ReadNumber(0, 1, "word direction " + n);
+    layout.EntryPlaced[e] = r.ReadNumber("word placed " + n) != 0;
 }
 
 // Fields 3.1 to 3.9: the grid, the five instruction lines, the answers heading and the fonts.
 bool ReadLayoutHead(FieldReader& r, CrosswordDocument& d, Pending& pending) {
     for (auto& cell : d.Layout.LetterGrid)
-        cell = static_cast<std::int16_t>(r.ReadNumber(0, 255));
+        cell = static_cast<std::int16_t>(r.ReadNumber(0, 255, "grid cell"));
     for (auto& line : pending.instructionLines)
-        line = r.ReadText();
-    d.AnswersHeading = r.ReadText();
-    d.PuzzleFont.name = r.ReadText();
-    d.PuzzleFont.bold = r.ReadNumber() != 0;
-    pending.puzzleItalic = r.ReadNumber();
-    d.HeadingFont.name = r.ReadText();
-    d.HeadingFont.bold = r.ReadNumber() != 0;
-    pending.headingItalic = r.ReadNumber();
+        line = r.ReadText("instruction line");
+    d.AnswersHeading = r.ReadText("answers heading");
+    pending.puzzle = ReadFontNameBoldStyle(r, "puzzle font");
+    pending.heading = ReadFontNameBoldStyle(r, "heading font");
     pending.fontsRead = r.Ok();
     return r.Ok();
 }
 
-// An optional number: false when the file ends or the field cannot be read (the reading of the tail
-// stops there); a value outside [min, max] is passed over and leaves the value in place.
-bool ReadOptional(FieldReader& r, std::int32_t min, std::int32_t max, const std::function<void(std::int32_t)>& apply) {
-    if (!r.Ok() || r.AtEnd())
-        return false;
-    const std::int32_t value = r.ReadNumber();
-    if (!r.Ok())
-        return false;
-    if (value >= min && value <= max)
-        apply(value);
-    return true;
+// Fields 3.10 to 3.12, present in both layouts but optional: a missing or unreadable field leaves the
+// value in place and the reading goes on.
+void ReadSizesAndInstructions(FieldReader& r, CrosswordDocument& d) {
+    if (const auto size = r.ReadOptionalNumber(1, MaxFontSize))
+        d.PuzzleFont.size = static_cast<std::int16_t>(*size);
+    if (const auto size = r.ReadOptionalNumber(1, MaxFontSize))
+        d.HeadingFont.size = static_cast<std::int16_t>(*size);
+    if (auto instructions = r.ReadOptionalText("instructions heading", TextSpan::Lines))
+        d.InstructionsHeading = std::move(*instructions);
 }
 
-constexpr std::int32_t MinInt = INT32_MIN;
-constexpr std::int32_t MaxInt = INT32_MAX;
-constexpr std::int32_t MaxFontSize = 1000;
-
-// Fields 3.10 to 3.12, present in both layouts but optional.
-bool ReadSizesAndInstructions(FieldReader& r, CrosswordDocument& d) {
-    if (!ReadOptional(r, 1, MaxFontSize, [&](std::int32_t v) { d.PuzzleFont.size = static_cast<std::int16_t>(v); }))
-        return false;
-    if (!ReadOptional(r, 1, MaxFontSize, [&](std::int32_t v) { d.HeadingFont.size = static_cast<std::int16_t>(v); }))
-        return false;
-    if (!r.Ok() || r.AtEnd())
-        return false;
-    std::string instructions = r.ReadText();
-    if (!r.Ok())
-        return false;
-    d.InstructionsHeading = std::move(instructions);
-    return true;
-}
-
-// Fields 3.13 to 3.18 of the current layout: background fill and the hidden-word selection.
+// Fields 3.13 to 3.18 of the current layout: background fill and the hidden-word selection. The count
+// of selected cells says how many lines follow, so a count that cannot be valid is damage.
 void ReadCurrentTail(FieldReader& r, CrosswordDocument& d) {
-    if (!ReadOptional(r, MinInt, MaxInt, [&](std::int32_t v) { d.CrosswordBackgroundFill = v != 0; }))
+    if (const auto fill = r.ReadOptionalNumber(INT32_MIN, INT32_MAX))
+        d.CrosswordBackgroundFill = *fill != 0;
+    if (const auto colour = r.ReadOptionalNumber(INT32_MIN, INT32_MAX))
+        d.CrosswordBackgroundColour = *colour;
+    if (!r.Ok() || r.AtEnd())
         return;
-    if (!ReadOptional(r, MinInt, MaxInt, [&](std::int32_t v) { d.CrosswordBackgroundColour = v; }))
-        return;
-    int count = -1;
-    if (!ReadOptional(r, 0, CrosswordMaxSelected, [&](std::int32_t v) { count = v; }) || count < 0)
-        return;
-    if (count > 0) {
-        // The selection is taken whole or not at all: a flag per listed cell, as many cells as counted.
-        std::array<bool, CrosswordCells> flags{};
-        int distinct = 0;
-        for (int i = 0; i < count; ++i) {
-            int cell = -1;
-            if (!ReadOptional(r, 0, CrosswordCells - 1, [&](std::int32_t v) { cell = v; }))
-                return;
-            if (cell >= 0 && !flags[static_cast<std::size_t>(cell)]) {
-                flags[static_cast<std::size_t>(cell)] = true;
-                ++distinct;
-            }
-        }
-        if (distinct == count) {
-            d.CellSelected = flags;
-            d.SelectedBoxCount = count;
-        }
+    const int count = r.ReadNumber(0, CrosswordMaxSelected, "selected letters");
+    // The selection is taken whole or not at all: a cell outside the grid or listed twice drops it.
+    std::array<bool, CrosswordCells> flags{};
+    bool usable = true;
+    for (int i = 0; i < count && r.Ok(); ++i) {
+        const auto cell = r.ReadOptionalNumber(0, CrosswordCells - 1);
+        if (!cell || flags[static_cast<std::size_t>(*cell)])
+            usable = false;
+        else
+            flags[static_cast<std::size_t>(*cell)] = true;
     }
-    if (!ReadOptional(r, MinInt, MaxInt, [&](std::int32_t v) { d.NumberSelectedBoxes = v != 0; }))
+    if (!r.Ok())
         return;
+    if (usable) {
+        d.CellSelected = flags;
+        d.SelectedBoxCount = count;
+    }
+    if (const auto number = r.ReadOptionalNumber(INT32_MIN, INT32_MAX))
+        d.NumberSelectedBoxes = *number != 0;
     for (auto& position : d.SelectedOrder)
-        if (!ReadOptional(r, 0, CrosswordCells - 1, [&](std::int32_t v) { position = v; }))
-            return;
+        if (const auto cell = r.ReadOptionalNumber(0, CrosswordCells - 1))
+            position = *cell;
 }
 
 enum class ReadStatus { Ok, Failed, Older };
 
-ReadStatus ReadCurrentLayout(std::string_view bytes, CrosswordDocument& d, Pending& pending, bool detectOlder) {
+ReadStatus ReadCurrentLayout(std::string_view bytes, CrosswordDocument& d, Pending& pending, bool detectOlder,
+                             FileError& error) {
     FieldReader r(bytes);
-    d.Layout.FittedCount = r.ReadNumber(0, CrosswordEntries);
-    d.ClueMode = r.ReadNumber(0, 2);
+    d.Layout.FittedCount = r.ReadNumber(0, CrosswordEntries, "words laid");
+    d.ClueMode = r.ReadNumber(0, 2, "clue mode");
     for (int i = 0; i < CrosswordEntries && r.Ok(); ++i) {
-        std::string word = r.ReadText();
+        std::string word = r.ReadText("word " + std::to_string(i + 1));
         if (!r.Ok())
             break;
         // An older 25-entry file has its first grid cell where the 26th word would be.
@@ -138,33 +115,26 @@ ReadStatus ReadCurrentLayout(std::string_view bytes, CrosswordDocument& d, Pendi
             return ReadStatus::Older;
         ReadRecordRest(r, d, i, std::move(word));
     }
-    if (!r.Ok())
-        return ReadStatus::Failed;
-    if (d.Layout.FittedCount == 0)
-        return ReadStatus::Ok;
-    if (!ReadLayoutHead(r, d, pending))
-        return ReadStatus::Failed;
-    if (ReadSizesAndInstructions(r, d))
+    if (r.Ok() && d.Layout.FittedCount != 0 && ReadLayoutHead(r, d, pending)) {
+        ReadSizesAndInstructions(r, d);
         ReadCurrentTail(r, d);
-    return ReadStatus::Ok;
+    }
+    error = r.Error();
+    return r.Ok() ? ReadStatus::Ok : ReadStatus::Failed;
 }
 
-bool ReadOlderLayout(std::string_view bytes, CrosswordDocument& d, Pending& pending) {
+bool ReadOlderLayout(std::string_view bytes, CrosswordDocument& d, Pending& pending, FileError& error) {
     FieldReader r(bytes);
-    d.Layout.FittedCount = r.ReadNumber(0, OlderEntries);
-    d.ClueMode = r.ReadNumber(0, 2);
+    d.Layout.FittedCount = r.ReadNumber(0, OlderEntries, "words laid");
+    d.ClueMode = r.ReadNumber(0, 2, "clue mode");
     for (int i = 0; i < OlderEntries && r.Ok(); ++i) {
-        std::string word = r.ReadText();
+        std::string word = r.ReadText("word " + std::to_string(i + 1));
         ReadRecordRest(r, d, i, std::move(word));
     }
-    if (!r.Ok())
-        return false;
-    if (d.Layout.FittedCount == 0)
-        return true;
-    if (!ReadLayoutHead(r, d, pending))
-        return false;
-    ReadSizesAndInstructions(r, d);
-    return true;
+    if (r.Ok() && d.Layout.FittedCount != 0 && ReadLayoutHead(r, d, pending))
+        ReadSizesAndInstructions(r, d);
+    error = r.Error();
+    return r.Ok();
 }
 
 std::string KeepCodes(std::string_view text, const std::function<bool(int)>& keep) {
@@ -218,18 +188,6 @@ void ImportTextList(std::string_view bytes, CrosswordDocument& d, bool keepSymbo
     FieldReader r(bytes);
     for (int i = 0; i < CrosswordEntries && r.Ok() && !r.AtEnd(); ++i)
         d.EntryWords[static_cast<std::size_t>(i)] = FilterLetters(r.ReadText(), keepSymbols);
-}
-
-void ApplyItalic(FontRecord& font, std::int32_t value) {
-    if (value <= 0) {
-        font.italic = value != 0;
-        return;
-    }
-    bool italic = false;
-    std::int32_t colour = 0;
-    UnpackFontStyle(value, italic, colour);
-    font.italic = italic;
-    font.colour = colour;
 }
 
 int FirstLetterRow(const CrosswordLayout& layout) {
@@ -289,7 +247,7 @@ std::string WriteCrossword(const CrosswordDocument& d) {
     FieldWriter w;
     w.Numbers({layout.FittedCount, d.ClueMode});
     for (std::size_t i = 0; i < CrosswordEntries; ++i) {
-        w.Plain(d.EntryWords[i]);
+        WriteWordField(w, d.EntryWords[i]);
         w.Quoted(d.EntryClues[i]);
         w.Number(layout.EntryToSorted[i]);
         w.Quoted(layout.SortedClues[i]);
@@ -304,12 +262,8 @@ std::string WriteCrossword(const CrosswordDocument& d) {
     for (int i = 0; i < 5; ++i)
         w.EmptyLine();
     w.Quoted(d.AnswersHeading);
-    w.Plain(d.PuzzleFont.name);
-    w.Number(d.PuzzleFont.bold ? -1 : 0);
-    w.Number(d.PuzzleFont.italic ? -1 : 0);
-    w.Plain(d.HeadingFont.name);
-    w.Number(d.HeadingFont.bold ? -1 : 0);
-    w.Number(d.HeadingFont.italic ? -1 : 0);
+    WriteFontNameBoldStyle(w, d.PuzzleFont, FontStyleField::FlagOrPacked);
+    WriteFontNameBoldStyle(w, d.HeadingFont, FontStyleField::FlagOrPacked);
     w.Number(d.PuzzleFont.size);
     w.Number(d.HeadingFont.size);
     w.Quoted(d.InstructionsHeading);
@@ -358,22 +312,26 @@ CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view exten
         ImportTextList(bytes, d, context.KeepAllCharacters || context.FocusInClueBox);
     } else {
         result.From = CrosswordReadResult::Source::Crossword;
-        const ReadStatus status = ReadCurrentLayout(bytes, d, pending, true);
+        FileError currentError;
+        const ReadStatus status = ReadCurrentLayout(bytes, d, pending, true, currentError);
         if (status != ReadStatus::Ok) {
             d = base;
             pending = {};
-            ok = ReadOlderLayout(bytes, d, pending);
+            FileError olderError;
+            ok = ReadOlderLayout(bytes, d, pending, olderError);
             // A word "0" typed with Ctrl+D looks like an older file's first grid cell; when the older
             // reader cannot make sense of the file, it is a current one after all.
             if (!ok && status == ReadStatus::Older) {
                 CrosswordDocument current = base;
                 Pending currentPending;
-                if (ReadCurrentLayout(bytes, current, currentPending, false) == ReadStatus::Ok) {
+                if (ReadCurrentLayout(bytes, current, currentPending, false, currentError) == ReadStatus::Ok) {
                     d = std::move(current);
                     pending = currentPending;
                     ok = true;
                 }
             }
+            if (!ok)
+                result.Detail = FurtherError(currentError, olderError).detail;
         }
     }
 
@@ -381,8 +339,8 @@ CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view exten
         d.ClueMode = d.ClueModeFromClues();
     } else {
         if (ok && pending.fontsRead) {
-            ApplyItalic(d.PuzzleFont, pending.puzzleItalic);
-            ApplyItalic(d.HeadingFont, pending.headingItalic);
+            pending.puzzle.ApplyTo(d.PuzzleFont, FontStyleField::FlagOrPacked);
+            pending.heading.ApplyTo(d.HeadingFont, FontStyleField::FlagOrPacked);
         }
         if (d.InstructionsHeading.empty()) {
             for (const auto& line : pending.instructionLines)

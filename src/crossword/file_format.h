@@ -32,6 +32,7 @@ struct CrosswordReadResult {
     /// What was read. After a failure, the words and clues read so far without a layout.
     CrosswordDocument Document;
     bool Ok = true; ///< false: "Cannot read file!" (catalogue entry 162)
+    std::string Detail; ///< where the file is damaged: "line 12, clue mode: 7 is outside 0 to 2"
     Source From = Source::Crossword;
     /// True for a crossword file holding a layout: the window shows the puzzle and enables printing.
     bool HasPuzzle() const { return Ok && From == Source::Crossword && Document.Layout.FittedCount >= 1; }

@@ -102,6 +102,7 @@ ReadOutcome Read(std::string_view bytes, std::string_view extension, CodePage pa
     outcome.ok = result.Ok;
     if (!result.Ok)
         outcome.message = std::string(EnglishText(162));
+    outcome.detail = result.Detail;
     outcome.document = std::make_unique<CrosswordToolDocument>(std::move(result.Document), page);
     return outcome;
 }

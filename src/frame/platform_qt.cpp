@@ -79,7 +79,8 @@ std::optional<FontRecord> QtPlatform::ChooseFont(QWidget* owner, const FontRecor
     if (!ok)
         return std::nullopt;
     FontRecord record = start;
-    record.name = chosen.family().toStdString();
+    // A family name that a document's plain field cannot hold is made safe as it enters the document.
+    record.name = SafeFontName(chosen.family().toStdString());
     // Sizes are whole points in the documents; a fractional size rounds half to even.
     record.size = static_cast<std::int16_t>(std::nearbyint(chosen.pointSizeF()));
     // Semi-bold counts as bold.

@@ -10,21 +10,6 @@ namespace {
 // The 100 added to the across value on saving is the file's only record of Smallest possible.
 constexpr int SmallestMark = 100;
 
-std::string WithoutDoubleQuotes(std::string_view text) {
-    std::string out(text);
-    std::replace(out.begin(), out.end(), '"', '\'');
-    return out;
-}
-
-// A font name is a plain field: a comma, a quote or a line break in it (only ever from a damaged
-// file) would split it, so they are left out.
-std::string PlainFieldText(std::string_view text) {
-    std::string out;
-    for (const char c : text)
-        if (c != ',' && c != '"' && c != '\r' && c != '\n') out += c;
-    return out;
-}
-
 std::string CutText(std::string text) {
     if (text.size() > MazeMaxTextLength) text.resize(MazeMaxTextLength);
     return text;
@@ -36,74 +21,59 @@ std::string LowerExtension(std::string_view extension) {
     return out;
 }
 
-void ReadFont(FieldReader& in, FontRecord& font) {
-    std::string name = in.ReadText();
-    if (!in.Ok()) return;
-    font.name = std::move(name);
-    const auto size = in.ReadNumber(-32768, 32767);
-    if (!in.Ok()) return;
-    font.size = static_cast<std::int16_t>(size);
-    const auto bold = in.ReadNumber();
-    if (!in.Ok()) return;
-    font.bold = bold != 0;
-    const auto packed = in.ReadNumber();
-    if (!in.Ok()) return;
-    UnpackFontStyle(packed, font.italic, font.colour);
-}
-
 void ReadOwnFormat(FieldReader& in, MazeDocument& doc) {
-    std::string text = in.ReadText();
+    std::string text = in.ReadText("text", TextSpan::Lines);
     if (!in.Ok()) return;
     doc.MazeText = std::move(text);
-    ReadFont(in, doc.PuzzleFont);
-    ReadFont(in, doc.HeadingFont);
-    const bool made = in.ReadNumber() == -1;
+    ReadFontRecord(in, doc.PuzzleFont, "puzzle font");
+    ReadFontRecord(in, doc.HeadingFont, "heading font");
+    const bool made = in.ReadFlag("puzzle made");
     if (!in.Ok()) return;
     doc.PuzzleMade = made;
-    std::string answers = in.ReadText();
+    std::string answers = in.ReadText("answers heading");
     if (!in.Ok()) return;
     doc.AnswersHeading = std::move(answers);
-    std::string instructions = in.ReadText();
+    std::string instructions = in.ReadText("instructions heading", TextSpan::Lines);
     if (!in.Ok()) return;
     doc.InstructionsHeading = std::move(instructions);
 
     // A grid of 1 across or 25 x 20 would send the maze outside its 400 cells: 2 to 20 each, at most 400.
-    int across = in.ReadNumber(2, MazeMaxSide + SmallestMark);
-    const int down = in.ReadNumber(2, MazeMaxSide);
+    int across = in.ReadNumber(2, MazeMaxSide + SmallestMark, "grid across");
+    const int down = in.ReadNumber(2, MazeMaxSide, "grid down");
     if (!in.Ok()) return;
     const bool smallest = across > SmallestMark;
     if (smallest) across -= SmallestMark;
     if (across < 2 || across > MazeMaxSide || across * down > MazeMaxCells) {
-        in.Fail(FileError::Malformed);
+        in.Fail(FileError::Malformed, "grid across", "the grid has more than 400 cells or is too narrow");
         return;
     }
     doc.GridColumns = across;
     doc.GridRows = down;
     doc.SmallestPossible = smallest;
 
-    const auto fill = in.ReadNumber(0, 255);
-    const auto letterCase = in.ReadNumber(-32768, 32767); // any other value shows the letters as typed
+    const auto fill = in.ReadNumber(0, 255, "fill character");
+    const auto letterCase = in.ReadNumber(-32768, 32767, "letter case"); // any other value shows the letters as typed
     if (!in.Ok()) return;
     doc.FillCharacter = fill;
     doc.LetterCase = letterCase;
-    const auto spaced = in.ReadNumber();
-    const auto boxed = in.ReadNumber();
+    const auto spaced = in.ReadNumber("spaced maze");
+    const auto boxed = in.ReadNumber("boxed letters");
     if (!in.Ok()) return;
     doc.MazeSpaced = spaced != 0;
     doc.BoxedLetters = boxed != 0;
     if (!doc.PuzzleMade) return;
 
     for (int c = 1; c <= doc.CellCount(); ++c) {
-        const auto code = in.ReadNumber(0, 255);
+        const auto code = in.ReadNumber(0, 255, "grid cell");
         if (!in.Ok()) return;
         doc.MazeGrid[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(code);
     }
-    const auto doubleSpacing = in.ReadNumber();
+    const auto doubleSpacing = in.ReadNumber("double line spacing");
     if (!in.Ok()) return;
     doc.DoubleLineSpacing = doubleSpacing != 0;
     // The route may be missing or short: reading stops quietly at the end of the file.
     for (int i = 1; i <= MazeMaxCells && !in.AtEnd(); ++i) {
-        const auto cell = in.ReadNumber(0, doc.CellCount());
+        const auto cell = in.ReadNumber(0, doc.CellCount(), "route cell");
         if (!in.Ok()) return;
         doc.MazeRoute[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(cell);
     }
@@ -131,16 +101,12 @@ void ClearMazeForRead(MazeDocument& doc) {
 
 std::string WriteMazeDocument(const MazeDocument& doc) {
     FieldWriter out;
-    out.Quoted(WithoutDoubleQuotes(doc.MazeText));
-    for (const FontRecord* font : {&doc.PuzzleFont, &doc.HeadingFont}) {
-        out.Plain(PlainFieldText(font->name));
-        out.Number(font->size);
-        out.Number(font->bold ? -1 : 0);
-        out.Number(PackFontStyle(font->italic, font->colour));
-    }
+    out.Quoted(doc.MazeText);
+    WriteFontRecord(out, doc.PuzzleFont);
+    WriteFontRecord(out, doc.HeadingFont);
     out.Number(doc.PuzzleMade ? -1 : 0);
-    out.Quoted(WithoutDoubleQuotes(doc.AnswersHeading));
-    out.Quoted(WithoutDoubleQuotes(doc.InstructionsHeading));
+    out.Quoted(doc.AnswersHeading);
+    out.Quoted(doc.InstructionsHeading);
     out.Numbers({doc.GridColumns + (doc.SmallestPossible ? SmallestMark : 0), doc.GridRows});
     out.Numbers({doc.FillCharacter, doc.LetterCase});
     out.Numbers({doc.MazeSpaced ? -1 : 0, doc.BoxedLetters ? -1 : 0});
@@ -158,12 +124,12 @@ FileError ReadMazeDocument(std::string_view bytes, std::string_view fileExtensio
     FieldReader in(bytes);
     const std::string extension = LowerExtension(fileExtension);
     if (extension == "txs" || extension == "txc") {
-        std::string text = in.ReadText();
+        std::string text = in.ReadText("text", TextSpan::Lines);
         if (in.Ok()) doc.MazeText = MazeTextFromOtherTool(text, true);
     } else if (extension == "txt") {
         std::string text;
         while (in.Ok() && !in.AtEnd() && text.size() < MazeMaxTextLength) {
-            text += in.ReadText();
+            text += in.ReadText({}, TextSpan::Open);
             text += ' ';
         }
         doc.MazeText = CutText(std::move(text));

@@ -5,7 +5,7 @@
 // Cells and route entries are numbered from 1 as the file stores them: cell c lies in row
 // (c - 1) / GridColumns and column (c - 1) % GridColumns, counted from 0; index 0 of the arrays is unused.
 
-#include "shell/app_state.h"
+#include "text/font_record.h"
 #include "text/fields.h"
 
 #include <array>

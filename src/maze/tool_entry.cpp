@@ -189,6 +189,7 @@ ReadOutcome Read(std::string_view bytes, std::string_view fileExtension, CodePag
     ReadOutcome outcome;
     outcome.ok = !error;
     if (error) outcome.message = English(ReadErrorMessageIndex(error));
+    outcome.detail = error.detail;
     outcome.document = std::make_unique<MazeToolDocument>(std::move(doc), page);
     return outcome;
 }

@@ -6,22 +6,13 @@
 // documents store are code-page bytes (see text/codepage.h); the catalogue is UTF-8.
 
 #include "text/catalogue.h"
+#include "text/font_record.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace lexorin {
-
-/// A font record: name, size in points, bold, italic, colour (red + 256 x green + 65536 x blue).
-struct FontRecord {
-    std::string name = "Verdana";
-    std::int16_t size = 11;
-    bool bold = false;
-    bool italic = false;
-    std::int32_t colour = 0;
-    bool operator==(const FontRecord&) const = default;
-};
 
 /// ActiveTool values.
 enum ToolIndex : std::int16_t {

@@ -52,7 +52,8 @@ FileError ParseSettings(std::string_view bytes, AppState& state) {
     }
     std::string fontName = reader.ReadLine();
     if (!reader.Ok()) return reader.Error();
-    state.DefaultFont.name = fontName;
+    // The default font becomes every new document's font: a name a document cannot hold is made safe.
+    state.DefaultFont.name = SafeFontName(fontName);
     const auto size = ReadNumberLine(reader, -32768, 32767);
     if (!reader.Ok()) return reader.Error();
     state.DefaultFont.size = static_cast<std::int16_t>(size);

@@ -1,5 +1,6 @@
 #include "text/fields.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -200,57 +201,81 @@ void FieldReader::SkipDelimiter() {
     }
 }
 
-std::string FieldReader::ReadText() {
-    if (error_) return {};
-    if (AtEnd()) {
-        Fail(FileError::InputPastEnd);
-        return {};
-    }
-    SkipSpaces();
-    std::string out;
-    if (pos_ < data_.size() && data_[pos_] == '"') {
-        const auto close = data_.find('"', pos_ + 1);
-        const auto end = close == std::string_view::npos ? data_.size() : close;
-        out.assign(data_.substr(pos_ + 1, end - pos_ - 1));
-        pos_ = close == std::string_view::npos ? data_.size() : close + 1;
-        // Anything between the closing quote and the delimiter is not part of the field.
-        while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
-        SkipDelimiter();
-        return out;
-    }
-    const auto start = pos_;
-    while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
-    out.assign(data_.substr(start, pos_ - start));
-    SkipDelimiter();
-    return out;
+int FieldReader::FieldLine() const {
+    const auto upto = std::min(fieldStart_, data_.size());
+    return 1 + static_cast<int>(std::count(data_.begin(), data_.begin() + static_cast<std::ptrdiff_t>(upto), '\n'));
 }
 
-std::int32_t FieldReader::ReadNumber() {
-    if (error_) return 0;
-    if (AtEnd()) {
-        Fail(FileError::InputPastEnd);
-        return 0;
-    }
+void FieldReader::Fail(int code, std::string_view what, std::string_view why) {
+    if (error_) return;
+    std::string detail = "line " + std::to_string(FieldLine());
+    if (!what.empty()) detail += ", " + std::string(what);
+    if (!why.empty()) detail += ": " + std::string(why);
+    error_ = FileError(code, std::move(detail));
+    error_.line = FieldLine();
+}
+
+const FileError& FurtherError(const FileError& a, const FileError& b) { return b.line > a.line ? b : a; }
+
+bool FieldReader::TakeField(std::string_view what, TextSpan span, bool stopAtBlank, std::string_view& token) {
+    if (error_) return false;
     SkipSpaces();
-    std::string_view token;
-    if (pos_ < data_.size() && data_[pos_] == '"') {
-        // A quoted field where a number belongs: its text must still be a number.
-        const auto close = data_.find('"', pos_ + 1);
-        const auto end = close == std::string_view::npos ? data_.size() : close;
-        token = data_.substr(pos_ + 1, end - pos_ - 1);
-        pos_ = close == std::string_view::npos ? data_.size() : close + 1;
+    fieldStart_ = pos_;
+    if (pos_ >= data_.size()) {
+        Fail(FileError::InputPastEnd, what, "the file ends here");
+        return false;
+    }
+    if (data_[pos_] == '"') {
+        auto close = data_.find('"', pos_ + 1);
+        if (span == TextSpan::Line) {
+            const auto lineEnd = data_.find_first_of("\r\n", pos_ + 1);
+            if (lineEnd < close) close = std::string_view::npos;
+        }
+        if (close == std::string_view::npos && span == TextSpan::Open) close = data_.size();
+        if (close == std::string_view::npos) {
+            Fail(FileError::Malformed, what, "the quoted text does not close");
+            return false;
+        }
+        token = data_.substr(pos_ + 1, close - pos_ - 1);
+        pos_ = std::min(close + 1, data_.size());
+        // Anything between the closing quote and the delimiter is not part of the field.
+        while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
     } else {
         const auto start = pos_;
-        while (pos_ < data_.size() && data_[pos_] != ' ' && data_[pos_] != '\t' && data_[pos_] != ',' &&
-               data_[pos_] != '\r' && data_[pos_] != '\n')
+        while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n' &&
+               !(stopAtBlank && (data_[pos_] == ' ' || data_[pos_] == '\t')))
             ++pos_;
         token = data_.substr(start, pos_ - start);
     }
     SkipDelimiter();
+    if (token.find('\0') != std::string_view::npos) {
+        Fail(FileError::Malformed, what, "the field holds a NUL byte");
+        return false;
+    }
+    return true;
+}
+
+std::string FieldReader::ReadText(std::string_view what, TextSpan span) {
+    std::string_view token;
+    if (!TakeField(what, span, false, token)) return {};
+    return std::string(token);
+}
+
+std::optional<std::string> FieldReader::ReadOptionalText(std::string_view what, TextSpan span) {
+    if (error_ || AtEnd()) return std::nullopt;
+    std::string text = ReadText(what, span);
+    if (error_) return std::nullopt;
+    return text;
+}
+
+std::int32_t FieldReader::ParseNumber(std::string_view token, std::string_view what, bool quiet, bool& ok) {
+    ok = false;
     while (!token.empty() && token.back() == ' ') token.remove_suffix(1);
     while (!token.empty() && token.front() == ' ') token.remove_prefix(1);
-    if (token.empty()) return 0;
-
+    if (token.empty()) {
+        ok = true;
+        return 0;
+    }
     std::size_t i = 0;
     bool negative = false;
     if (token[i] == '-' || token[i] == '+') {
@@ -273,31 +298,83 @@ std::int32_t FieldReader::ReadNumber() {
         }
     }
     if (!digits || i != token.size()) {
-        Fail(value > 1e12 ? FileError::Overflow : FileError::TypeMismatch);
+        if (!quiet) {
+            if (value > 1e12)
+                Fail(FileError::Overflow, what, "the number is too large");
+            else
+                Fail(FileError::TypeMismatch, what, "\"" + std::string(token.substr(0, 40)) + "\" is not a number");
+        }
         return 0;
     }
     value = std::nearbyint(negative ? -value : value);
     if (value < -2147483648.0 || value > 2147483647.0) {
-        Fail(FileError::Overflow);
+        if (!quiet) Fail(FileError::Overflow, what, "the number is too large");
         return 0;
     }
+    ok = true;
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t FieldReader::ReadNumber(std::int32_t min, std::int32_t max) {
-    const auto value = ReadNumber();
+std::int32_t FieldReader::ReadNumber(std::string_view what) {
+    std::string_view token;
+    // A quoted field where a number belongs: its text must still be a number.
+    if (!TakeField(what, TextSpan::Line, true, token)) return 0;
+    bool ok = false;
+    return ParseNumber(token, what, false, ok);
+}
+
+std::int32_t FieldReader::ReadNumber(std::int32_t min, std::int32_t max, std::string_view what) {
+    const auto value = ReadNumber(what);
     if (error_) return 0;
     if (value < min || value > max) {
-        Fail(FileError::Malformed);
+        Fail(FileError::Malformed, what,
+             std::to_string(value) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
         return 0;
     }
     return value;
 }
 
+std::int32_t FieldReader::ReadWrittenNumber(std::int32_t min, std::int32_t max, std::string_view what) {
+    std::string_view token;
+    if (!TakeField(what, TextSpan::Line, true, token)) return 0;
+    if (token.find_first_not_of(' ') == std::string_view::npos) {
+        Fail(FileError::TypeMismatch, what, "the field is empty");
+        return 0;
+    }
+    bool ok = false;
+    const auto value = ParseNumber(token, what, false, ok);
+    if (ok && (value < min || value > max))
+        Fail(FileError::Malformed, what,
+             std::to_string(value) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+    return error_ ? 0 : value;
+}
+
+bool FieldReader::ReadFlag(std::string_view what) {
+    const auto value = ReadNumber(what);
+    if (error_) return false;
+    if (value != -1 && value != 0) {
+        Fail(FileError::Malformed, what, std::to_string(value) + " is neither -1 nor 0");
+        return false;
+    }
+    return value == -1;
+}
+
+std::optional<std::int32_t> FieldReader::ReadOptionalNumber(std::int32_t min, std::int32_t max) {
+    if (error_ || AtEnd()) return std::nullopt;
+    std::string_view token;
+    // An unclosed quote is damage even here: the fields after it could not be found.
+    if (!TakeField({}, TextSpan::Line, true, token)) return std::nullopt;
+    bool ok = false;
+    const auto value = ParseNumber(token, {}, true, ok);
+    if (!ok || value < min || value > max) return std::nullopt;
+    return value;
+}
+
 std::string FieldReader::ReadLine() {
     if (error_) return {};
+    fieldStart_ = pos_;
     if (AtEnd()) {
-        Fail(FileError::InputPastEnd);
+        Fail(FileError::InputPastEnd, {}, "the file ends here");
         return {};
     }
     const auto start = pos_;
@@ -309,14 +386,14 @@ std::string FieldReader::ReadLine() {
 }
 
 void FieldReader::Skip(int count) {
-    for (int i = 0; i < count && !error_; ++i) ReadText();
+    for (int i = 0; i < count && !error_; ++i) ReadText("a skipped field", TextSpan::Lines);
 }
 
 int FieldReader::CountRemainingFields() const {
     FieldReader copy(*this);
     int count = 0;
     while (copy.Ok() && !copy.AtEnd()) {
-        copy.ReadText();
+        copy.ReadText({}, TextSpan::Open);
         ++count;
     }
     return count;
@@ -366,7 +443,9 @@ FieldWriter& FieldWriter::Plain(std::string_view text) {
 
 FieldWriter& FieldWriter::Quoted(std::string_view text) {
     out_ += '"';
-    out_ += text;
+    // The field has no escape: a double quote inside would end it early, so it is kept as an apostrophe.
+    for (const char c : text)
+        out_ += c == '"' ? '\'' : c;
     out_ += "\"\r\n";
     return *this;
 }

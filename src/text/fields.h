@@ -7,8 +7,9 @@
 // double quotes, without any escape; a bare number is just its digits.
 //
 // Reading: fields are separated by commas or line ends. Leading spaces are skipped; a field that
-// starts with a double quote runs to the next double quote (line breaks included); any other text
-// field runs to the next comma or line end; a number ends at a blank, a comma or a line end.
+// starts with a double quote runs to the next double quote, which must come before the end of its line
+// unless the field may hold line breaks (a heading, a text); any other text field runs to the next
+// comma or line end; a number ends at a blank, a comma or a line end.
 
 #include <cstdint>
 #include <optional>
@@ -40,9 +41,21 @@ struct FileError {
     static constexpr int Malformed = 1000;   ///< a value the format does not allow (a cell outside the grid, ...)
     static constexpr int Other = 1001;       ///< any other failure of the system
 
+    /// Where reading stopped and why, for the command-line tool and the details of a message box:
+    /// "line 12, grid rows: 3 is outside 6 to 20". Empty for errors of the system.
+    std::string detail;
+    int line = 0; ///< the line reading stopped on, 0 when not known
+
+    FileError() = default;
+    FileError(int errorCode, std::string where = {}) : code(errorCode), detail(std::move(where)) {}
     explicit operator bool() const { return code != 0; }
-    bool operator==(const FileError&) const = default;
+    /// Two errors are the same kind of error whatever their details say.
+    bool operator==(const FileError& other) const { return code == other.code; }
 };
+
+/// Of two failed readings of the same bytes (a format and its older layouts), the one that went further:
+/// its detail says best where the file is damaged.
+const FileError& FurtherError(const FileError& a, const FileError& b);
 
 /// The error number of a failing system call (errno) on opening, reading or writing.
 FileError FileErrorFromErrno(int err);
@@ -59,18 +72,36 @@ FileError ReadFileBytes(const std::string& path, std::string& bytes);
 /// complete write, so a failed save never destroys the previous file. Never throws.
 FileError WriteFileAtomic(const std::string& path, std::string_view bytes);
 
+/// Whether a quoted text field may hold line breaks.
+enum class TextSpan {
+    Line,  ///< the closing quote must come before the end of the line (names, words, clues, short headings)
+    Lines, ///< the field may run over several lines (the instructions heading, a document's text)
+    Open,  ///< plain text lists, which are no documents: a quote that never closes runs to the end
+};
+
 /// Reads fields one by one from a document's bytes. A failing read sets the error and returns an
 /// empty value; once an error is set every further read fails too, so a reader may check once at the end.
+/// `what` names the field in the error's detail ("grid rows"), with the line it starts on.
 class FieldReader {
 public:
     explicit FieldReader(std::string_view bytes) : data_(bytes) {}
 
-    /// A text field: quoted (to the next double quote) or plain (to the next comma or line end).
-    std::string ReadText();
+    /// A text field: quoted (to the next double quote) or plain (to the next comma or line end). A
+    /// quoted field that does not close (on its line, for TextSpan::Line) and a NUL byte are damage.
+    std::string ReadText(std::string_view what = {}, TextSpan span = TextSpan::Line);
     /// A number field (optional sign, digits; a fraction is rounded). An empty field reads as 0.
-    std::int32_t ReadNumber();
+    std::int32_t ReadNumber(std::string_view what = {});
     /// A number that must lie in [min, max]; outside it the read fails as malformed.
-    std::int32_t ReadNumber(std::int32_t min, std::int32_t max);
+    std::int32_t ReadNumber(std::int32_t min, std::int32_t max, std::string_view what = {});
+    /// A number in [min, max] that the program always writes with its digits: an empty field is damage.
+    std::int32_t ReadWrittenNumber(std::int32_t min, std::int32_t max, std::string_view what);
+    /// A flag that decides what follows in the file: -1 (true) or 0; anything else is damage.
+    bool ReadFlag(std::string_view what);
+    /// An optional number: nothing, with no error, when the file ends here or the field is unreadable or
+    /// outside [min, max]; the field is passed over either way, so the fields after it still read.
+    std::optional<std::int32_t> ReadOptionalNumber(std::int32_t min, std::int32_t max);
+    /// An optional text: nothing at the end of the file. An unclosed quote is still damage.
+    std::optional<std::string> ReadOptionalText(std::string_view what, TextSpan span = TextSpan::Line);
     /// A whole line as it stands (the settings file's text lines): no quote handling.
     std::string ReadLine();
     /// Skips `count` fields of any kind.
@@ -82,17 +113,22 @@ public:
 
     FileError Error() const { return error_; }
     bool Ok() const { return !error_; }
-    void Fail(int code) {
-        if (!error_) error_.code = code;
-    }
+    /// Fails the reading at the field read last, naming it and why (`why` may be empty).
+    void Fail(int code, std::string_view what = {}, std::string_view why = {});
     std::size_t Position() const { return pos_; }
+    /// The line (from 1) on which the field read last starts.
+    int FieldLine() const;
 
 private:
     void SkipSpaces();
     void SkipDelimiter();
     bool AtLineEnd() const;
+    // Takes the next field's text without judging it: false (with the error set) when it cannot be taken.
+    bool TakeField(std::string_view what, TextSpan span, bool stopAtBlank, std::string_view& token);
+    std::int32_t ParseNumber(std::string_view token, std::string_view what, bool quiet, bool& ok);
     std::string_view data_;
     std::size_t pos_ = 0;
+    std::size_t fieldStart_ = 0;
     FileError error_;
 };
 
@@ -108,7 +144,8 @@ public:
     FieldWriter& Bare(std::int64_t value);
     /// Text as it is, on its own line.
     FieldWriter& Plain(std::string_view text);
-    /// Text between double quotes, on its own line (line breaks stay inside the quotes).
+    /// Text between double quotes, on its own line (line breaks stay inside the quotes). A double quote in
+    /// the text, which would end the field early, is written as an apostrophe.
     FieldWriter& Quoted(std::string_view text);
     FieldWriter& EmptyLine() { return Plain({}); }
 

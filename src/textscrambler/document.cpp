@@ -18,44 +18,6 @@ std::string WithoutDoubleQuotes(std::string_view text) {
     return out;
 }
 
-// A font name is a plain field: it cannot hold a line break, a comma or a double quote.
-std::string PlainFontName(std::string_view name) {
-    std::string out;
-    for (char c : name)
-        if (c != '\r' && c != '\n' && c != ',' && c != '"') out += c;
-    return out;
-}
-
-void WriteFont(FieldWriter& w, const FontRecord& font) {
-    w.Plain(PlainFontName(font.name)).Number(font.size).Number(font.bold ? -1 : 0);
-    w.Number(PackFontStyle(font.italic, font.colour));
-}
-
-void ReadFont(FieldReader& r, FontRecord& font) {
-    constexpr auto kMin = std::numeric_limits<std::int16_t>::min();
-    constexpr auto kMax = std::numeric_limits<std::int16_t>::max();
-    std::string name = r.ReadText();
-    if (!r.Ok()) return;
-    font.name = PlainFontName(name);
-    const auto size = r.ReadNumber(kMin, kMax);
-    if (!r.Ok()) return;
-    font.size = static_cast<std::int16_t>(size);
-    const auto bold = r.ReadNumber(kMin, kMax);
-    if (!r.Ok()) return;
-    font.bold = bold != 0;
-    const auto packed = r.ReadNumber();
-    if (!r.Ok()) return;
-    bool italic = false;
-    std::int32_t colour = 0;
-    UnpackFontStyle(packed, italic, colour);
-    if (colour < 0 || colour > 0xFFFFFF) {
-        r.Fail(FileError::Malformed); // no colour packs to this number
-        return;
-    }
-    font.italic = italic;
-    font.colour = colour;
-}
-
 bool ExtensionIs(std::string_view ext, std::string_view wanted) {
     if (ext.size() != wanted.size()) return false;
     for (std::size_t i = 0; i < ext.size(); ++i) {
@@ -146,16 +108,16 @@ int MakeScramble(TextScramblerDocument& doc, RandomSource& random, Clock& clock)
 
 std::string WriteScramblerFile(const TextScramblerDocument& doc) {
     FieldWriter w;
-    w.Quoted(WithoutDoubleQuotes(doc.ScramblerText));
-    WriteFont(w, doc.PuzzleFont);
-    WriteFont(w, doc.HeadingFont);
+    w.Quoted(doc.ScramblerText);
+    WriteFontRecord(w, doc.PuzzleFont);
+    WriteFontRecord(w, doc.HeadingFont);
     w.Number(doc.PuzzleMade ? -1 : 0);
-    w.Quoted(WithoutDoubleQuotes(doc.InstructionsHeading));
-    w.Quoted(WithoutDoubleQuotes(doc.AnswersHeading));
+    w.Quoted(doc.InstructionsHeading);
+    w.Quoted(doc.AnswersHeading);
     w.Number(doc.ScrambleStyle);
     w.Number(doc.LetterCase);
     if (doc.PuzzleMade) {
-        w.Quoted(WithoutDoubleQuotes(doc.ScrambledText));
+        w.Quoted(doc.ScrambledText);
         w.Number(doc.NumberLines ? -1 : 0);
         w.Number(doc.DoubleLineSpacing ? -1 : 0);
     }
@@ -178,48 +140,48 @@ FileError ReadScramblerDocument(std::string_view bytes, std::string_view fileExt
         if (ExtensionIs(fileExtension, "txt")) {
             std::string text;
             while (r.Ok() && !r.AtEnd()) {
-                text += r.ReadText();
+                text += r.ReadText({}, TextSpan::Open);
                 text += ' ';
             }
             if (text.size() > kTextImportLimit) text.resize(kTextImportLimit);
             doc.ScramblerText = PrepareScramblerText(text);
         } else {
             doc.LetterCase = 0;
-            std::string text = r.ReadText();
+            std::string text = r.ReadText("text", TextSpan::Lines);
             if (r.Ok()) doc.ScramblerText = PrepareScramblerText(text);
         }
         return r.Error();
     }
 
-    std::string text = r.ReadText();
+    std::string text = r.ReadText("text", TextSpan::Lines);
     if (!r.Ok()) return r.Error();
     doc.ScramblerText = PrepareScramblerText(text);
-    ReadFont(r, doc.PuzzleFont);
-    ReadFont(r, doc.HeadingFont);
-    const auto made = r.ReadNumber();
+    ReadFontRecord(r, doc.PuzzleFont, "puzzle font");
+    ReadFontRecord(r, doc.HeadingFont, "heading font");
+    const bool made = r.ReadFlag("puzzle made");
     if (!r.Ok()) return r.Error();
-    doc.PuzzleMade = made == -1;
-    std::string heading = r.ReadText();
+    doc.PuzzleMade = made;
+    std::string heading = r.ReadText("instructions heading", TextSpan::Lines);
     if (!r.Ok()) return r.Error();
     doc.InstructionsHeading = WithoutDoubleQuotes(heading);
-    heading = r.ReadText();
+    heading = r.ReadText("answers heading");
     if (!r.Ok()) return r.Error();
     doc.AnswersHeading = WithoutDoubleQuotes(heading);
-    const auto style = r.ReadNumber(ScrambleLetters, ScrambleLines);
+    const auto style = r.ReadNumber(ScrambleLetters, ScrambleLines, "scramble style");
     if (!r.Ok()) return r.Error();
     doc.ScrambleStyle = static_cast<std::int16_t>(style);
-    const auto letterCase = r.ReadNumber(0, 2);
+    const auto letterCase = r.ReadNumber(0, 2, "letter case");
     if (!r.Ok()) return r.Error();
     doc.LetterCase = static_cast<std::int16_t>(letterCase);
     if (doc.PuzzleMade) {
-        std::string scrambled = r.ReadText();
-        // A file that ends before its scramble holds none: it opens as a text to be scrambled.
+        // A file that ends before its scramble is cut short: it holds no scramble.
+        std::string scrambled = r.ReadText("scrambled text", TextSpan::Lines);
         if (!r.Ok()) doc.PuzzleMade = false;
         if (r.Ok()) {
             doc.ScrambledText = PrepareScramblerText(scrambled);
-            const auto numberLines = r.ReadNumber();
+            const auto numberLines = r.ReadNumber("number lines");
             if (r.Ok()) doc.NumberLines = numberLines != 0;
-            const auto doubleSpacing = r.ReadNumber();
+            const auto doubleSpacing = r.ReadNumber("double line spacing");
             if (r.Ok()) doc.DoubleLineSpacing = doubleSpacing != 0;
         }
     }

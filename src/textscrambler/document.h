@@ -2,7 +2,7 @@
 // The Text Scrambler's document: the text, its scramble and the settings kept with it; the `.txs`
 // file and the imports of the other text tools' files and of plain text; the direct text export.
 
-#include "shell/app_state.h"
+#include "text/font_record.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
 #include "text/fields.h"

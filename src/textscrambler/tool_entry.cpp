@@ -37,16 +37,17 @@ public:
         sheet.NumberLines = (sheet.NumberLines || options.numberLines) && sheet.TextHasLineBreaks;
         sheet.DoubleLineSpacing = sheet.DoubleLineSpacing || options.doubleLineSpacing;
         const auto target = options.preview ? ScramblerSheetTarget::Preview : ScramblerSheetTarget::Printer;
+        // Neither sheet exists before the scramble: Print and Print Answers are both off then.
+        if (!sheet.PuzzleMade) {
+            message = "The text has not been scrambled yet.";
+            return false;
+        }
         if (options.answers) {
             // The answer-heading dialog offers "Solution" when the document has no heading of its own.
             if (sheet.AnswersHeading.empty())
                 sheet.AnswersHeading = DefaultAnswersHeading(FromUtf8(EnglishText(163), page_), {});
             DrawScramblerAnswerSheet(page, sheet, page_, target);
             return true;
-        }
-        if (!sheet.PuzzleMade) {
-            message = "The text has not been scrambled yet.";
-            return false;
         }
         DrawScramblerWorksheet(page, sheet, page_, target);
         return true;
@@ -115,6 +116,7 @@ ReadOutcome Read(std::string_view bytes, std::string_view fileExtension, CodePag
     if (error) {
         outcome.ok = false;
         outcome.message = std::string(EnglishText(ReadErrorMessageIndex(error)));
+        outcome.detail = error.detail;
     }
     return outcome;
 }

@@ -16,25 +16,6 @@ std::int16_t Flag(bool value) {
     return value ? -1 : 0;
 }
 
-// Texts go between double quotes without any escape, so a double quote inside one would end the field
-// early and shift every field after it; it is stored as an apostrophe instead.
-std::string Quotable(std::string_view text) {
-    std::string out(text);
-    std::replace(out.begin(), out.end(), '"', '\'');
-    return out;
-}
-
-// Font names are written plain, so they cannot hold what ends a plain field or starts a quoted one; a
-// name read out of a quoted field keeps what can be written back.
-std::string PlainName(std::string_view name) {
-    std::string out;
-    for (const char c : name)
-        if (c != '\r' && c != '\n' && c != ',' && c != '"')
-            out += c;
-    out.erase(0, out.find_first_not_of(" \t"));
-    return out;
-}
-
 bool SameExtension(std::string_view extension, std::string_view wanted) {
     if (extension.size() != wanted.size())
         return false;
@@ -52,89 +33,59 @@ struct OldLines {
 
 void ReadWordPairs(FieldReader& in, ScramblerDocument& document, int pairs) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(pairs) && in.Ok(); ++i) {
-        document.ScramblerWords[i] = in.ReadText();
-        document.ScrambledWords[i] = in.ReadText();
+        document.ScramblerWords[i] = in.ReadText("word " + std::to_string(i + 1));
+        document.ScrambledWords[i] = in.ReadText("scrambled word " + std::to_string(i + 1));
     }
 }
 
 // A number the layout requires. The program always writes one, so an empty field (which a word
 // record read out of place gives) means the file is not in this layout.
-std::int32_t RequiredNumber(FieldReader& in) {
-    const std::string text = in.ReadText();
+std::int32_t RequiredNumber(FieldReader& in, std::string_view what) {
+    const std::string text = in.ReadText(what);
     if (!in.Ok())
         return 0;
     FieldReader one(text);
     const auto value = one.ReadNumber();
     if (!one.Ok() || text.find_first_not_of(' ') == std::string::npos)
-        in.Fail(FileError::TypeMismatch);
+        in.Fail(FileError::TypeMismatch, what, "a number was expected");
     return value;
 }
 
 // The five instruction lines, the answers heading and the two fonts (name, bold, italic and colour).
-void ReadSettings(FieldReader& in, ScramblerDocument& document, OldLines& old, std::int32_t packed[2]) {
+void ReadSettings(FieldReader& in, ScramblerDocument& document, OldLines& old, StoredFont fonts[2]) {
     for (auto& line : old.lines)
-        line = in.ReadText();
-    document.AnswersHeading = in.ReadText();
-    document.PuzzleFont.name = PlainName(in.ReadText());
-    document.PuzzleFont.bold = RequiredNumber(in) != 0;
-    packed[0] = RequiredNumber(in);
-    document.HeadingFont.name = PlainName(in.ReadText());
-    document.HeadingFont.bold = RequiredNumber(in) != 0;
-    packed[1] = RequiredNumber(in);
+        line = in.ReadText("instruction line");
+    document.AnswersHeading = in.ReadText("answers heading");
+    const char* names[2] = {"puzzle font", "heading font"};
+    for (int f = 0; f < 2; ++f) {
+        fonts[f].name = SafeFontName(in.ReadText(std::string(names[f]) + " name"));
+        fonts[f].bold = RequiredNumber(in, std::string(names[f]) + " bold") != 0;
+        fonts[f].style = RequiredNumber(in, std::string(names[f]) + " style");
+    }
 }
 
-// One field of the optional tail: nothing when it is missing or unreadable, so the value in place stays.
-// Each field is taken whole before it is parsed, so one bad field does not cost the ones after it.
-std::optional<std::string> TailText(FieldReader& in) {
-    if (!in.Ok() || in.AtEnd())
-        return std::nullopt;
-    std::string text = in.ReadText();
-    if (!in.Ok())
-        return std::nullopt;
-    return text;
-}
-
-struct TailValue {
-    bool present = false; ///< a field was there
-    bool empty = false;   ///< the field was empty
-    std::int32_t value = 0;
-};
-
-TailValue TailNumber(FieldReader& in, std::int32_t min, std::int32_t max) {
-    const auto text = TailText(in);
-    if (!text)
-        return {};
-    // An empty field reads as 0, when 0 is a value the field may hold.
-    if (text->find_first_not_of(' ') == std::string::npos)
-        return {min <= 0 && 0 <= max, true, 0};
-    FieldReader one(*text);
-    const auto value = one.ReadNumber(min, max);
-    if (!one.Ok())
-        return {};
-    return {true, false, value};
-}
-
+// The optional tail: a missing or unreadable field leaves the value in place and the reading goes on
+// with the next one; an empty field reads as 0 where 0 is allowed. Only a quoted text that does not
+// close is damage, since the fields after it cannot be found.
 void ReadTail(FieldReader& in, ScramblerDocument& document) {
     auto number = [&](auto& target, std::int32_t min, std::int32_t max) {
-        const auto v = TailNumber(in, min, max);
-        if (v.present)
-            target = static_cast<std::remove_reference_t<decltype(target)>>(v.value);
+        if (const auto v = in.ReadOptionalNumber(min, max))
+            target = static_cast<std::remove_reference_t<decltype(target)>>(*v);
     };
     auto flag = [&](bool& target) {
-        const auto v = TailNumber(in, INT32_MIN, INT32_MAX);
-        if (v.present)
-            target = v.value != 0;
+        if (const auto v = in.ReadOptionalNumber(INT32_MIN, INT32_MAX))
+            target = *v != 0;
     };
     number(document.LetterCase, INT16_MIN, INT16_MAX);
     // A font size outside what any printer can set would only draw nothing, or draw over the page.
-    number(document.PuzzleFont.size, 1, 1638);
-    number(document.HeadingFont.size, 1, 1638);
+    number(document.PuzzleFont.size, 1, MaxFontSize);
+    number(document.HeadingFont.size, 1, MaxFontSize);
     flag(document.NumberLines);
     flag(document.DoubleLineSpacing);
-    if (auto text = TailText(in))
+    if (auto text = in.ReadOptionalText("instructions heading", TextSpan::Lines))
         document.InstructionsHeading = std::move(*text);
     flag(document.ScramblerExtraWord);
-    if (auto text = TailText(in))
+    if (auto text = in.ReadOptionalText("extra word or phrase"))
         document.HiddenText = std::move(*text);
     PhraseTable& table = document.Phrase;
     for (std::size_t n = 1; n <= PhraseSlotCount; ++n) {
@@ -142,32 +93,44 @@ void ReadTail(FieldReader& in, ScramblerDocument& document) {
         number(table.PhraseSlotLetter[n], INT16_MIN, INT16_MAX);
     }
     for (std::size_t c = 1; c < table.LetterSlot.size(); ++c) {
-        const auto v = TailNumber(in, INT16_MIN, INT16_MAX);
-        if (!v.present)
+        // An empty line stands for a letter that never had a slot.
+        if (!in.Ok() || in.AtEnd())
+            break;
+        const auto text = in.ReadText("letter slot");
+        if (!in.Ok())
+            break;
+        if (text.find_first_not_of(' ') == std::string::npos) {
+            table.LetterSlot[c] = std::nullopt;
             continue;
-        table.LetterSlot[c] = v.empty ? std::nullopt : std::optional<std::int16_t>(static_cast<std::int16_t>(v.value));
+        }
+        FieldReader one(text);
+        if (const auto v = one.ReadOptionalNumber(INT16_MIN, INT16_MAX))
+            table.LetterSlot[c] = static_cast<std::int16_t>(*v);
     }
 }
 
-// Reads one of the three layouts into `document`; false when fields 1 to 9 cannot be read.
-bool ReadLayout(std::string_view bytes, int pairs, bool withTail, ScramblerDocument& document) {
+// Reads one of the three layouts into `document`; the error says where it failed.
+FileError ReadLayout(std::string_view bytes, int pairs, bool withTail, ScramblerDocument& document) {
     FieldReader in(bytes);
     OldLines old;
-    std::int32_t packed[2] = {0, 0};
+    StoredFont fonts[2];
     ReadWordPairs(in, document, pairs);
-    ReadSettings(in, document, old, packed);
+    ReadSettings(in, document, old, fonts);
     if (!in.Ok())
-        return false;
-    if (withTail)
+        return in.Error();
+    if (withTail) {
         ReadTail(in, document);
-    UnpackFontStyle(packed[0], document.PuzzleFont.italic, document.PuzzleFont.colour);
-    UnpackFontStyle(packed[1], document.HeadingFont.italic, document.HeadingFont.colour);
+        if (!in.Ok())
+            return in.Error();
+    }
+    fonts[0].ApplyTo(document.PuzzleFont, FontStyleField::Packed);
+    fonts[1].ApplyTo(document.HeadingFont, FontStyleField::Packed);
     if (document.InstructionsHeading.empty()) {
         for (const auto& line : old.lines)
             if (!line.empty())
                 document.InstructionsHeading += line + "\r\n";
     }
-    return true;
+    return {};
 }
 
 // ---- imports ----
@@ -281,26 +244,22 @@ ScramblerSavedState TakeSavedState(const ScramblerDocument& d) {
 std::string WriteScramblerDocument(const ScramblerDocument& d) {
     FieldWriter out;
     for (std::size_t i = 0; i < ScramblerRowCount; ++i) {
-        out.Quoted(Quotable(d.ScramblerWords[i]));
-        out.Quoted(Quotable(d.ScrambledWords[i]));
+        out.Quoted(d.ScramblerWords[i]);
+        out.Quoted(d.ScrambledWords[i]);
     }
     for (int i = 0; i < OldInstructionLines; ++i)
         out.EmptyLine();
-    out.Quoted(Quotable(d.AnswersHeading));
-    out.Plain(PlainName(d.PuzzleFont.name));
-    out.Number(Flag(d.PuzzleFont.bold));
-    out.Number(PackFontStyle(d.PuzzleFont.italic, d.PuzzleFont.colour));
-    out.Plain(PlainName(d.HeadingFont.name));
-    out.Number(Flag(d.HeadingFont.bold));
-    out.Number(PackFontStyle(d.HeadingFont.italic, d.HeadingFont.colour));
+    out.Quoted(d.AnswersHeading);
+    WriteFontNameBoldStyle(out, d.PuzzleFont, FontStyleField::Packed);
+    WriteFontNameBoldStyle(out, d.HeadingFont, FontStyleField::Packed);
     out.Number(d.LetterCase);
     out.Number(d.PuzzleFont.size);
     out.Number(d.HeadingFont.size);
     out.Number(Flag(d.NumberLines));
     out.Number(Flag(d.DoubleLineSpacing));
-    out.Quoted(Quotable(d.InstructionsHeading));
+    out.Quoted(d.InstructionsHeading);
     out.Number(Flag(d.ScramblerExtraWord));
-    out.Quoted(Quotable(d.HiddenText));
+    out.Quoted(d.HiddenText);
     for (std::size_t n = 1; n <= PhraseSlotCount; ++n) {
         out.Number(d.Phrase.PhraseSlotWord[n]);
         out.Number(d.Phrase.PhraseSlotLetter[n]);
@@ -366,24 +325,28 @@ ScramblerReadResult ReadScramblerDocument(std::string_view bytes, std::string_vi
         return result;
     }
 
-    if (ReadLayout(bytes, ScramblerRowCount, true, result.document))
+    const FileError current = ReadLayout(bytes, ScramblerRowCount, true, result.document);
+    if (!current)
         return result;
     result.document = cleared;
     result.source = ScramblerSource::FortyPairs;
-    const bool forty = ReadLayout(bytes, 40, false, result.document);
+    const FileError fortyError = ReadLayout(bytes, 40, false, result.document);
+    const bool forty = !fortyError;
     if (forty && !result.document.PuzzleFont.name.empty())
         return result;
     // An older file of 25 pairs can read as 40 pairs only with an empty font name in the wrong place.
     ScramblerDocument fortyDocument = std::move(result.document);
     result.document = cleared;
     result.source = ScramblerSource::TwentyFivePairs;
-    if (ReadLayout(bytes, 25, false, result.document))
+    const FileError oldest = ReadLayout(bytes, 25, false, result.document);
+    if (!oldest)
         return result;
     if (forty) {
         result.document = std::move(fortyDocument);
         result.source = ScramblerSource::FortyPairs;
         return result;
     }
+    result.detail = FurtherError(FurtherError(current, fortyError), oldest).detail;
     return fail(ScramblerSource::TwentyFivePairs);
 }
 

@@ -2,7 +2,7 @@
 // The Word Scrambler's document: up to 50 words with their scrambled forms, the hidden phrase and
 // its slot table, and the presentation settings saved with them in a `.lxs` file.
 
-#include "shell/app_state.h"
+#include "text/font_record.h"
 
 #include <array>
 #include <cstdint>
@@ -111,6 +111,7 @@ struct ScramblerReadResult {
     ScramblerDocument document; ///< what was read, also after a failure part-way
     bool ok = true;
     int messageIndex = 0; ///< catalogue entry of the message when not ok (162 "Cannot read file!")
+    std::string detail;   ///< where the file is damaged: "line 12, answers heading: ..."
     ScramblerSource source = ScramblerSource::Current;
     std::optional<WordsearchSettings> wordsearch; ///< set when a Wordsearch document was imported
 };

@@ -180,6 +180,7 @@ ReadOutcome ReadScrambler(std::string_view bytes, std::string_view fileExtension
     outcome.ok = result.ok;
     if (!result.ok)
         outcome.message = std::string(EnglishText(result.messageIndex));
+    outcome.detail = result.detail;
     outcome.document = std::make_unique<ScramblerToolDocument>(std::move(result.document), page);
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "wordsearch/document.h"
 
 #include "text/charset.h"
+#include "text/word_field.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,14 +16,6 @@ std::int64_t Flag(bool value) {
     return value ? -1 : 0;
 }
 
-// The items of a font as the file stores them; the italic-and-colour value is unpacked once the
-// whole file has been read, by the rule of the format it came from.
-struct StoredFont {
-    std::string name;
-    bool bold = false;
-    std::int32_t italicAndColour = 0;
-};
-
 struct Reading {
     StoredFont puzzle;
     StoredFont heading;
@@ -30,79 +23,69 @@ struct Reading {
 };
 
 void ReadWordRecord(FieldReader& reader, WordsearchDocument& doc, int i) {
-    doc.EntryWords[i] = reader.ReadText();
-    doc.EntryClues[i] = reader.ReadText();
-    doc.SortedWords[i] = reader.ReadText();
-    doc.SortedClues[i] = reader.ReadText();
-    doc.EntryToSorted[i] = reader.ReadNumber(0, WordsearchSlots);
-    doc.WordPlaced[i] = reader.ReadNumber(-32768, 32767) != 0;
+    const std::string n = std::to_string(i);
+    doc.EntryWords[i] = reader.ReadText("word " + n);
+    doc.EntryClues[i] = reader.ReadText("clue " + n);
+    doc.SortedWords[i] = reader.ReadText("sorted word " + n);
+    doc.SortedClues[i] = reader.ReadText("sorted clue " + n);
+    doc.EntryToSorted[i] = reader.ReadNumber(0, WordsearchSlots, "sorted position " + n);
+    doc.WordPlaced[i] = reader.ReadNumber(-32768, 32767, "word placed " + n) != 0;
 }
 
+// The cells are always written with their digits: an empty field means the fields are out of step.
 void ReadCells(FieldReader& reader, WordsearchDocument& doc) {
     for (int cell = 0; cell < doc.CellCount() && reader.Ok(); ++cell) {
-        doc.LetterGrid[static_cast<std::size_t>(cell)] = reader.ReadNumber(-1, 255);
-        doc.CellWordMarks[static_cast<std::size_t>(cell)] = reader.ReadNumber(-32768, 32767);
+        doc.LetterGrid[static_cast<std::size_t>(cell)] = reader.ReadWrittenNumber(-1, 255, "grid cell");
+        doc.CellWordMarks[static_cast<std::size_t>(cell)] = reader.ReadWrittenNumber(-32768, 32767, "cell mark");
     }
 }
 
 /// Rows 6 to 12: the answers heading and the two fonts without their sizes.
 void ReadHeadingAndFonts(FieldReader& reader, WordsearchDocument& doc, Reading& reading) {
-    doc.AnswersHeading = reader.ReadText();
-    reading.puzzle.name = reader.ReadText();
-    reading.puzzle.bold = reader.ReadNumber() != 0;
-    reading.puzzle.italicAndColour = reader.ReadNumber();
-    reading.heading.name = reader.ReadText();
-    reading.heading.bold = reader.ReadNumber() != 0;
-    reading.heading.italicAndColour = reader.ReadNumber();
+    doc.AnswersHeading = reader.ReadText("answers heading");
+    reading.puzzle = ReadFontNameBoldStyle(reader, "puzzle font");
+    reading.heading = ReadFontNameBoldStyle(reader, "heading font");
     reading.fontsRead = reader.Ok();
 }
 
-// The optional rows at the end of a file: each one is taken only when it reads; the first that is
-// missing or damaged ends the reading and leaves it and the rest as they were.
+// The optional rows at the end of a file: each one is taken only when it is there and reads; one that is
+// missing or unreadable leaves its value as it was and the reading goes on with the next.
 class OptionalRows {
 public:
     explicit OptionalRows(FieldReader& reader) : reader_(reader) {}
-    bool Number(int& target, std::int32_t min, std::int32_t max) {
-        if (!Usable())
-            return false;
-        const std::int32_t value = reader_.ReadNumber(min, max);
-        if (!reader_.Ok())
-            return stopped_ = true, false;
-        target = value;
-        return true;
+    template <typename T> bool Number(T& target, std::int32_t min, std::int32_t max) {
+        const auto value = reader_.ReadOptionalNumber(min, max);
+        if (value)
+            target = static_cast<T>(*value);
+        return value.has_value();
     }
-    bool Text(std::string& target) {
-        if (!Usable())
-            return false;
-        std::string value = reader_.ReadText();
-        if (!reader_.Ok())
-            return stopped_ = true, false;
-        target = std::move(value);
-        return true;
+    /// A quoted text that does not close is damage: the rows after it could not be found.
+    bool Text(std::string& target, std::string_view what, TextSpan span = TextSpan::Line) {
+        auto value = reader_.ReadOptionalText(what, span);
+        if (value)
+            target = std::move(*value);
+        return value.has_value();
     }
+    FieldReader& Reader() { return reader_; }
 
 private:
-    bool Usable() {
-        if (stopped_ || !reader_.Ok() || reader_.AtEnd())
-            stopped_ = true;
-        return !stopped_;
-    }
     FieldReader& reader_;
-    bool stopped_ = false;
 };
 
+bool IsShape(int shape) {
+    return (shape >= 0 && shape <= 4) || shape == 6;
+}
+
 void ReadSizesAndInstructions(OptionalRows& rows, WordsearchDocument& doc) {
-    rows.Number(doc.PuzzleFont.size, 1, 400);
-    rows.Number(doc.HeadingFont.size, 1, 400);
-    rows.Text(doc.InstructionsHeading);
+    rows.Number(doc.PuzzleFont.size, 1, MaxFontSize);
+    rows.Number(doc.HeadingFont.size, 1, MaxFontSize);
+    rows.Text(doc.InstructionsHeading, "instructions heading", TextSpan::Lines);
 }
 
 void ReadFillAndEnds(OptionalRows& rows, WordsearchDocument& doc, bool withShape) {
     doc.FillMode = -1;
-    int fill = -1;
-    if (rows.Number(fill, -1, 0))
-        doc.FillMode = fill;
-    rows.Text(doc.HiddenText);
+    rows.Number(doc.FillMode, -1, 0);
+    rows.Text(doc.HiddenText, "hidden text");
     rows.Number(doc.FreeCellCount, 0, WordsearchCells);
     const int lastCell = std::max(doc.CellCount() - 1, 0);
     for (int k = 1; k <= WordsearchSlots; ++k) {
@@ -111,56 +94,63 @@ void ReadFillAndEnds(OptionalRows& rows, WordsearchDocument& doc, bool withShape
     }
     if (!withShape)
         return;
+    // A shape number that names no shape cannot come from the program: the file is damaged there.
     int shape = doc.WordsearchShape;
-    if (rows.Number(shape, 0, 6) && shape != 5)
-        doc.WordsearchShape = shape;
+    if (rows.Number(shape, INT32_MIN, INT32_MAX)) {
+        if (!IsShape(shape))
+            rows.Reader().Fail(FileError::Malformed, "shape", std::to_string(shape) + " names no shape");
+        else
+            doc.WordsearchShape = shape;
+    }
     int border = 0;
     if (rows.Number(border, -32768, 32767))
         doc.WordsearchBorder = border != 0;
-    rows.Text(doc.OwnShapePath);
+    rows.Text(doc.OwnShapePath, "own shape file");
 }
 
 bool ReadCurrent(FieldReader& reader, WordsearchDocument& doc, Reading& reading) {
-    if (reader.ReadNumber() != FormatMark || !reader.Ok())
-        return false;
-    doc.DirectionCode = reader.ReadNumber();
-    doc.LetterCase = reader.ReadNumber(-32768, 32767);
-    doc.GridColumns = reader.ReadNumber(1, WordsearchMaxSide);
-    doc.WordCount = reader.ReadNumber(0, WordsearchSlots);
-    doc.ClueMode = reader.ReadNumber(0, 2);
+    if (reader.ReadNumber("format mark") != FormatMark && reader.Ok())
+        reader.Fail(FileError::Malformed, "format mark", "not a current file");
+    doc.DirectionCode = reader.ReadNumber("directions");
+    doc.LetterCase = reader.ReadNumber(-32768, 32767, "letter case");
+    doc.GridColumns = reader.ReadNumber(WordsearchMinSide, WordsearchMaxSide, "grid columns");
+    doc.WordCount = reader.ReadNumber(0, WordsearchSlots, "word count");
+    doc.ClueMode = reader.ReadNumber(0, 2, "clue mode");
     for (int i = 1; i <= WordsearchSlots; ++i)
         ReadWordRecord(reader, doc, i);
     if (!reader.Ok())
         return false;
     if (doc.WordCount == 0)
         return true;
-    doc.GridRows = reader.ReadNumber(1, WordsearchMaxSide);
+    doc.GridRows = reader.ReadNumber(WordsearchMinSide, WordsearchMaxSide, "grid rows");
     if (!reader.Ok())
         return false;
     ReadCells(reader, doc);
     for (auto& line : doc.LegacyInstructionLines)
-        line = reader.ReadText();
+        line = reader.ReadText("instruction line");
     ReadHeadingAndFonts(reader, doc, reading);
     if (!reader.Ok())
         return false;
     OptionalRows rows(reader);
     ReadSizesAndInstructions(rows, doc);
     ReadFillAndEnds(rows, doc, true);
-    return true;
+    return reader.Ok();
 }
 
 enum class Older { A, B, C };
 
-bool ReadOlder(std::string_view bytes, WordsearchDocument& doc, Reading& reading, Older format) {
+bool ReadOlder(std::string_view bytes, WordsearchDocument& doc, Reading& reading, Older format, FileError& error) {
     FieldReader reader(bytes);
     const int records = format == Older::A ? 50 : format == Older::B ? 40 : 25;
-    doc.DirectionCode = reader.ReadNumber();
-    doc.LetterCase = reader.ReadNumber(-32768, 32767);
-    const int size = reader.ReadNumber(1, WordsearchMaxSide);
-    doc.WordCount = reader.ReadNumber(0, records);
-    doc.ClueMode = reader.ReadNumber(0, 2);
-    if (!reader.Ok())
+    doc.DirectionCode = reader.ReadNumber("directions");
+    doc.LetterCase = reader.ReadNumber(-32768, 32767, "letter case");
+    const int size = reader.ReadNumber(WordsearchMinSide, WordsearchMaxSide, "grid size");
+    doc.WordCount = reader.ReadNumber(0, records, "word count");
+    doc.ClueMode = reader.ReadNumber(0, 2, "clue mode");
+    if (!reader.Ok()) {
+        error = reader.Error();
         return false;
+    }
     // The older files hold exactly five numbers on their first line: a current file whose reading
     // failed (a sixth number follows) is damaged, not older.
     if (reader.Position() < bytes.size() && bytes[reader.Position() - 1] != '\n')
@@ -168,8 +158,10 @@ bool ReadOlder(std::string_view bytes, WordsearchDocument& doc, Reading& reading
     doc.GridColumns = doc.GridRows = doc.LegacyGridSize = size;
     for (int i = 1; i <= records; ++i)
         ReadWordRecord(reader, doc, i);
-    if (!reader.Ok())
+    if (!reader.Ok()) {
+        error = reader.Error();
         return false;
+    }
     if (format == Older::B) {
         for (int i = doc.WordCount + 1; i <= records; ++i)
             doc.EntryToSorted[i] = 0;
@@ -184,37 +176,30 @@ bool ReadOlder(std::string_view bytes, WordsearchDocument& doc, Reading& reading
         return true;
     ReadCells(reader, doc);
     for (auto& line : doc.LegacyInstructionLines)
-        line = reader.ReadText();
-    if (format == Older::B) {
+        line = reader.ReadText("instruction line");
+    if (format == Older::B && reader.Ok()) {
         for (const auto& line : doc.LegacyInstructionLines) {
             if (line.empty() || static_cast<unsigned char>(line.front()) <= 64)
                 return false;
         }
     }
     ReadHeadingAndFonts(reader, doc, reading);
-    if (!reader.Ok())
-        return false;
-    OptionalRows rows(reader);
-    ReadSizesAndInstructions(rows, doc);
-    if (format == Older::A)
-        ReadFillAndEnds(rows, doc, false);
-    return true;
+    if (reader.Ok()) {
+        OptionalRows rows(reader);
+        ReadSizesAndInstructions(rows, doc);
+        if (format == Older::A)
+            ReadFillAndEnds(rows, doc, false);
+    }
+    error = reader.Error();
+    return reader.Ok();
 }
 
 void ApplyFonts(WordsearchDocument& doc, const Reading& reading, bool packed) {
     if (!reading.fontsRead)
         return;
-    const auto apply = [packed](WordsearchFont& font, const StoredFont& stored) {
-        font.name = stored.name;
-        font.bold = stored.bold;
-        if (packed) {
-            UnpackFontStyle(stored.italicAndColour, font.italic, font.colour);
-        } else {
-            font.italic = stored.italicAndColour != 0;
-        }
-    };
-    apply(doc.PuzzleFont, reading.puzzle);
-    apply(doc.HeadingFont, reading.heading);
+    const auto rule = packed ? FontStyleField::Packed : FontStyleField::ItalicFlag;
+    reading.puzzle.ApplyTo(doc.PuzzleFont, rule);
+    reading.heading.ApplyTo(doc.HeadingFont, rule);
 }
 
 void FinishReading(WordsearchDocument& doc, const Reading& reading, bool packed) {
@@ -299,8 +284,10 @@ std::string WriteWordsearchDocument(const WordsearchDocument& doc) {
     FieldWriter out;
     out.Numbers({FormatMark, doc.DirectionCode, doc.LetterCase, doc.GridColumns, doc.WordCount, doc.ClueMode});
     for (int i = 1; i <= WordsearchSlots; ++i) {
-        out.Plain(doc.EntryWords[i]).Quoted(doc.EntryClues[i]);
-        out.Plain(doc.SortedWords[i]).Quoted(doc.SortedClues[i]);
+        WriteWordField(out, doc.EntryWords[i]);
+        out.Quoted(doc.EntryClues[i]);
+        WriteWordField(out, doc.SortedWords[i]);
+        out.Quoted(doc.SortedClues[i]);
         out.Number(doc.EntryToSorted[i]).Number(Flag(doc.WordPlaced[i]));
     }
     if (doc.WordCount == 0)
@@ -312,12 +299,10 @@ std::string WriteWordsearchDocument(const WordsearchDocument& doc) {
             {doc.LetterGrid[static_cast<std::size_t>(cell)], doc.CellWordMarks[static_cast<std::size_t>(cell)]});
     }
     for (const auto& line : doc.LegacyInstructionLines)
-        out.Plain(line);
+        WriteWordField(out, line);
     out.Quoted(doc.AnswersHeading);
-    out.Plain(doc.PuzzleFont.name).Number(Flag(doc.PuzzleFont.bold));
-    out.Number(PackFontStyle(doc.PuzzleFont.italic, doc.PuzzleFont.colour));
-    out.Plain(doc.HeadingFont.name).Number(Flag(doc.HeadingFont.bold));
-    out.Number(PackFontStyle(doc.HeadingFont.italic, doc.HeadingFont.colour));
+    WriteFontNameBoldStyle(out, doc.PuzzleFont, FontStyleField::Packed);
+    WriteFontNameBoldStyle(out, doc.HeadingFont, FontStyleField::Packed);
     out.Number(doc.PuzzleFont.size).Number(doc.HeadingFont.size);
     out.Quoted(doc.InstructionsHeading);
     out.Bare(doc.FillMode).Quoted(doc.HiddenText).Bare(doc.FreeCellCount);
@@ -386,6 +371,7 @@ WordsearchReadResult ReadWordsearchDocument(std::string_view bytes, std::string_
         return {};
     }
 
+    FileError furthest;
     {
         FieldReader reader(bytes);
         Reading reading;
@@ -393,18 +379,21 @@ WordsearchReadResult ReadWordsearchDocument(std::string_view bytes, std::string_
             FinishReading(doc, reading, true);
             return {};
         }
+        furthest = reader.Error();
     }
     for (const Older format : {Older::A, Older::B, Older::C}) {
         doc = start;
         Reading reading;
-        if (ReadOlder(bytes, doc, reading, format)) {
+        FileError error;
+        if (ReadOlder(bytes, doc, reading, format, error)) {
             FinishReading(doc, reading, format == Older::A);
             return {};
         }
+        furthest = FurtherError(furthest, error);
     }
     doc = start;
     doc.GridRows = doc.LegacyGridSize;
-    return {false, CannotRead};
+    return {false, CannotRead, furthest.detail};
 }
 
 } // namespace lexorin

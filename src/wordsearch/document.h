@@ -8,6 +8,7 @@
 
 #include "text/codepage.h"
 #include "text/fields.h"
+#include "text/font_record.h"
 
 #include <array>
 #include <cstdint>
@@ -22,16 +23,6 @@ inline constexpr int WordsearchMinSide = 6;
 inline constexpr int WordsearchCells = 400;
 inline constexpr int WordsearchMaxWordLength = 20;
 inline constexpr std::int32_t AllDirections = 11111111;
-
-/// A font as the document stores it.
-struct WordsearchFont {
-    std::string name = "Verdana";
-    int size = 12;
-    bool bold = false;
-    bool italic = false;
-    std::int32_t colour = 0;
-    bool operator==(const WordsearchFont&) const = default;
-};
 
 struct WordsearchDocument {
     // ---- the word list (slots 1 to 50) ----
@@ -67,8 +58,8 @@ struct WordsearchDocument {
     // ---- worksheet ----
     std::string InstructionsHeading;
     std::string AnswersHeading;
-    WordsearchFont PuzzleFont;
-    WordsearchFont HeadingFont;
+    FontRecord PuzzleFont;
+    FontRecord HeadingFont;
 
     // ---- older files ----
     std::array<std::string, 5> LegacyInstructionLines{};
@@ -87,6 +78,7 @@ std::string WriteWordsearchDocument(const WordsearchDocument& doc);
 struct WordsearchReadResult {
     bool ok = true;
     int messageIndex = 0;
+    std::string detail; ///< where the file is damaged: "line 12, grid rows: 3 is outside 6 to 20"
 };
 
 /// How the imports treat characters beyond the letters (the text-list import keeps the symbols

@@ -68,7 +68,7 @@ Layout LayoutOf(WordsearchDrawing drawing) {
     return l;
 }
 
-SurfaceFont ToSurfaceFont(const WordsearchFont& font, double extraPoints = 0) {
+SurfaceFont ToSurfaceFont(const FontRecord& font, double extraPoints = 0) {
     SurfaceFont f;
     f.name = font.name;
     f.size = font.size + extraPoints;

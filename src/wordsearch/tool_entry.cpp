@@ -344,6 +344,7 @@ ReadOutcome Read(std::string_view bytes, std::string_view extension, CodePage pa
     outcome.ok = result.ok;
     if (!result.ok)
         outcome.message = English(result.messageIndex);
+    outcome.detail = result.detail;
     outcome.document = std::make_unique<WordsearchToolDocument>(std::move(doc), page);
     return outcome;
 }

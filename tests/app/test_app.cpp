@@ -2,6 +2,7 @@
 // scripted platform answering every modal window.
 
 #include "frame/frame_widgets.h"
+#include "test_support.h"
 #include "frame/testing/scripted_platform.h"
 #include "frame/tool_window.h"
 #include "shell/settings.h"
@@ -14,6 +15,7 @@
 #include "text/fields.h"
 
 #include <QAction>
+#include <QUrl>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,7 +127,8 @@ class TestApp : public QObject {
         shell->Start();
         if (!QTest::qWaitFor([&] { return shell->MainMenu() && shell->MainMenu()->isVisible(); }, 5000))
             return nullptr;
-        QTest::qWait(60); // the main menu's one-shot timers
+        if (!test::WaitForShortTimers(shell->MainMenu())) // the main menu's one-shot timers
+            return nullptr;
         return shell->MainMenu();
     }
 

@@ -431,6 +431,10 @@ void TestCli::infoAndConvert() {
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(json.object().value("text").toString(), QString("Zoë \"q\""));
+    // Options may come before the document, as in every command.
+    r = Run({"info", "--charset", "cp1250", "@/accents.fak"});
+    QCOMPARE(r.code, 0);
+    QVERIFY(QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object().value("text").toString().startsWith("Zo"));
 
     // The output's tool reads the input by the input's last three letters, in any case.
     WriteAll(Path("WORDS.TXT"), "plain words");

@@ -849,7 +849,7 @@ private slots:
             shell.Hub().quit = [] {};
             shell.Start();
             QTRY_VERIFY(shell.MainMenu() && shell.MainMenu()->isVisible());
-            QTest::qWait(60);
+            QVERIFY(test::WaitForShortTimers(shell.MainMenu()));
             shell.MainMenu()->findChild<QPushButton*>("ComOption(0)")->click();
             auto* w = qobject_cast<CrosswordWindow*>(shell.Hub().ActiveWindow());
             QVERIFY(w);

@@ -225,7 +225,8 @@ class TestFrame : public QObject {
         setUp.wait(2000);
         window->activateWindow();
         QTest::qWaitForWindowActive(window);
-        QTest::qWait(40); // the caption step
+        if (!test::WaitForShortTimers(window)) // the caption step
+            return nullptr;
         return window;
     }
 
@@ -338,8 +339,9 @@ private slots:
         QVERIFY(!w->ActionFor(Command::Toolbar)->isChecked());
         // Switching to another tool: that window starts with the toolbar hidden (here: shrunk).
         w->SwitchTool(ToolTextScrambler);
-        QTest::qWait(80);
+        QTRY_VERIFY(dynamic_cast<TextWindow*>(hub->ActiveWindow()));
         auto* t = dynamic_cast<TextWindow*>(hub->ActiveWindow());
+        QVERIFY(test::WaitForShortTimers(t));
         QVERIFY(t);
         QCOMPARE(state.ActiveTool, ToolTextScrambler);
         QVERIFY(!t->ActionFor(Command::Toolbar)->isChecked());
@@ -485,16 +487,37 @@ private slots:
         QCOMPARE(w->Word(0)->text(), QString("hello"));
     }
 
-    // The system's selection pasted with the middle button would pass no filter, quotes included.
+    // The system's selection pasted with the middle button would pass no filter, quotes included. The
+    // offscreen platform has no selection, so the window's filter is checked directly: a box never sees a
+    // middle-button event, while a left click still reaches it.
     void middleButtonPastesNothing() {
-        if (!QGuiApplication::clipboard()->supportsSelection())
-            QSKIP("this platform has no selection to paste");
         WordWindow* w = Open(ToolWordsearch);
-        QGuiApplication::clipboard()->setText("say \"hi\" 42", QClipboard::Selection);
+        struct Seen : QObject {
+            QList<Qt::MouseButton> buttons;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                    e->type() == QEvent::MouseButtonDblClick)
+                    buttons.append(static_cast<QMouseEvent*>(e)->button());
+                return false;
+            }
+        };
         for (QLineEdit* box : {w->Word(0), w->Clue(0)}) {
+            Seen seen;
+            box->installEventFilter(&seen);
+            box->installEventFilter(w); // the window's filter runs first again, as it does in use
             box->setFocus();
             QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(5, 5));
+            QTest::mouseDClick(box, Qt::MiddleButton, {}, QPoint(5, 5));
+            QVERIFY(seen.buttons.isEmpty());
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(seen.buttons, (QList<Qt::MouseButton>{Qt::LeftButton, Qt::LeftButton}));
             QCOMPARE(box->text(), QString());
+            box->removeEventFilter(&seen);
+        }
+        if (QGuiApplication::clipboard()->supportsSelection()) { // under a real X server, the paste itself
+            QGuiApplication::clipboard()->setText("say \"hi\" 42", QClipboard::Selection);
+            QTest::mouseClick(w->Word(0), Qt::MiddleButton, {}, QPoint(5, 5));
+            QCOMPARE(w->Word(0)->text(), QString());
         }
     }
 
@@ -568,11 +591,10 @@ private slots:
         const QString target = writeFails ? Path(*dir, "missing/folder/list") : Path(*dir, "list");
         platform->saveAnswers.push_back(target);
         w->ShowMainMenu();
-        QTest::qWait(20);
-        QCOMPARE(platform->modalDialogs, QStringList{"SaveBox"});
+        QTRY_COMPARE(platform->modalDialogs, QStringList{"SaveBox"});
         QCOMPARE(question, QString("Save file?"));
-        QCOMPARE(mainMenuShown, goesOn ? 1 : 0);
-        QCOMPARE(w.isNull(), goesOn);
+        QTRY_COMPARE(mainMenuShown, goesOn ? 1 : 0);
+        QTRY_COMPARE(w.isNull(), goesOn); // the window is deleted later, once the main menu shows
         QCOMPARE(QFileInfo::exists(Path(*dir, "list.lxw")), written);
         if (!goesOn) {
             QCOMPARE(w->Word(0)->text(), QString("cat"));
@@ -600,9 +622,8 @@ private slots:
         Type(w->Word(1), "dog");
         platform->modalActions.push_back([](QDialog& box) { box.findChild<QPushButton*>("ComYes")->click(); });
         w->ShowMainMenu();
-        QTest::qWait(20);
-        QCOMPARE(mainMenuShown, 1);
-        QVERIFY(w.isNull());
+        QTRY_COMPARE(mainMenuShown, 1);
+        QTRY_VERIFY(w.isNull());
         QVERIFY(FileBytes(path).find("\"dog\"") != std::string::npos);
     }
 
@@ -810,9 +831,9 @@ private slots:
         w->Clue(0)->setText(QString("c").repeated(30));
         platform->modalActions.push_back([](QDialog& box) { box.findChild<QPushButton*>("ComNo")->click(); });
         w->SwitchTool(ToolWordsearch);
-        QTest::qWait(80);
+        QTRY_VERIFY(hub->ActiveWindow() != w && dynamic_cast<WordWindow*>(hub->ActiveWindow()));
         auto* target = dynamic_cast<WordWindow*>(hub->ActiveWindow());
-        QVERIFY(target && target != w);
+        QVERIFY(test::WaitForShortTimers(target));
         QCOMPARE(target->Word(0)->text(), QString("apple"));
         QCOMPARE(target->Clue(0)->text(), QString("c").repeated(16));
         QVERIFY(target->CommandEnabled(Command::MakePuzzle));
@@ -904,7 +925,7 @@ private slots:
         QPointer<WordWindow> w = Open(ToolWordsearch);
         Type(w->Word(0), "cat");
         w->SwitchTool(ToolCode);
-        QTest::qWait(20);
+        QVERIFY(test::WaitForShortTimers(hub->ActiveWindow()));
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->Word(0)->text(), QString("cat"));
         QCOMPARE(state.ActiveTool, ToolWordsearch);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QUrl>
 
 using namespace lexorin;
 using lexorin::test::ScriptedPlatform;

@@ -273,7 +273,8 @@ private slots:
         if (cancelDialog) {
             QCOMPARE(state.ScratchFlag, std::int16_t(-1));
             QCOMPARE(state.InstructionsHeading, std::string("Before"));
-            QTest::qWait(100);
+            // The print timers have run out and printed nothing.
+            QVERIFY(test::WaitForShortTimers(&printing, 1000));
             QCOMPARE(finished.count(), 0);
         } else {
             QTRY_COMPARE(finished.count(), 1);

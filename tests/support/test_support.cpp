@@ -1,6 +1,8 @@
 #include "test_support.h"
 
 #include <QProcess>
+#include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +20,16 @@ std::string ReadFixture(const std::string& relative) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+bool WaitForShortTimers(const QObject* root, int shortestMs, int timeoutMs) {
+    const auto pending = [root, shortestMs] {
+        for (const QTimer* timer : root->findChildren<QTimer*>())
+            if (timer->isActive() && timer->isSingleShot() && timer->interval() <= shortestMs)
+                return true;
+        return false;
+    };
+    return QTest::qWaitFor([&] { return !pending(); }, timeoutMs);
 }
 
 std::string DataFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the test executables.
 
+#include <QObject>
 #include <QString>
 
 #include <string>
@@ -13,6 +14,11 @@ std::string FixturesFolder();
 std::string ReadFixture(const std::string& relative);
 /// The program's data folder (data/), given by CMake through LEXORIN_DATA_DIR.
 std::string DataFolder();
+
+/// Waits (up to `timeoutMs`) until no short one-shot timer (interval up to `shortestMs`) of `root` or its
+/// children is running: a window's start-up, caption and language steps have then all run. True when they
+/// have, so a test checks what those steps leave instead of sleeping for them.
+bool WaitForShortTimers(const QObject* root, int shortestMs = 100, int timeoutMs = 5000);
 
 /// The text of a PDF file as `pdftotext -layout` reads it (empty when it cannot be read).
 QString PdfText(const QString& path);

@@ -293,7 +293,7 @@ void TestText::fieldRoundTrip() {
     QCOMPARE(r.ReadText(), std::string("VEGETABLE"));
     QCOMPARE(r.ReadText(), std::string("a clue, with commas"));
     QCOMPARE(r.ReadNumber(), -1);
-    QCOMPARE(r.ReadText(), std::string("Heading\r\nsecond line"));
+    QCOMPARE(r.ReadText({}, TextSpan::Lines), std::string("Heading\r\nsecond line"));
     QCOMPARE(r.ReadNumber(), 0);
     QCOMPARE(r.ReadNumber(), -7);
     QCOMPARE(r.ReadText(), std::string());
@@ -323,7 +323,9 @@ void TestText::fieldReading_data() {
                                                   << FileError::TypeMismatch;
     QTest::newRow("number too large") << QByteArray("99999999999\r\n") << QStringList{"#0"} << FileError::Overflow;
     QTest::newRow("fraction rounds half to even") << QByteArray("11.5\r\n12.5\r\n") << QStringList{"#12", "#12"} << 0;
-    QTest::newRow("unclosed quote runs to the end") << QByteArray("\"abc\r\ndef") << QStringList{"abc\r\ndef"} << 0;
+    QTest::newRow("quote not closed on its line") << QByteArray("\"abc\r\ndef\"") << QStringList{"x"}
+                                                  << FileError::Malformed;
+    QTest::newRow("NUL byte in a field") << QByteArray("ab\0c\r\n", 6) << QStringList{"x"} << FileError::Malformed;
     QTest::newRow("garbage after closing quote") << QByteArray("\"a\"xyz,b\r\n") << QStringList{"a", "b"} << 0;
     QTest::newRow("past the end") << QByteArray("a\r\n") << QStringList{"a", "x"} << FileError::InputPastEnd;
 }

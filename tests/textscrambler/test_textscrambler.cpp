@@ -538,8 +538,7 @@ void TestTextScrambler::brokenFiles_data() {
     QTest::newRow("font size not a number") << "broken/bad_size.txs" << FileError::TypeMismatch << "Some text";
     QTest::newRow("made but no scramble") << "broken/missing_scramble.txs" << FileError::InputPastEnd
                                           << FixtureText();
-    QTest::newRow("unclosed quote") << "broken/unclosed_quote.txs" << FileError::InputPastEnd
-                                    << "Some text\r\nArial\r\n 12 \r\n";
+    QTest::newRow("unclosed quote") << "broken/unclosed_quote.txs" << FileError::Malformed << "";
 }
 
 void TestTextScrambler::brokenFiles() {
@@ -883,13 +882,17 @@ void TestTextScrambler::sheetsThroughTheRegistry() {
     QVERIFY(!read.document->DrawSheet(page, worksheet, message));
     QVERIFY(!message.empty());
 
+    // Print Answers is off before the scramble too.
     SheetOptions answers;
     answers.answers = true;
-    QVERIFY(read.document->DrawSheet(page, answers, message));
-    QCOMPARE(Q(page.TextLines().front().text), QString("Solution"));
-    QVERIFY(page.AllText().find('*') == std::string::npos);
+    QVERIFY(!read.document->DrawSheet(page, answers, message));
 
     read = tool.read(test::ReadFixture("textscrambler/good/scrambled.txs"), "txs", CodePage::Western1252);
+    RecordingSurface answerSheet;
+    answers.answersHeading = "";
+    QVERIFY(read.document->DrawSheet(answerSheet, answers, message));
+    QCOMPARE(Q(answerSheet.TextLines().front().text), QString("Solution"));
+    QVERIFY(answerSheet.AllText().find('*') == std::string::npos);
     RecordingSurface sheet;
     worksheet.instructionsHeading = "Mine";
     QVERIFY(read.document->DrawSheet(sheet, worksheet, message));
