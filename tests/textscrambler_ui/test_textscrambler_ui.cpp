@@ -271,7 +271,13 @@ private slots:
         QVERIFY(state.TextHasLineBreaks);
 
         state.PuzzleFont.size = 10;
-        ChooseOptions(w, [](TextScramOptions& d) { d.CaseOption(1)->click(); });
+        // Enter in a case option acts as OK.
+        platform->modalActions.push_back(WhenReady<TextScramOptions>([](TextScramOptions& d) {
+            d.CaseOption(1)->click();
+            QTest::keyClick(d.CaseOption(1), Qt::Key_Return);
+            QVERIFY(d.Accepted());
+        }));
+        w->ActionFor(Command::Options)->trigger();
         QCOMPARE(Shown(w), shown.toUpper());
         QCOMPARE(w->PuzzleBox()->font().pointSize(), 9);
         QVERIFY(w->CommandEnabled(Command::Undo));
