@@ -311,26 +311,49 @@ private slots:
         QCOMPARE(w->ScrambleStyle(), std::int16_t(ScrambleLetters));
     }
 
-    // 51 words in one sentence are refused with the text box back; cut by an asterisk they scramble.
-    void sentenceTooLongShowsTheTextAgain() {
+    // More than 50 words in a sentence, or 50 lines, are refused with the text box back and no
+    // scramble kept; cut by an asterisk, or one line shorter, the text scrambles.
+    void refusalShowsTheTextAgain_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("unitsAfterCut");
+        QTest::newRow("51 words in a sentence") << int(ScrambleWords) << "Sentence too long!\n(More than 50 words)" << 51;
+        QTest::newRow("51 lines") << int(ScrambleLines) << "Too many sentences!\n(More than 50)" << 50;
+    }
+    void refusalShowsTheTextAgain() {
+        QFETCH(int, style);
+        QFETCH(QString, message);
+        QFETCH(int, unitsAfterCut);
         TextScramblerWindow* w = Open();
-        QStringList words;
+        QStringList units;
         for (int i = 1; i <= 51; ++i)
-            words << QString("w%1").arg(i);
-        w->TextBox()->setPlainText(words.join(' ') + ".");
-        QVERIFY(!Make(w));
-        QCOMPARE(platform->messages, QStringList{"Sentence too long!\n(More than 50 words)"});
+            units << QString("w%1").arg(i);
+        const QString separator = style == ScrambleWords ? " " : "\n";
+        w->TextBox()->setPlainText(units.join(separator) + ".");
+        if (style == ScrambleLines) {
+            // Lines of one word each scramble as words; the new style on view scrambles again, and is refused.
+            QVERIFY(Make(w));
+            ChooseOptions(w, [](TextScramOptions& d) { d.StyleOption(ScrambleLines)->click(); });
+        } else {
+            QVERIFY(!Make(w));
+        }
+        QCOMPARE(platform->messages, QStringList{message});
         QVERIFY(w->TextBox()->isVisible());
         QVERIFY(w->TextLabel()->isVisible());
         QVERIFY(!w->PuzzleBox()->isVisible());
-        QVERIFY(!w->CommandEnabled(Command::PuzzleView));
-        QVERIFY(!w->CommandEnabled(Command::Print));
+        QVERIFY(!w->PuzzleMade());
+        for (Command c : {Command::PuzzleView, Command::Print, Command::Export, Command::EntryView})
+            QVERIFY(!w->CommandEnabled(c));
+        QVERIFY(w->CommandEnabled(Command::MakePuzzle));
 
-        words.insert(25, "*");
-        w->TextBox()->setPlainText(words.join(' ') + ".");
+        if (style == ScrambleWords)
+            units.insert(25, "*");
+        else
+            units.removeLast();
+        w->TextBox()->setPlainText(units.join(separator) + ".");
         QVERIFY(Make(w));
         QVERIFY(!Shown(w).contains('*'));
-        QCOMPARE(Shown(w).split(' ', Qt::SkipEmptyParts).size(), 51);
+        QCOMPARE(Shown(w).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size(), unitsAfterCut);
     }
 
     // The export copies worksheet and solution as text at once; with "Number lines" both parts start
