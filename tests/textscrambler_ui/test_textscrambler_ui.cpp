@@ -13,6 +13,7 @@
 #include "shell/settings.h"
 #include "shell/ui/front_page.h"
 #include "shell/ui/program_shell.h"
+#include "dialog_script.h"
 #include "test_support.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
@@ -42,29 +43,14 @@
 #include <algorithm>
 
 using namespace lexorin;
+using lexorin::test::PrintToPdf;
 using lexorin::test::ScriptedPlatform;
+using lexorin::test::WhenReady;
 
 namespace {
 
 const QString kThreeSentences = "The old cat sat down. A big dog ran off fast! Where did we all go?";
 const QStringList kPoem = {"Roses are red", "Violets are blue", "Sugar is sweet", "And so are you"};
-
-std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
-    return [path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    };
-}
-
-template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
-    return [then](QDialog& d) {
-        auto& dialog = dynamic_cast<Dialog&>(d);
-        dialog.show();
-        QTRY_VERIFY(dialog.Ready());
-        then(dialog);
-    };
-}
 
 // The options dialog answered by `choose`, then OK.
 std::function<void(QDialog&)> OptionsOk(std::function<void(TextScramOptions&)> choose) {
