@@ -476,6 +476,7 @@ private slots:
         w->TextBox()->undo();
         w->SwitchTool(target);
         QTRY_VERIFY(source.isNull());
+        QCOMPARE(platform->modalDialogs, QStringList{"SaveBox"});
         QCOMPARE(state.ActiveTool, std::int16_t(target));
         QTRY_COMPARE(int(Receiver::received.text.size()), arrives);
         const QString got = QString::fromStdString(Receiver::received.text);
