@@ -80,6 +80,7 @@ const bool registered = (RegisterTextScramblerWindow(), true);
 
 TextScramblerWindow::TextScramblerWindow(ProgramHub& hub)
     : ToolWindow(hub, TextScramblerTraits()), random_(RandomSource::ClockSeed()) {
+    setObjectName("TextScrambler");
     QWidget* panel = Panel();
     label1_ = new QLabel(panel);
     label1_->setObjectName("Label1");
