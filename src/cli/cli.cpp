@@ -30,6 +30,9 @@ struct CommandFailure {
     throw CommandFailure{exitCode, std::move(message)};
 }
 
+/// The longest answers heading, as the heading dialogs take it.
+constexpr std::size_t MaxAnswersHeading = 90;
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
@@ -223,6 +226,13 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
     sheet.numberLines = options.TakeFlag("number-lines");
     sheet.doubleLineSpacing = options.TakeFlag("double-spacing");
     sheet.preview = options.TakeFlag("preview");
+    Paper paper = Paper::A4;
+    if (const auto name = options.Take("paper")) {
+        const auto chosen = PaperFromName(*name);
+        if (!chosen)
+            Fail(ExitUsage, "unknown paper \"" + *name + "\" (use a4 or letter)");
+        paper = *chosen;
+    }
     const CodePage page = TakeCharset(options);
     options.ExpectEmpty();
     if (!PageFormatFromPath(outPath))
@@ -230,20 +240,29 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
     std::size_t dropped = 0;
     if (heading)
         sheet.instructionsHeading = FromUtf8(*heading, page, &dropped);
-    if (answersHeading)
+    if (answersHeading) {
         sheet.answersHeading = FromUtf8(*answersHeading, page, &dropped);
+        // The answers heading is one line: the heading dialogs take at most 90 characters.
+        if (sheet.answersHeading->size() > MaxAnswersHeading) {
+            sheet.answersHeading->resize(MaxAnswersHeading);
+            err << "lexorin-cli: warning: the answers heading was cut to " << MaxAnswersHeading << " characters\n";
+        }
+    }
 
     const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
     RefuseFolder(outPath, "cannot write");
     WarnLeftOut(err, dropped, "the heading", page);
     std::string message;
     bool drawn = true;
-    const std::string error = WritePageFile(outPath, [&](PageSurface& surface) {
-        if (!document->DrawSheet(surface, sheet, message)) {
-            drawn = false;
-            surface.KillDoc();
-        }
-    });
+    const std::string error = WritePageFile(
+        outPath,
+        [&](PageSurface& surface) {
+            if (!document->DrawSheet(surface, sheet, message)) {
+                drawn = false;
+                surface.KillDoc();
+            }
+        },
+        paper);
     if (!drawn) {
         err << (message.empty() ? "The sheet could not be drawn." : message) << '\n';
         return ExitFellShort;
@@ -321,8 +340,9 @@ std::string UsageText(const Environment& env) {
          "  make TOOL --in FILE -o DOC [--seed N] [--charset cp1252|cp1250] [tool options]\n"
          "      make a puzzle from a UTF-8 text or word list (one \"word<TAB>clue\" a line)\n"
          "  render DOC -o OUT [--sheet worksheet|answers] [--heading TEXT] [--answers-heading TEXT]\n"
-         "      [--clues none|words|own] [--number-lines] [--double-spacing] [--preview]\n"
-         "      draw a sheet on an A4 page: OUT ends in .pdf, .png or .svg\n"
+         "      [--clues none|words|own] [--number-lines] [--double-spacing] [--preview] [--paper a4|letter]\n"
+         "      draw a sheet on A4 (default) or US Letter paper: OUT ends in .pdf, .png or .svg; a sheet\n"
+         "      of several pages goes to one PDF, or to NAME-1.png, NAME-2.png, ... (.svg likewise)\n"
          "  export DOC --what puzzle|clues|solution|text|cluebox -o OUT\n"
          "      write what the export panel copies: a .txt text or a .png picture\n"
          "  info DOC\n"

@@ -5,6 +5,7 @@
 //   lexorin-cli make TOOL --in FILE -o DOC [--seed N] [--charset cp1252|cp1250] [tool options]
 //   lexorin-cli render DOC -o OUT [--sheet worksheet|answers] [--heading TEXT] [--answers-heading TEXT]
 //                      [--clues none|words|own] [--number-lines] [--double-spacing] [--preview]
+//                      [--paper a4|letter]
 //   lexorin-cli export DOC --what puzzle|clues|solution|text|cluebox -o OUT
 //   lexorin-cli info DOC
 //   lexorin-cli convert IN -o OUT

@@ -80,8 +80,23 @@ void KeyTableFont(PageSurface& page, std::string_view name, double size) {
 
 void FillPicture(PageSurface& page, double width, double height) { page.FilledBox(0, 0, width, height, RgbWhite); }
 
+// Lines are numbered only in a text of several lines: a break at the very end of the text (a file
+// ending in a line break) starts no line of its own.
 bool NumberedSheet(const CodeDocument& doc, const CodeSheetSettings& settings) {
-    return settings.numberLines && doc.TextHasLineBreaks;
+    if (!settings.numberLines || !doc.TextHasLineBreaks)
+        return false;
+    const std::size_t end = doc.CodedText.find_last_not_of("\r\n");
+    return end != std::string::npos && doc.CodedText.find_first_of("\r\n") < end;
+}
+
+// The key table moves whole to the next page when it does not fit under the text.
+constexpr double KeyTableGap = 1000;
+constexpr double KeyTableHeight = 1800 + AnswerRowOffset + 600;
+
+double KeyTableTop(PageSurface& page) {
+    page.SetCurrentY(page.CurrentY() + KeyTableGap);
+    page.EnsureRoom(KeyTableHeight);
+    return page.CurrentY();
 }
 
 // One text of Copy Text: line feeds dropped and each line break written as CR LF, an empty line
@@ -134,11 +149,11 @@ void DrawCodeWorksheet(PageSurface& page, const CodeDocument& doc, CodePage code
     page.SetForeColor(static_cast<Rgb>(doc.PuzzleFont.colour));
     const std::string coded = PrintCase(doc.CodedText, doc.LetterCase);
     FlowText(page, ToUtf8(coded, codePage),
-             CodeBreakerFlow(SheetKind::Worksheet, NumberedSheet(doc, settings), settings.doubleLineSpacing,
-                             doc.ShiftPlaces != 0));
+             WithPageBreaks(CodeBreakerFlow(SheetKind::Worksheet, NumberedSheet(doc, settings),
+                                       settings.doubleLineSpacing, doc.ShiftPlaces != 0)));
 
     KeyTableLayout layout;
-    layout.top = page.CurrentY() + 1000;
+    layout.top = KeyTableTop(page);
     const std::string puzzleFont = ToUtf8(doc.PuzzleFont.name, codePage);
     KeyTableFont(page, puzzleFont, FontSize(doc.PuzzleFont, 14));
     std::array<KeyCell, 26> cells;
@@ -164,11 +179,11 @@ void DrawCodeAnswers(PageSurface& page, const CodeDocument& doc, CodePage codePa
     page.SetForeColor(RgbBlack);
     page.SetPosition(800, 2000);
     FlowText(page, ToUtf8(doc.CodeText, codePage),
-             CodeBreakerFlow(SheetKind::Answers, NumberedSheet(doc, settings), settings.doubleLineSpacing,
-                             doc.ShiftPlaces != 0));
+             WithPageBreaks(CodeBreakerFlow(SheetKind::Answers, NumberedSheet(doc, settings), settings.doubleLineSpacing,
+                                       doc.ShiftPlaces != 0)));
 
     KeyTableLayout layout;
-    layout.top = page.CurrentY() + 1000;
+    layout.top = KeyTableTop(page);
     const std::string puzzleFont = ToUtf8(doc.PuzzleFont.name, codePage);
     const std::string headingFont = ToUtf8(doc.HeadingFont.name, codePage);
     KeyTableFont(page, puzzleFont, FontSize(doc.PuzzleFont, 14));

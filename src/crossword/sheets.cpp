@@ -1,9 +1,11 @@
 #include "crossword/sheets.h"
 
+#include "print/column_list.h"
 #include "print/flow_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lexorin {
 namespace {
@@ -203,115 +205,145 @@ void DrawCircles(PageSurface& page, const CrosswordDocument& d, GridPlace at, in
     }
 }
 
-// Prints the clue lists; false as soon as a line would run past the bottom of the page.
-class ClueListPrinter {
-public:
-    ClueListPrinter(PageSurface& page, CodePage codePage) : page_(page), codePage_(codePage) {}
-
-    bool Fits() const { return page_.CurrentY() + page_.TextHeight() <= page_.Height(); }
-    bool NewLine() {
-        page_.NewLine();
-        return Fits();
-    }
-
-    // A clue from x `margin`: beyond `hyphenAt`, while more characters follow, a space ends the line and
-    // a letter with two more non-space letters behind it is split with a hyphen; beyond `spaceAt` a
-    // space ends the line. A new line ends the clue.
-    bool Clue(std::string_view clue, double margin, double hyphenAt, double spaceAt) {
-        page_.SetCurrentX(margin);
-        const std::size_t n = clue.size();
-        for (std::size_t s = 0; s < n; ++s) {
-            const char c = clue[s];
-            const double x = page_.CurrentX();
-            if (s + 1 < n && x > hyphenAt) {
-                if (c == ' ') {
-                    if (!Break(margin))
-                        return false;
-                    continue;
-                }
-                if (s + 2 < n && clue[s + 1] != ' ' && clue[s + 2] != ' ') {
-                    page_.Print("-", false);
-                    if (!Break(margin))
-                        return false;
-                }
-            } else if (c == ' ' && x > spaceAt) {
-                if (!Break(margin))
-                    return false;
-                continue;
-            }
-            page_.Print(CharUtf8(c, codePage_), false);
-        }
-        return NewLine();
-    }
-
-private:
-    bool Break(double margin) {
-        page_.NewLine();
-        page_.SetCurrentX(margin);
-        return Fits();
-    }
-    PageSurface& page_;
-    CodePage codePage_;
+// A clue of the list as it is set: lines of pieces, each printed at its x.
+struct ClueLinePiece {
+    double x = 0;
+    std::string text; // UTF-8
 };
+using ClueLine = std::vector<ClueLinePiece>;
+using ClueBlock = std::vector<ClueLine>;
 
 std::string PaddedNumber(int n) {
     return std::string(n < 10 ? "  " : "") + " " + std::to_string(n);
 }
+
+// Sets a numbered clue: the number at `numberX`, the clue from x `margin`. Beyond `hyphenAt`, while
+// more characters follow, a space ends the line and a letter with two more non-space letters behind
+// it is split with a hyphen; beyond `spaceAt` a space ends the line.
+ClueBlock SetClue(const PageSurface& page, CodePage codePage, int number, std::string_view clue, double numberX,
+                  double margin, double hyphenAt, double spaceAt) {
+    ClueBlock block(1);
+    block.back().push_back({numberX, PaddedNumber(number)});
+    double x = margin;
+    auto print = [&](const std::string& text) {
+        block.back().push_back({x, text});
+        x += page.TextWidth(text);
+    };
+    auto lineBreak = [&] {
+        block.emplace_back();
+        x = margin;
+    };
+    const std::size_t n = clue.size();
+    for (std::size_t s = 0; s < n; ++s) {
+        const char c = clue[s];
+        if (s + 1 < n && x > hyphenAt) {
+            if (c == ' ') {
+                lineBreak();
+                continue;
+            }
+            if (s + 2 < n && clue[s + 1] != ' ' && clue[s + 2] != ' ') {
+                print("-");
+                lineBreak();
+            }
+        } else if (c == ' ' && x > spaceAt) {
+            lineBreak();
+            continue;
+        }
+        print(CharUtf8(c, codePage));
+    }
+    return block;
+}
+
+// One list of clues in its column, printed down the pages from `y`. A clue is kept whole on one page;
+// only a clue taller than a whole page is continued on the next.
+struct ClueColumn {
+    std::vector<ClueBlock> clues;
+    std::size_t next = 0;
+    std::size_t line = 0; // the next line of clue `next`
+    double y = 0;
+
+    bool Done() const { return next >= clues.size(); }
+    // Prints what fits on this page; `atTop` when the page holds nothing above this column.
+    void PrintPage(PageSurface& page, bool atTop) {
+        const double lineHeight = page.TextHeight();
+        const double bottom = page.PageBottom() + 0.5;
+        bool printed = false;
+        while (!Done()) {
+            const ClueBlock& clue = clues[next];
+            const double height = lineHeight * static_cast<double>(clue.size() - line);
+            if (y + height > bottom && !(atTop && !printed))
+                return;
+            for (; line < clue.size(); ++line) {
+                if (printed && y + lineHeight > bottom)
+                    return;
+                for (const ClueLinePiece& piece : clue[line]) {
+                    page.SetPosition(piece.x, y);
+                    page.Print(piece.text, false);
+                }
+                y += lineHeight;
+                printed = true;
+            }
+            line = 0;
+            ++next;
+        }
+    }
+};
 
 bool DrawClueLists(PageSurface& page, const CrosswordDocument& d, const CrosswordSheetContext& ctx, double y1) {
     const auto& layout = d.Layout;
     SurfaceFont font = FontOf(d.PuzzleFont, ctx.codePage);
     page.SetFont(font);
     page.SetForeColor(ColourOf(d.PuzzleFont.colour));
-    ClueListPrinter out(page, ctx.codePage);
     const Catalogue& cat = *ctx.catalogue;
+    const double lineHeight = page.TextHeight();
 
     if (d.ClueMode == ClueModeOwnClues) {
         const auto numbers = NumberClues(layout);
-        auto list = [&](int direction, double numberX, double clueX, double hyphenAt, double spaceAt) {
-            for (int n = 1; n <= CrosswordEntries; ++n) {
-                for (std::size_t s = 0; s < numbers.size(); ++s) {
-                    if (numbers[s] != n || layout.WordDirection[s] != direction)
-                        continue;
-                    if (!out.Fits())
-                        return false;
-                    page.SetCurrentX(numberX);
-                    page.Print(PaddedNumber(n), false);
-                    if (!out.Clue(layout.SortedClues[s], clueX, hyphenAt, spaceAt))
-                        return false;
-                }
-            }
-            return true;
+        auto column = [&](int direction, double numberX, double clueX, double hyphenAt, double spaceAt) {
+            ClueColumn out;
+            for (int n = 1; n <= CrosswordEntries; ++n)
+                for (std::size_t s = 0; s < numbers.size(); ++s)
+                    if (numbers[s] == n && layout.WordDirection[s] == direction)
+                        out.clues.push_back(SetClue(page, ctx.codePage, n, layout.SortedClues[s], numberX, clueX,
+                                                    hyphenAt, spaceAt));
+            return out;
         };
+        ClueColumn across = column(0, 675, 1228, 5600, 4600);
+        ClueColumn down = column(1, 5900, 6450, 10600, 10200);
+        // The two titles stay with the first clue under them.
+        page.SetPosition(0, y1);
+        if (page.EnsureRoom(250 + lineHeight * 2))
+            y1 = page.CurrentY();
         page.SetPosition(0, y1);
         page.TabTo(10);
         page.Print(CatalogueText(cat, 179), true);
-        if (!list(0, 675, 1228, 5600, 4600))
-            return false;
+        across.y = page.CurrentY();
         page.SetPosition(6000, y1 + 250);
         page.Print(CatalogueText(cat, 180), true);
-        return list(1, 5900, 6450, 10600, 10200);
+        down.y = page.CurrentY();
+        // Both lists go down side by side; what does not fit continues at the top of the next page.
+        bool firstPage = true;
+        for (;;) {
+            across.PrintPage(page, !firstPage);
+            down.PrintPage(page, !firstPage);
+            if (across.Done() && down.Done())
+                break;
+            page.NewPage();
+            across.y = down.y = PageSurface::ContinuedTop;
+            firstPage = false;
+        }
+        page.SetPosition(0, std::max(across.y, down.y));
+        return true;
     }
     if (d.ClueMode == ClueModeWords) {
+        std::vector<std::string> words;
+        for (std::size_t e = 0; e < CrosswordEntries; ++e)
+            if (layout.EntryPlaced[e] && !d.EntryWords[e].empty())
+                words.push_back(ToUtf8(d.EntryWords[e], ctx.codePage));
         page.SetPosition(0, y1 + 1000);
-        int column = 10;
-        page.TabTo(column);
-        for (std::size_t e = 0; e < CrosswordEntries; ++e) {
-            if (!layout.EntryPlaced[e] || d.EntryWords[e].empty())
-                continue;
-            if (!out.Fits())
-                return false;
-            page.Print(ToUtf8(d.EntryWords[e], ctx.codePage), false);
-            column += 20;
-            page.TabTo(column);
-            if (page.CurrentX() > 10000) {
-                page.NewLine();
-                page.NewLine();
-                column = 10;
-                page.TabTo(column);
-            }
-        }
-        return out.Fits();
+        ColumnListOptions columns;
+        columns.step = 20;
+        PrintColumnList(page, words, columns);
     }
     return true;
 }
@@ -338,6 +370,8 @@ bool DrawCrosswordWorksheet(PageSurface& page, const CrosswordDocument& d, const
     page.SetPosition(800, 900);
     FlowText(page, ToUtf8(d.InstructionsHeading, ctx.codePage), HeadingFlow());
     page.NewLine();
+    // A heading too long for the grid to follow on the page leaves the grid to the next page.
+    page.EnsureRoom(350 + Rows(layout) * CellHeight);
 
     const GridPlace at{static_cast<double>(CrosswordGridLeft(Columns(layout))), std::round(page.CurrentY() + 350)};
     page.SetDrawWidth(ctx.preview ? 3 : 4);
@@ -350,15 +384,21 @@ bool DrawCrosswordWorksheet(PageSurface& page, const CrosswordDocument& d, const
     // Below the grid, whatever drawing came last.
     page.SetPosition(0, at.y0 + Rows(layout) * CellHeight + 240);
     page.SetForeColor(RgbBlack);
+    // The circles belong on the grid's page, also when the hidden-word row moves to the next one.
+    const bool rowMoves = d.SelectedBoxCount > 0 && !page.Fits(page.TextHeight() + CellHeight);
+    if (rowMoves)
+        DrawCircles(page, d, at, 2);
     if (d.SelectedBoxCount > 0) {
         page.NewLine();
+        page.EnsureRoom(CellHeight);
         const double top = page.CurrentY();
         const int count = std::clamp(d.SelectedBoxCount, 0, CrosswordMaxSelected);
         DrawHiddenWordRow(page, d, ctx, (page.Width() - count * CellWidth) / 2, top, GridKind::Worksheet);
         page.SetPosition(0, top + CellHeight);
     }
     const double y1 = page.CurrentY() + 150;
-    DrawCircles(page, d, at, 2);
+    if (!rowMoves)
+        DrawCircles(page, d, at, 2);
     return DrawClueLists(page, d, ctx, y1);
 }
 

@@ -111,6 +111,15 @@ bool CrosswordToolDocument::DrawSheet(PageSurface& page, const SheetOptions& opt
         d.AnswersHeading = *options.answersHeading;
     if (options.clueMode)
         d.ClueMode = std::clamp(*options.clueMode, 0, 2);
+    // As in the print dialog, own clues are offered only when there are some: without any the sheet
+    // falls back to no clue list rather than printing bare numbers.
+    const bool hasOwnClues =
+        std::any_of(d.EntryClues.begin(), d.EntryClues.end(), [](const std::string& c) { return !c.empty(); });
+    if (d.ClueMode == ClueModeOwnClues && !hasOwnClues)
+        d.ClueMode = ClueModeNone;
+    // As the answer-sheet dialog does, an empty answers heading is filled in.
+    if (options.answers && d.AnswersHeading.empty())
+        d.AnswersHeading = FromUtf8(DefaultAnswersHeading(English(), {}), codePage_);
     const CrosswordSheetContext context{&English(), codePage_, options.preview};
     if (options.answers) {
         DrawCrosswordAnswerSheet(page, d, context);

@@ -1,11 +1,17 @@
 #include "frame/frame_widgets.h"
 
 #include "frame/platform.h"
+#include "text/catalogue.h"
+#include "text/catalogue_tables.h"
 #include "text/codepage.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 namespace lexorin {
@@ -170,6 +176,78 @@ QAbstractButton* CharPalette::ButtonFor(unsigned char code) const {
         if (codes[i] == code)
             return buttons_[i];
     return nullptr;
+}
+
+QString PolishCoverText(std::string_view name) {
+    for (const auto& cover : PolishCovers())
+        if (cover.name == name)
+            return QString::fromUtf8(cover.text.data(), static_cast<qsizetype>(cover.text.size()));
+    return {};
+}
+
+namespace {
+
+// The save-changes box: the question and Yes, No and Cancel.
+class SaveBox : public QDialog {
+public:
+    SaveBox(QWidget* owner, AppState& state, const Catalogue& catalogue) : QDialog(owner), state_(state) {
+        setObjectName("SaveBox");
+        setWindowTitle("Lexorin");
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setFixedSize(Tw(4365), Tw(1845));
+        setStyleSheet("QDialog { background: rgb(192,192,192); }");
+        auto* icon = new QLabel(this);
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+        icon->setGeometry(Tw(180), Tw(240), 32, 32);
+        label_ = new QLabel(QString::fromStdString(state.SaveBoxText), this);
+        label_->setObjectName("Label1");
+        label_->setAlignment(Qt::AlignCenter);
+        label_->setWordWrap(true);
+        QFont font("Verdana");
+        font.setPointSizeF(9.75);
+        label_->setFont(font);
+        label_->setGeometry(Tw(840), Tw(120), Tw(3360), Tw(840));
+        cover_ = new QLabel(PolishCoverText("SaveBox.Cover1"), this);
+        cover_->setObjectName("Cover1");
+        cover_->setAlignment(Qt::AlignCenter);
+        cover_->setFont(font);
+        cover_->setGeometry(label_->geometry());
+        const bool polish = state.LanguageIndex == LanguagePolish;
+        // In Polish the picture of the question stands in for the label.
+        label_->setVisible(!polish);
+        cover_->setVisible(polish);
+        const struct {
+            const char* name;
+            int entry;
+            int left;
+            std::int16_t answer;
+        } buttons[] = {{"ComYes", 223, 240, 1}, {"ComNo", 224, 1560, 2}, {"ComCancel", 69, 2880, 0}};
+        for (const auto& b : buttons) {
+            auto* button = new QPushButton(QString::fromStdString(CatalogueText(catalogue, b.entry)), this);
+            button->setObjectName(b.name);
+            button->setGeometry(Tw(b.left), Tw(1080), Tw(1215), Tw(375));
+            const std::int16_t answer = b.answer;
+            connect(button, &QPushButton::clicked, this, [this, answer] {
+                state_.SaveBoxAnswer = answer;
+                label_->clear();
+                hide();
+                done(answer);
+            });
+        }
+        state_.SaveBoxAnswer = 0; // closing the box counts as Cancel
+    }
+
+private:
+    AppState& state_;
+    QLabel* label_;
+    QLabel* cover_;
+};
+
+} // namespace
+
+void RunSaveBox(QWidget* owner, AppState& state, Platform& platform) {
+    SaveBox box(owner, state, state.Catalogue);
+    platform.RunModal(box);
 }
 
 } // namespace lexorin

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace lexorin {
 
@@ -68,5 +69,14 @@ private:
 
 /// The character a palette code stands for on its button.
 char32_t PaletteGlyph(unsigned char code);
+
+/// The real Polish text of a caption the Polish catalogue covers with a picture ("SaveBox.Cover1").
+QString PolishCoverText(std::string_view name);
+
+struct AppState;
+class Platform;
+/// The save-changes box: the question in `state.SaveBoxText` with Yes, No and Cancel, run modally
+/// on `platform`. The answer is left in `state.SaveBoxAnswer`: 1 Yes, 2 No, 0 Cancel or closed.
+void RunSaveBox(QWidget* owner, AppState& state, Platform& platform);
 
 } // namespace lexorin

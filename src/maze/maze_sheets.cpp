@@ -97,6 +97,8 @@ void DrawMazeWorksheet(PageSurface& page, const MazeDocument& doc, std::string_v
     page.SetFont(FontOf(doc.PuzzleFont, code));
     page.SetDrawWidth(4);
     const double x0 = static_cast<double>(((context.preview ? 11700 : 12000) - w * 450) / 2);
+    // A heading too long for the maze to follow on the page leaves the maze to the next page.
+    page.EnsureRoom(h * 380.0 + 60);
     const double y0 = page.CurrentY();
     // Without a fill the maze stands without a frame: the empty cells show where it ends anyway.
     if (doc.FillCharacter != 32) page.Box(x0, y0, x0 + w * CellWidth, y0 + h * 380.0 + 60, RgbBlack);
@@ -146,11 +148,13 @@ void DrawMazeAnswers(PageSurface& page, const MazeDocument& doc, std::string_vie
         } else {
             page.Box(x0 - 30, 1920, x0 + w * CellWidth + 30, 2030 + h * rowHeight);
         }
-        DrawPath(page, SolutionPath(doc, context.letterCount), [&](int cell) {
-            const auto [x, y] = corner(cell);
-            return std::pair<double, double>{x + CellWidth / 2, y + rowHeight / 2};
-        });
     }
+    // The route solves the maze, boxed letters or not: without it a boxed answer sheet would be the
+    // worksheet again.
+    DrawPath(page, SolutionPath(doc, context.letterCount), [&](int cell) {
+        const auto [x, y] = corner(cell);
+        return std::pair<double, double>{x + CellWidth / 2, y + rowHeight / 2};
+    });
     if (preview) {
         // The preview also shows the text itself under the maze.
         page.SetPosition(675, top + h * rowHeight + 60);

@@ -35,8 +35,10 @@ public:
     double X() const { return x_; }
 
     void PrintChar(char32_t c) {
-        if (run_.empty())
+        if (run_.empty()) {
+            KeepOnPage();
             runX_ = x_;
+        }
         AppendUtf8(run_, c);
         x_ += Width(c);
     }
@@ -73,6 +75,7 @@ public:
 
     void PrintNumber(int number) {
         Flush();
+        KeepOnPage();
         surface_.SetCurrentX(options_.numberMargin);
         surface_.Print(FormatLineNumber(number, options_.padSmallNumbers), false);
         x_ = options_.margin;
@@ -89,6 +92,13 @@ public:
     int Lines() const { return lines_; }
 
 private:
+    // Before the first character of a line (or of a run on it) is printed: a line that would pass the
+    // bottom of the page goes to the top of the next one.
+    void KeepOnPage() {
+        if (options_.pageBreaks)
+            surface_.EnsureRoom(surface_.TextHeight());
+    }
+
     bool AtLineStart() const { return AtTextMargin() || (options_.numberLines && SameX(x_, options_.numberMargin)); }
 
     void Flush() {

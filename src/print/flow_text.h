@@ -53,6 +53,9 @@ struct FlowOptions {
     /// The number of the first paragraph.
     int firstNumber = 1;
 
+    /// A line that would pass the bottom of the page continues at the top of the next page.
+    bool pageBreaks = false;
+
     /// Every space printed as ordinary text (rule 4) is followed by a second space.
     bool doubleSpaces = false;
     /// Asterisks are left out of the text before it is set.
@@ -70,6 +73,12 @@ struct FlowResult {
 
 /// Sets `utf8Text` on `surface` in its current font from its current position.
 FlowResult FlowText(PageSurface& surface, std::string_view utf8Text, const FlowOptions& options);
+
+/// The same options with pageBreaks on: the body text of a sheet continues on further pages.
+inline FlowOptions WithPageBreaks(FlowOptions options) {
+    options.pageBreaks = true;
+    return options;
+}
 
 /// A paragraph number as it is printed: " 7", "   7" when small numbers are padded, " 12".
 std::string FormatLineNumber(int number, bool padSmallNumbers);

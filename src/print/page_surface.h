@@ -10,10 +10,28 @@
 // either moves to the start of the next line (x = 0, y + line height) or stays just behind the text.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace lexorin {
+
+/// The papers a sheet is laid out for (portrait), in twips.
+enum class Paper { A4, Letter };
+struct PaperSize {
+    double width = 0;
+    double height = 0;
+};
+inline constexpr PaperSize A4Paper{11906, 16838};     ///< 210 x 297 mm
+inline constexpr PaperSize LetterPaper{12240, 15840}; ///< 8.5 x 11 inches
+constexpr PaperSize PaperSizeOf(Paper paper) { return paper == Paper::Letter ? LetterPaper : A4Paper; }
+/// "a4" or "letter" (any case); nothing for another name.
+std::optional<Paper> PaperFromName(std::string_view name);
+/// The strip along the edges of a sheet of paper that a printer cannot reach (a quarter inch):
+/// a surface that stands for the whole sheet keeps its content above the bottom strip.
+inline constexpr double PaperEdgeTwips = 360;
+/// No printed line is thinner than this (about 0.2 mm): a photocopier loses thinner lines.
+inline constexpr double MinLineTwips = 12;
 
 /// A colour as the documents store it: red + 256 x green + 65536 x blue.
 using Rgb = std::uint32_t;
@@ -46,7 +64,8 @@ public:
     void SetItalic(bool italic);
     void SetForeColor(Rgb colour) { foreColor_ = colour; }
     Rgb ForeColor() const { return foreColor_; }
-    /// Line width in device pixels of the surface (see PixelTwips).
+    /// Line width in device pixels of the surface (see PixelTwips); a line is never drawn thinner
+    /// than MinLineTwips.
     void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
     int DrawWidth() const { return drawWidth_; }
 
@@ -86,6 +105,25 @@ public:
     void Circle(double cx, double cy, double radius) { Circle(cx, cy, radius, foreColor_); }
     void Circle(double cx, double cy, double radius, Rgb colour);
 
+    // ---- pages ----
+    /// Where the content of a page that continues a sheet starts (twips from the top).
+    static constexpr double ContinuedTop = 800;
+    /// Ends the current page and starts a new one with the position at (0, 0); the font, colour and
+    /// line width stay.
+    void NewPage();
+    /// The page being drawn, counted from 0, and the number of pages so far.
+    int PageIndex() const { return page_; }
+    int PageCount() const { return page_ + 1; }
+    /// The lowest y that content may reach on a page.
+    double PageBottom() const { return Height() - bottomMargin_; }
+    void SetBottomMargin(double twips) { bottomMargin_ = twips < 0 ? 0 : twips; }
+    /// True when `height` twips fit between the current y and the bottom of the page.
+    bool Fits(double height) const { return CurrentY() + height <= PageBottom() + 0.5; }
+    /// Makes room for `height` twips below the current y: when they do not fit and the page already
+    /// holds something below ContinuedTop, a new page starts and y moves to ContinuedTop (x stays).
+    /// Something taller than a whole page is drawn where it is. True when a page was started.
+    bool EnsureRoom(double height);
+
     // ---- document ----
     /// Ends the document: a printer job goes to the printer, a file is completed. False on failure.
     bool EndDoc();
@@ -107,6 +145,8 @@ protected:
     virtual void DrawRect(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips, bool filled) = 0;
     virtual void DrawCircle(double cx, double cy, double radius, Rgb colour, double widthTwips) = 0;
     virtual void FontChanged() {}
+    /// Starts the device's next page (the base position and page count are kept by NewPage).
+    virtual void StartPage() {}
     virtual bool Finish() { return true; }
     virtual void Abort() {}
 
@@ -117,6 +157,8 @@ private:
     double x_ = 0;
     double y_ = 0;
     bool ended_ = false;
+    int page_ = 0;
+    double bottomMargin_ = 0;
 };
 
 } // namespace lexorin

@@ -7,7 +7,8 @@ namespace lexorin {
 
 class PageSurface;
 
-/// Opens the document with an empty line, lets `draw` draw the sheet and ends the document. When
+/// Opens the document with an empty line, lets `draw` draw the sheet (on as many pages as it starts
+/// with PageSurface::NewPage or EnsureRoom) and ends the document. When
 /// `draw` reports a failure (returns false or throws) the document is cancelled, so nothing of it is
 /// printed; the caller shows no message. True when the job was completed.
 bool RunPrintJob(PageSurface& page, const std::function<bool(PageSurface&)>& draw);

@@ -15,9 +15,9 @@ std::vector<RecordingSurface::TextLine> RecordingSurface::TextLines() const {
     std::vector<std::vector<const Op*>> pieces;
     for (const Op& op : ops_) {
         if (op.kind != Kind::Text) continue;
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const TextLine& l) { return l.y == op.y1; });
+        auto it = std::find_if(lines.begin(), lines.end(), [&](const TextLine& l) { return l.y == op.y1 && l.page == op.page; });
         if (it == lines.end()) {
-            lines.push_back({op.y1, op.x1, {}});
+            lines.push_back({op.y1, op.x1, {}, op.page});
             pieces.push_back({&op});
         } else {
             pieces[static_cast<std::size_t>(it - lines.begin())].push_back(&op);
@@ -40,7 +40,7 @@ std::string RecordingSurface::AllText() const {
 }
 
 void RecordingSurface::DrawText(double x, double y, std::string_view utf8) {
-    ops_.push_back({Kind::Text, x, y, x + MeasureText(utf8), y + LineHeight(), std::string(utf8), Font(), ForeColor(), 0});
+    ops_.push_back({Kind::Text, x, y, x + MeasureText(utf8), y + LineHeight(), std::string(utf8), Font(), ForeColor(), 0, PageIndex()});
 }
 
 double RecordingSurface::MeasureText(std::string_view utf8) const {
@@ -51,16 +51,16 @@ double RecordingSurface::MeasureText(std::string_view utf8) const {
 }
 
 void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips) {
-    ops_.push_back({Kind::Line, x1, y1, x2, y2, {}, Font(), colour, widthTwips});
+    ops_.push_back({Kind::Line, x1, y1, x2, y2, {}, Font(), colour, widthTwips, PageIndex()});
 }
 
 void RecordingSurface::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, double widthTwips,
                                 bool filled) {
-    ops_.push_back({filled ? Kind::FilledBox : Kind::Box, x1, y1, x2, y2, {}, Font(), colour, widthTwips});
+    ops_.push_back({filled ? Kind::FilledBox : Kind::Box, x1, y1, x2, y2, {}, Font(), colour, widthTwips, PageIndex()});
 }
 
 void RecordingSurface::DrawCircle(double cx, double cy, double radius, Rgb colour, double widthTwips) {
-    ops_.push_back({Kind::Circle, cx, cy, radius, 0, {}, Font(), colour, widthTwips});
+    ops_.push_back({Kind::Circle, cx, cy, radius, 0, {}, Font(), colour, widthTwips, PageIndex()});
 }
 
 bool RecordingSurface::Finish() {

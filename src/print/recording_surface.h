@@ -20,12 +20,14 @@ public:
         SurfaceFont font;
         Rgb colour = RgbBlack;
         double widthTwips = 0;
+        int page = 0; ///< the page it was drawn on, counted from 0
     };
     /// A line of printed text: the pieces printed at one y, joined in order of x.
     struct TextLine {
         double y = 0;
         double x = 0; ///< x of the first piece
         std::string text;
+        int page = 0;
     };
 
     explicit RecordingSurface(double widthTwips = 11520, double heightTwips = 16500)
@@ -37,7 +39,7 @@ public:
 
     const std::vector<Op>& Ops() const { return ops_; }
     std::vector<Op> OpsOfKind(Kind kind) const;
-    /// Text ops grouped into lines by their y (in order of first appearance), pieces joined by x.
+    /// Text ops grouped into lines by their page and y (in order of first appearance), pieces joined by x.
     std::vector<TextLine> TextLines() const;
     /// All text in drawing order, joined with no separator.
     std::string AllText() const;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace lexorin {
@@ -66,6 +67,26 @@ PreviewScreen::PreviewScreen(AppState& state, QWidget* parent) : QDialog(parent)
     connect(commandPrint_, &QPushButton::clicked, this, &PreviewScreen::PrintClicked);
     connect(commandClose_, &QPushButton::clicked, this, &PreviewScreen::CloseClicked);
 
+    // Paging through a sheet of several pages: shown only when there is more than one.
+    commandPrevious_ = new QPushButton(QStringLiteral("\u25C0"), this);
+    commandPrevious_->setObjectName("CommandPrevious");
+    Place(commandPrevious_, 120, 5280, 810, 375);
+    commandNext_ = new QPushButton(QStringLiteral("\u25B6"), this);
+    commandNext_->setObjectName("CommandNext");
+    Place(commandNext_, 1035, 5280, 810, 375);
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setObjectName("PageLabel");
+    pageLabel_->setAlignment(Qt::AlignCenter);
+    pageLabel_->setStyleSheet("QLabel#PageLabel { color: white; }");
+    Place(pageLabel_, 120, 5760, 1725, 300);
+    connect(commandPrevious_, &QPushButton::clicked, this, &PreviewScreen::PreviousPage);
+    connect(commandNext_, &QPushButton::clicked, this, &PreviewScreen::NextPage);
+    auto* pageUp = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    auto* pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    connect(pageUp, &QShortcut::activated, this, &PreviewScreen::PreviousPage);
+    connect(pageDown, &QShortcut::activated, this, &PreviewScreen::NextPage);
+    UpdatePaging();
+
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer1");
     timer_->setSingleShot(true);
@@ -74,8 +95,35 @@ PreviewScreen::PreviewScreen(AppState& state, QWidget* parent) : QDialog(parent)
 }
 
 void PreviewScreen::SetPage(const QImage& page) {
-    page_ = page;
+    SetPages({page});
+}
+
+void PreviewScreen::SetPages(const std::vector<QImage>& pages) {
+    pages_ = pages;
+    if (pageShown_ >= PageCount())
+        pageShown_ = 0;
+    page_ = pages_.empty() ? QImage() : pages_[static_cast<std::size_t>(pageShown_)];
+    UpdatePaging();
     ShowPicture();
+}
+
+void PreviewScreen::ShowPage(int index) {
+    if (index < 0 || index >= PageCount() || index == pageShown_)
+        return;
+    pageShown_ = index;
+    page_ = pages_[static_cast<std::size_t>(index)];
+    UpdatePaging();
+    ShowPicture();
+}
+
+void PreviewScreen::UpdatePaging() {
+    const bool paged = PageCount() > 1;
+    commandPrevious_->setVisible(paged);
+    commandNext_->setVisible(paged);
+    pageLabel_->setVisible(paged);
+    commandPrevious_->setEnabled(pageShown_ > 0);
+    commandNext_->setEnabled(pageShown_ + 1 < PageCount());
+    pageLabel_->setText(QStringLiteral("%1 / %2").arg(pageShown_ + 1).arg(PageCount()));
 }
 
 void PreviewScreen::ShowPicture() {
@@ -83,13 +131,15 @@ void PreviewScreen::ShowPicture() {
         preview_->clear();
         return;
     }
-    // The page at print scale is stretched into the page area (about 40 %), smoothly, at the
+    // The page is scaled into the page area (about 40 %) keeping its proportions, smoothly, at the
     // screen's own pixel density.
     const qreal ratio = devicePixelRatioF();
     QImage scaled = page_.scaled(QSize(qRound(preview_->width() * ratio), qRound(preview_->height() * ratio)),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                                 Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     preview_->setPixmap(QPixmap::fromImage(scaled));
+    // The page picture is the printer's printable area: the dotted guide goes round it.
+    shape1_->setGeometry(preview_->x(), preview_->y(), qRound(scaled.width() / ratio), qRound(scaled.height() / ratio));
 }
 
 void PreviewScreen::Prepare(bool pageSetupAvailable) {
@@ -144,6 +194,7 @@ void PreviewScreen::SetUp() {
 
 void PreviewScreen::ToggleSheet() {
     state_.PreviewOnWorksheet = !state_.PreviewOnWorksheet;
+    pageShown_ = 0; // the other sheet starts at its first page
     commandShow_->setText(EntryCaption(state_, state_.PreviewOnWorksheet ? 219 : 220));
     if (redraw)
         redraw(!state_.PreviewOnWorksheet);

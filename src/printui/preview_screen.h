@@ -1,7 +1,8 @@
 #pragma once
 // The print preview window (`PreviewScreen`): the page picture drawn by the tool, scaled into a small
 // white page, with buttons to switch between worksheet and answer sheet, edit the headings, change
-// the page setup, print the sheet shown and close.
+// the page setup, print the sheet shown and close. A sheet of several pages is paged through with the
+// two arrow buttons under the others (or Page Up and Page Down).
 
 #include "shell/app_state.h"
 
@@ -9,6 +10,7 @@
 #include <QImage>
 
 #include <functional>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -28,9 +30,20 @@ public:
     std::function<void()> editPageSetup;      ///< the page setup dialog, modally
     std::function<void(bool answers)> print;  ///< start the print timer of a sheet
 
-    /// Replaces the page picture.
+    /// Replaces the page picture with one page.
     void SetPage(const QImage& page);
+    /// Replaces the pictures with the pages of a sheet and shows the first (or, when the sheet still
+    /// has it, the page shown before: a redraw keeps the place).
+    void SetPages(const std::vector<QImage>& pages);
+    /// The page shown.
     const QImage& Page() const { return page_; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    /// The page shown, counted from 0.
+    int PageShown() const { return pageShown_; }
+    /// Shows page `index` (counted from 0) when there is one.
+    void ShowPage(int index);
+    void PreviousPage() { ShowPage(pageShown_ - 1); }
+    void NextPage() { ShowPage(pageShown_ + 1); }
     /// Prepares a showing: the set-up timer and the worksheet shown.
     void Prepare(bool pageSetupAvailable);
     /// True once the set-up timer ran for this showing.
@@ -46,6 +59,9 @@ public:
     QPushButton* SetupButton() const { return commandSetup_; }
     QPushButton* PrintButton() const { return commandPrint_; }
     QLabel* PreviewLabel() const { return preview_; }
+    QPushButton* PreviousButton() const { return commandPrevious_; }
+    QPushButton* NextButton() const { return commandNext_; }
+    QLabel* PageLabel() const { return pageLabel_; }
 
 signals:
     void SetUpDone();
@@ -58,9 +74,12 @@ private:
     void SetUp();
     void ApplyLayout();
     void ShowPicture();
+    void UpdatePaging();
 
     AppState& state_;
     QImage page_;
+    std::vector<QImage> pages_;
+    int pageShown_ = 0;
     QTimer* timer_ = nullptr;
     bool ready_ = false;
     bool pageSetupAvailable_ = true;
@@ -72,6 +91,9 @@ private:
     QPushButton* commandSetup_ = nullptr;
     QPushButton* commandPrint_ = nullptr;
     QPushButton* commandClose_ = nullptr;
+    QPushButton* commandPrevious_ = nullptr;
+    QPushButton* commandNext_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
 };
 
 } // namespace lexorin

@@ -179,24 +179,22 @@ void SheetPrinting::RunPrint(bool answers) {
 }
 
 void SheetPrinting::DrawPreview(bool answers) {
-    ImageSurface page(CopyBoxWidth, copyBoxHeight_);
-    bool drawn = false;
-    try {
-        drawn = sheet_ && sheet_(page, answers, true);
-    } catch (const std::exception&) {
-        drawn = false;
-    }
-    if (drawn)
-        page.EndDoc();
-    else
-        page.KillDoc();
+    // The preview shows the pages exactly as they print: the printed layout, on the printer's page,
+    // opened by the print frame as the printer's document is.
+    const PaperSize area = PrinterSurface::PrintableArea(ProgramPrinter());
+    ImageSurface page(area.width, area.height, PreviewDpi, PaperPixelTwips);
+    page.SetBottomMargin(PrinterSurface::BottomMargin(ProgramPrinter()));
+    const bool drawn = RunPrintJob(page, [this, answers](PageSurface& surface) {
+        return sheet_ && sheet_(surface, answers, false);
+    });
     // A sheet that could not be drawn leaves an empty page rather than a stale one.
-    QImage image = drawn ? page.Image() : QImage();
-    if (image.isNull()) {
-        image = QImage(int(CopyBoxWidth / 15), int(copyBoxHeight_ / 15), QImage::Format_RGB32);
-        image.fill(Qt::white);
+    std::vector<QImage> pages = drawn ? page.Pages() : std::vector<QImage>();
+    if (pages.empty()) {
+        QImage empty(int(area.width * PreviewDpi / 1440), int(area.height * PreviewDpi / 1440), QImage::Format_RGB32);
+        empty.fill(Qt::white);
+        pages.push_back(empty);
     }
-    Preview().SetPage(image);
+    Preview().SetPages(pages);
     emit PreviewDrawn(answers);
 }
 

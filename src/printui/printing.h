@@ -43,9 +43,12 @@ bool PrintSheet(Platform& platform, QWidget* owner, const SheetFunction& sheet, 
 class SheetPrinting : public QObject {
     Q_OBJECT
 public:
-    /// The page picture of the preview: the page at print scale, 11540 twips wide.
+    /// The page picture of the preview once was a fixed 11540 x 16560 twips; the preview now draws the
+    /// printer's own page (kept for callers).
     static constexpr double CopyBoxWidth = 11540;
     static constexpr double CopyBoxHeight = 16560;
+    /// The resolution of the preview's page pictures.
+    static constexpr double PreviewDpi = 96;
 
     SheetPrinting(ProgramHub& hub, QWidget* owner, PrintOptions options, SheetFunction sheet);
     ~SheetPrinting() override;
@@ -65,9 +68,10 @@ public:
     /// replaces the picture when the preview is already open).
     void ShowPreview();
 
-    /// Draws a sheet into the preview's page picture (TimerPreviewWS, TimerPreviewAS).
+    /// Draws a sheet into the preview's page pictures (TimerPreviewWS, TimerPreviewAS): every page as
+    /// it prints on the printer's paper.
     void DrawPreview(bool answers);
-    /// The page picture size (a tool may give its own page height).
+    /// Kept for callers: the pages now take the size of the printer's page.
     void SetCopyBoxHeight(double twips) { copyBoxHeight_ = twips; }
 
     PrintOptions& Options() { return options_; }

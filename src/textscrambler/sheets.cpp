@@ -41,7 +41,7 @@ void DrawScramblerWorksheet(PageSurface& page, const TextScramblerDocument& doc,
     page.SetCurrentX(kLeftMargin);
     const std::string body = ApplyLetterCase(doc.ScrambledText, doc.LetterCase, codePage);
     FlowText(page, ToUtf8(body, codePage),
-             TextScramblerFlow(SheetKind::Worksheet, doc.NumberLines, doc.DoubleLineSpacing));
+             WithPageBreaks(TextScramblerFlow(SheetKind::Worksheet, doc.NumberLines, doc.DoubleLineSpacing)));
 }
 
 void DrawScramblerAnswerSheet(PageSurface& page, const TextScramblerDocument& doc, CodePage codePage,
@@ -56,7 +56,7 @@ void DrawScramblerAnswerSheet(PageSurface& page, const TextScramblerDocument& do
     UseFont(page, doc.PuzzleFont, codePage);
     page.SetForeColor(RgbBlack);
     FlowText(page, ToUtf8(doc.ScramblerText, codePage),
-             TextScramblerFlow(SheetKind::Answers, doc.NumberLines, doc.DoubleLineSpacing));
+             WithPageBreaks(TextScramblerFlow(SheetKind::Answers, doc.NumberLines, doc.DoubleLineSpacing)));
 }
 
 } // namespace lexorin

@@ -20,6 +20,7 @@ struct Geometry {
     double phraseFormX;    // the form in the phrase layout when numbered
     double boxGapNumbered; // letter boxes start at W + this (numbered) ...
     double boxGapPlain;    // ... or W + this
+    bool paged = true;     // a list longer than the page continues on the next (not in the picture)
 };
 
 Geometry GeometryOf(ScramblerLayout layout) {
@@ -27,7 +28,7 @@ Geometry GeometryOf(ScramblerLayout layout) {
     case ScramblerLayout::Preview:
         return {700, 800, 1600, 1500, 1500, 1100};
     case ScramblerLayout::Picture:
-        return {0, 0, 800, 600, 750, 150};
+        return {0, 0, 800, 600, 750, 150, false};
     case ScramblerLayout::Printed:
         break;
     }
@@ -102,6 +103,8 @@ void DrawPlainList(PageSurface& surface, const ScramblerDocument& document, Code
     const double dotWidth = surface.TextWidth(".");
     int n = 1;
     for (const auto& row : ShownRows(document)) {
+        if (g.paged)
+            surface.EnsureRoom(surface.TextHeight());
         surface.SetCurrentX(g.margin);
         if (document.NumberLines)
             surface.Print(PrintedNumber(n), false);
@@ -115,6 +118,53 @@ void DrawPlainList(PageSurface& surface, const ScramblerDocument& document, Code
         if (document.DoubleLineSpacing)
             SpacingLine(surface, size);
     }
+}
+
+// The phrase row from `top` (drawn when `draw`, otherwise only measured); returns the top of its last
+// line of boxes.
+double DrawPhraseRow(PageSurface& surface, const ScramblerDocument& document, CodePage page, const Geometry& g,
+                     Rgb colour, double top, double boxHeight, bool draw) {
+    const double size = surface.Font().size;
+    double y = top;
+    double x = g.margin;
+    bool afterSpace = false;
+    for (const char ch : document.HiddenText) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (IsLetter(code)) {
+            if (x > PhraseWrapAt || (afterSpace && x > PhraseWrapAfterSpaceAt)) {
+                y += 800;
+                x = g.margin;
+            }
+            if (draw) {
+                surface.Box(x, y, x + 380, y + boxHeight, colour);
+                const int slot = document.Phrase.SlotOfLetter(LowerCode(code));
+                if (slot == 0) {
+                    surface.SetPosition(x + 130, y + 30);
+                    surface.Print(ToUtf8(std::string(1, ch), page), false);
+                } else {
+                    surface.SetFontSize(SlotNumberSize);
+                    surface.SetPosition(x + (slot < 10 ? 80 : 30), y + boxHeight);
+                    surface.Print(std::to_string(slot), false);
+                    surface.SetFontSize(size);
+                }
+            }
+            x += 380;
+        } else if (ch == ' ') {
+            x += 180;
+        } else {
+            if (draw) {
+                surface.SetPosition(x + 40, y + 100);
+                surface.Print(ToUtf8(std::string(1, ch), page), false);
+            }
+            x += 160;
+        }
+        afterSpace = ch == ' ';
+        if (x > PhraseWrapAt) {
+            y += 500;
+            x = g.margin;
+        }
+    }
+    return y;
 }
 
 void DrawPhraseList(PageSurface& surface, const ScramblerDocument& document, CodePage page, const Geometry& g,
@@ -138,6 +188,11 @@ void DrawPhraseList(PageSurface& surface, const ScramblerDocument& document, Cod
     double y = surface.CurrentY();
     int n = 1;
     for (const auto& row : rows) {
+        // A row of boxes moves whole to the next page.
+        surface.SetCurrentY(y);
+        if (g.paged)
+            surface.EnsureRoom(boxHeight);
+        y = surface.CurrentY();
         surface.SetPosition(g.margin, y);
         if (document.NumberLines) {
             surface.Print(PrintedNumber(n), false);
@@ -159,42 +214,16 @@ void DrawPhraseList(PageSurface& surface, const ScramblerDocument& document, Cod
     }
 
     // The phrase row: a box for each letter, with the slot number under it, or the letter itself in
-    // it when no word holds that letter.
+    // it when no word holds that letter. It moves whole to the next page when it does not fit.
     y += 240;
-    double x = g.margin;
-    bool afterSpace = false;
-    for (const char ch : document.HiddenText) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (IsLetter(code)) {
-            if (x > PhraseWrapAt || (afterSpace && x > PhraseWrapAfterSpaceAt)) {
-                y += 800;
-                x = g.margin;
-            }
-            surface.Box(x, y, x + 380, y + boxHeight, colour);
-            const int slot = document.Phrase.SlotOfLetter(LowerCode(code));
-            if (slot == 0) {
-                surface.SetPosition(x + 130, y + 30);
-                surface.Print(ToUtf8(std::string(1, ch), page), false);
-            } else {
-                surface.SetFontSize(SlotNumberSize);
-                surface.SetPosition(x + (slot < 10 ? 80 : 30), y + boxHeight);
-                surface.Print(std::to_string(slot), false);
-                surface.SetFontSize(size);
-            }
-            x += 380;
-        } else if (ch == ' ') {
-            x += 180;
-        } else {
-            surface.SetPosition(x + 40, y + 100);
-            surface.Print(ToUtf8(std::string(1, ch), page), false);
-            x += 160;
-        }
-        afterSpace = ch == ' ';
-        if (x > PhraseWrapAt) {
-            y += 500;
-            x = g.margin;
-        }
-    }
+    surface.SetFontSize(SlotNumberSize);
+    const double slotLineHeight = surface.TextHeight();
+    surface.SetFontSize(size);
+    const double lastRowY = DrawPhraseRow(surface, document, page, g, colour, y, boxHeight, false);
+    surface.SetCurrentY(y);
+    if (g.paged)
+        surface.EnsureRoom(lastRowY - y + boxHeight + slotLineHeight);
+    y = DrawPhraseRow(surface, document, page, g, colour, surface.CurrentY(), boxHeight, true);
     surface.SetPosition(g.margin, y + boxHeight);
 }
 
@@ -286,6 +315,7 @@ void DrawScramblerAnswers(PageSurface& surface, const ScramblerDocument& documen
     surface.SetPosition(0, 2000);
     int n = 1;
     for (const auto& row : ShownRows(document)) {
+        surface.EnsureRoom(surface.TextHeight());
         surface.SetCurrentX(n < 10 ? 1130 : 1000);
         if (document.NumberLines)
             surface.Print(FormatNumber(n), false);
@@ -300,6 +330,7 @@ void DrawScramblerAnswers(PageSurface& surface, const ScramblerDocument& documen
     if (document.HasPhrase()) {
         surface.NewLine();
         surface.NewLine();
+        surface.EnsureRoom(surface.TextHeight());
         surface.SetCurrentX(1000);
         surface.Print(ToUtf8(document.HiddenText, page), true);
     }

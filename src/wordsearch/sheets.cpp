@@ -1,11 +1,13 @@
 #include "wordsearch/sheets.h"
 
+#include "print/column_list.h"
 #include "print/flow_text.h"
 #include "text/catalogue.h"
 
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace lexorin {
 
@@ -234,29 +236,23 @@ void WorksheetList(PageSurface& s, const WordsearchDocument& doc, double y0, boo
     s.SetFont(font);
     s.SetForeColor(RgbBlack);
     s.SetPosition(0, y0 + 400.0 * doc.GridRows + 500);
+    // The title stays with the first row of the list.
+    s.EnsureRoom(s.TextHeight() * 2 + 500);
     s.TabTo(10);
     const int title = doc.ClueMode == 1 ? 143 : 144;
     s.Print((catalogue ? CatalogueText(*catalogue, title) : std::string(EnglishText(title))) + ":");
     s.SetCurrentY(s.CurrentY() + 500);
-    const int stepColumns = preview ? 15 : 16;
-    int column = 10;
+    std::vector<std::string> items;
     for (int k = 1; k <= std::min(doc.WordCount, WordsearchSlots); ++k) {
         if (!doc.WordPlaced[static_cast<std::size_t>(k)])
             continue;
-        s.TabTo(column);
         const std::string& item = doc.ClueMode == 1 ? doc.SortedWords[static_cast<std::size_t>(k)]
                                                     : doc.SortedClues[static_cast<std::size_t>(k)];
-        s.Print(ToUtf8(item, page), false);
-        column += stepColumns;
-        s.TabTo(column);
-        if (s.CurrentX() > 10000) {
-            s.NewLine();
-            s.NewLine();
-            s.SetCurrentX(0);
-            column = 10;
-            s.TabTo(column);
-        }
+        items.push_back(ToUtf8(item, page));
     }
+    ColumnListOptions columns;
+    columns.step = preview ? 15 : 16;
+    PrintColumnList(s, items, columns);
 }
 
 } // namespace
@@ -307,6 +303,8 @@ bool DrawWordsearch(PageSurface& surface, const WordsearchDocument& original, Wo
         surface.NewLine();
         surface.NewLine();
         surface.NewLine();
+        // A heading too long for the grid to follow on the page leaves the grid to the next page.
+        surface.EnsureRoom(400.0 * doc.GridRows + 140);
         const double y0 = std::round(surface.CurrentY());
         surface.SetDrawWidth(layout.drawWidth);
         surface.SetFont(ToSurfaceFont(doc.PuzzleFont));

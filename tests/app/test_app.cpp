@@ -1,6 +1,5 @@
 // Start-up, the main menu, the language selector, the defaults dialog and the tip box, with the
-// scripted platform answering every modal window. Set LEXORIN_SCREENSHOT_DIR to keep pictures of
-// the main menu and a tool window.
+// scripted platform answering every modal window.
 
 #include "frame/frame_widgets.h"
 #include "frame/testing/scripted_platform.h"
@@ -348,46 +347,6 @@ private slots:
         // Never before the splash's two seconds; how little it costs beyond them is measured (the
         // figure above), not asserted, so a busy machine cannot fail the test.
         QVERIFY(elapsed >= 2000);
-    }
-
-    void screenshots() {
-        const QByteArray folder = qgetenv("LEXORIN_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            QSKIP("LEXORIN_SCREENSHOT_DIR is not set");
-        WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
-        FrontPage* page = StartToMainMenu();
-        QVERIFY(page);
-        page->activateWindow();
-        QTest::qWait(300);
-        page->grab().save(QString::fromUtf8(folder) + "/main_menu.png");
-        RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new SampleWindow(hub); });
-        page->OpenTool(0);
-        ToolWindow* tool = shell->Hub().ActiveWindow();
-        QVERIFY(tool);
-        tool->activateWindow();
-        QTest::qWait(300);
-        tool->ToggleCharsBox();
-        QTest::qWait(100);
-        tool->grab().save(QString::fromUtf8(folder) + "/tool_window.png");
-        // The small windows, as they look when shown.
-        platform->modalActions.push_back([&](QDialog& d) {
-            d.show();
-            QTest::qWait(100);
-            d.grab().save(QString::fromUtf8(folder) + "/language.png");
-        });
-        shell->SelectLanguage();
-        platform->modalActions.push_back([&](QDialog& d) {
-            d.show();
-            QTest::qWait(100);
-            d.grab().save(QString::fromUtf8(folder) + "/defaults.png");
-        });
-        shell->EditDefaults();
-        platform->modalActions.push_back([&](QDialog& d) {
-            d.show();
-            QTest::qWait(100);
-            d.grab().save(QString::fromUtf8(folder) + "/tipbox.png");
-        });
-        shell->ShowTipBox();
     }
 };
 

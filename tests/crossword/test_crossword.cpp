@@ -248,7 +248,7 @@ private slots:
     void worksheetClueModes_data();
     void worksheetClueModes();
     void longCluesBreak();
-    void clueListsThatDoNotFitFail();
+    void clueListsThatDoNotFitContinue();
     void answerSheet();
     void twentyRowGridPrintsTheLastCell();
     void picturesAndCluesText();
@@ -905,19 +905,22 @@ void TestCrossword::longCluesBreak() {
     QVERIFY(joined.find("ends") != std::string::npos && joined.find("here") != std::string::npos);
 }
 
-void TestCrossword::clueListsThatDoNotFitFail() {
+// Clue lists too long for the page continue on the next pages, every clue whole on one page.
+void TestCrossword::clueListsThatDoNotFitContinue() {
     CrosswordDocument d = Pets();
-    d.PuzzleFont.size = 400;
+    d.PuzzleFont.size = 300;
     RecordingSurface page;
-    QVERIFY(!DrawCrosswordWorksheet(page, d, Context()));
-    QCOMPARE(QString::fromStdString(ClueListFailureText(English())),
-             QString("There is a problem printing the clues.\nTry a smaller font."));
+    QVERIFY(DrawCrosswordWorksheet(page, d, Context()));
+    QVERIFY(page.PageCount() > 1);
+    for (const auto& op : page.Ops())
+        QVERIFY2(op.y1 >= 0 && op.y2 <= page.PageBottom(), op.text.c_str());
     SheetOptions options;
     std::string message;
     CrosswordToolDocument tool(d, CodePage::Western1252);
     RecordingSurface page2;
-    QVERIFY(!tool.DrawSheet(page2, options, message));
-    QCOMPARE(QString::fromStdString(message), QString("There is a problem printing the clues.\nTry a smaller font."));
+    QVERIFY(tool.DrawSheet(page2, options, message));
+    QVERIFY(message.empty());
+    QCOMPARE(page2.PageCount(), page.PageCount());
 }
 
 void TestCrossword::answerSheet() {

@@ -729,9 +729,10 @@ private slots:
         platform->printerAnswers.push_back(PrintToPdf(worksheet));
         w->ActionFor(Command::Print)->trigger();
         QTRY_COMPARE(finished.count(), 1);
-        QVERIFY(!finished.at(0).at(1).toBool());
-        QCOMPARE(platform->messages, QStringList{"There is a problem printing the clues.\nTry a smaller font."});
-        QVERIFY(!QFileInfo::exists(worksheet));
+        // The clue lists continue on a second page: printed, and nothing to complain about.
+        QVERIFY(finished.at(0).at(1).toBool());
+        QVERIFY(platform->messages.isEmpty());
+        QVERIFY(lexorin::test::PdfText(worksheet).count('\f') >= 2);
     }
 
     void previewShowsTheWorksheet() {
@@ -889,66 +890,6 @@ private slots:
         qInfo("Make Puzzle on 40 words: %lld ms to the crossword on screen (%d laid)", ms,
               w->CurrentDocument().Layout.FittedCount);
         QVERIFY(w->CurrentDocument().Layout.FittedCount >= 2);
-    }
-
-    // Pictures of the word view, the puzzle view and the letter selection, for looking at under a real
-    // X server: LEXORIN_SCREENSHOT_DIR names the folder.
-    void screenshots() {
-        const QString folder = qEnvironmentVariable("LEXORIN_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            QSKIP("LEXORIN_SCREENSHOT_DIR is not set");
-        CrosswordWindow* w = Open();
-        TypeEntries(w, kTenWords);
-        w->FrenchBox(10)->setFocus();
-        QTest::qWait(100);
-        QVERIFY(w->grab().save(folder + "/word_view.png"));
-        w->ActionFor(Command::Palette)->trigger();
-        QTest::qWait(50);
-        QVERIFY(w->grab().save(folder + "/word_view_palette.png"));
-        w->ActionFor(Command::Palette)->trigger();
-        // The progress panel, caught before the first attempt; then cancelled.
-        QSignalSpy ended(w, &CrosswordWindow::MakingEnded);
-        w->ActionFor(Command::MakePuzzle)->trigger();
-        QVERIFY(w->grab().save(folder + "/progress.png"));
-        w->CancelMaking();
-        QVERIFY(ended.wait(5000));
-        QVERIFY(Make(w));
-        QTest::qWait(100);
-        QVERIFY(w->grab().save(folder + "/puzzle_view.png"));
-        const auto letters = LetterCells(w);
-        const std::vector<int> cells = {letters[2], letters[9], letters[15], letters[21], letters[30]};
-        platform->modalActions.push_back([cells, folder](QDialog& d) {
-            auto& g = dynamic_cast<GridWindow&>(d);
-            g.show();
-            (void)QTest::qWaitForWindowExposed(&g);
-            for (int cell : cells)
-                ClickCell(g, cell);
-            QTest::qWait(50);
-            QVERIFY(g.grab().save(folder + "/letter_marks.png"));
-            g.OkButton()->click();
-            DragToSlot(g, 1, 3);
-            DragToSlot(g, 2, 1);
-            DragToSlot(g, 4, 2);
-            QTest::qWait(50);
-            QVERIFY(g.grab().save(folder + "/letter_order.png"));
-            g.CancelButton()->click();
-        });
-        w->SelectAction()->trigger();
-        platform->modalActions.push_back([folder](QDialog& d) {
-            d.show();
-            (void)QTest::qWaitForWindowExposed(&d);
-            QVERIFY(d.grab().save(folder + "/options.png"));
-            dynamic_cast<CrossOptions&>(d).CancelButton()->click();
-        });
-        w->ActionFor(Command::Options)->trigger();
-        // The Sorry panel over a puzzle with the background fill.
-        state.CrosswordBackgroundFill = true;
-        state.CrosswordBackgroundColour = ColourValue(200, 220, 255);
-        w->ActionFor(Command::EntryView)->trigger();
-        Type(w->FrenchBox(10), "xyz");
-        QVERIFY(Make(w));
-        QTest::qWait(100);
-        QVERIFY(w->grab().save(folder + "/sorry.png"));
     }
 };
 

@@ -741,7 +741,7 @@ void TestMaze::answerSheetDrawsTheSolutionLine() {
     QCOMPARE(QString::fromStdString(text[1].text), QString("Hello"));
     QCOMPARE(QString::fromStdString(text[2].text), QString("dlroW"));
 
-    // A file without a route: no line. Boxed letters: boxes, no frame and no line.
+    // A file without a route: no line. Boxed letters: boxes, no frame, and the route through them.
     MazeDocument noRoute = doc;
     noRoute.MazeRoute.fill(0);
     RecordingSurface plain;
@@ -751,7 +751,10 @@ void TestMaze::answerSheetDrawsTheSolutionLine() {
     boxed.MazeSpaced = boxed.BoxedLetters = true;
     RecordingSurface withBoxes;
     DrawMazeAnswers(withBoxes, boxed, "Solution", context, false);
-    QVERIFY(withBoxes.OpsOfKind(RecordingSurface::Kind::Line).empty());
+    const auto routeLines = withBoxes.OpsOfKind(RecordingSurface::Kind::Line);
+    QCOMPARE(int(routeLines.size()), 9);
+    QCOMPARE(QPointF(routeLines[0].x1, routeLines[0].y1), QPointF(x0 + 225, 2000 + 195));
+    QCOMPARE(QPointF(routeLines[8].x2, routeLines[8].y2), QPointF(x0 + 225, 2000 + 390 + 195));
     QCOMPARE(int(withBoxes.OpsOfKind(RecordingSurface::Kind::Box).size()), 10);
 }
 

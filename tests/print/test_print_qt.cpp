@@ -3,16 +3,21 @@
 
 #include "print/flow_text.h"
 #include "print/qt/painter_surfaces.h"
+#include "test_support.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
+#include <QSvgRenderer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <map>
 
 using namespace lexorin;
 
@@ -37,6 +42,30 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The ink across a horizontal line, in twips: the darkness of each pixel of a column summed up and
+// counted in the picture's twips a pixel, averaged over the picture's columns. Antialiased edges
+// count for the part of the pixel they cover.
+double InkTwips(const QImage& picture, double twipsPerPixel) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    double total = 0;
+    for (int x = 0; x < grey.width(); ++x)
+        for (int y = 0; y < grey.height(); ++y)
+            total += (255 - qGray(grey.pixel(x, y))) / 255.0;
+    return grey.width() > 0 ? total / grey.width() * twipsPerPixel : 0;
+}
+
+// A piece of a PDF page around (x, y) twips, `w` x `h` twips, rendered at 720 dpi (2 twips a pixel).
+QImage PdfPiece(const QString& pdf, double x, double y, double w, double h) {
+    const QString prefix = pdf + "-piece";
+    QProcess p;
+    p.start("pdftoppm", {"-r", "720", "-x", QString::number(int(x / 2)), "-y", QString::number(int(y / 2)), "-W",
+                         QString::number(int(w / 2)), "-H", QString::number(int(h / 2)), "-png", "-singlefile", pdf,
+                         prefix});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QImage(prefix + ".png");
+}
+
 bool Dark(const QImage& image, double xTwips, double yTwips, double dpi) {
     const QColor c = image.pixelColor(int(xTwips * dpi / 1440), int(yTwips * dpi / 1440));
     return c.lightness() < 128;
@@ -58,6 +87,9 @@ private slots:
     void cancelledDocumentLeavesNoFile();
     void unwritableOutputFails();
     void printerToPdf();
+    void lineWidthIsTheSameOnEverySurface_data();
+    void lineWidthIsTheSameOnEverySurface();
+    void longSheetGivesSeveralPages();
 
 private:
     QTemporaryDir dir_;
@@ -289,6 +321,9 @@ void TestPrintQt::printerToPdf() {
         QVERIFY(std::abs(page.Width() - area.width() * 20) < 2);
         QVERIFY(std::abs(page.Height() - area.height() * 20) < 2);
         QCOMPARE(page.PixelTwips(), 2.4); // lines as thick as in the PDF export, whatever the resolution
+        // A sheet stops a quarter inch above the paper's bottom edge, however far the printer reaches.
+        const double paperHeight = printer.pageLayout().fullRectPoints().height() * 20;
+        QVERIFY(area.top() * 20 + page.PageBottom() <= paperHeight - PaperEdgeTwips + 1);
         DrawSample(page);
         QVERIFY(page.EndDoc());
     }
@@ -302,6 +337,110 @@ void TestPrintQt::printerToPdf() {
         page.KillDoc();
     }
     QVERIFY(!QFile::exists(cancelled));
+}
+
+
+void TestPrintQt::lineWidthIsTheSameOnEverySurface_data() {
+    QTest::addColumn<int>("drawWidth");
+    QTest::addColumn<double>("twips");
+    // 2.4 twips a unit, as a 600-dpi printer counts them; never thinner than 12 twips (0.2 mm).
+    QTest::newRow("hairline") << 1 << 12.0;
+    QTest::newRow("width 4") << 4 << 12.0;
+    QTest::newRow("width 10") << 10 << 24.0;
+    QTest::newRow("width 25") << 25 << 60.0;
+}
+
+// A line of one width measures the same in twips on paper, in the PDF, in a PNG page and in an SVG.
+void TestPrintQt::lineWidthIsTheSameOnEverySurface() {
+    QFETCH(int, drawWidth);
+    QFETCH(double, twips);
+    constexpr double Y = 2880, X1 = 1440, X2 = 10080;
+    auto draw = [&](PageSurface& page) {
+        page.SetDrawWidth(drawWidth);
+        page.Line(X1, Y, X2, Y);
+    };
+    // The piece measured: 200 twips of the line's length, 1200 twips around it.
+    constexpr double PieceX = 5000, PieceY = Y - 600, PieceW = 200, PieceH = 1200;
+    std::map<QString, double> measured;
+
+    const QString pdf = dir_.filePath("width.pdf");
+    QCOMPARE(QString::fromStdString(WritePageFile(pdf.toStdString(), draw)), QString());
+    measured["PDF"] = InkTwips(PdfPiece(pdf, PieceX, PieceY, PieceW, PieceH), 2);
+
+    const QString png = dir_.filePath("width.png");
+    QCOMPARE(QString::fromStdString(WritePageFile(png.toStdString(), draw)), QString());
+    const double pngTwips = 1440 / PngPageDpi;
+    const QImage page(png);
+    measured["PNG"] = InkTwips(page.copy(int(PieceX / pngTwips), int(PieceY / pngTwips), int(PieceW / pngTwips),
+                                         int(PieceH / pngTwips)),
+                               pngTwips);
+
+    const QString svg = dir_.filePath("width.svg");
+    QCOMPARE(QString::fromStdString(WritePageFile(svg.toStdString(), draw)), QString());
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    renderer.setViewBox(QRectF(PieceX, PieceY, PieceW, PieceH));
+    QImage svgPiece(int(PieceW / 2), int(PieceH / 2), QImage::Format_RGB32);
+    svgPiece.fill(Qt::white);
+    {
+        QPainter painter(&svgPiece);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    measured["SVG"] = InkTwips(svgPiece, 2);
+
+    // The printer's page is its printable area: the line lies lower on the paper by the margin, which
+    // the taller piece takes in.
+    const QString printed = dir_.filePath("printer-width.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    {
+        PrinterSurface surface(printer);
+        draw(surface);
+        QVERIFY(surface.EndDoc());
+    }
+    measured["printer"] = InkTwips(PdfPiece(printed, PieceX, PieceY, PieceW, PieceH + 1600), 2);
+
+    for (const auto& [surface, width] : measured) {
+        // Within a fifth of a PNG pixel, where the edges are antialiased.
+        QVERIFY2(std::abs(width - twips) <= 2.5,
+                 qPrintable(QString("%1: %2 twips, not %3").arg(surface).arg(width).arg(twips)));
+    }
+}
+
+// A sheet that goes on past the bottom of the page: the PDF holds every page, the PNG and SVG exports
+// give a file a page, on A4 and on US Letter paper.
+void TestPrintQt::longSheetGivesSeveralPages() {
+    auto draw = [](PageSurface& page) {
+        page.SetPosition(800, 900);
+        for (int line = 1; line <= 120; ++line) {
+            page.EnsureRoom(page.TextHeight());
+            page.SetCurrentX(800);
+            page.Print("Line " + std::to_string(line));
+        }
+    };
+    for (const auto& [name, paper] : {std::pair{"a4", Paper::A4}, std::pair{"letter", Paper::Letter}}) {
+        const std::string base = dir_.filePath(QString("long-%1").arg(name)).toStdString();
+        QCOMPARE(QString::fromStdString(WritePageFile(base + ".pdf", draw, paper)), QString());
+        const QString text = lexorin::test::PdfText(QString::fromStdString(base + ".pdf"));
+        QVERIFY(text.count('\f') >= 3);
+        for (int line = 1; line <= 120; ++line)
+            QCOMPARE(text.count(QRegularExpression(QString("Line %1\\b").arg(line))), 1);
+
+        QCOMPARE(QString::fromStdString(WritePageFile(base + ".png", draw, paper)), QString());
+        QVERIFY(!QFile::exists(QString::fromStdString(base + ".png")));
+        const QImage first(QString::fromStdString(PageFilePath(base + ".png", 1)));
+        const PaperSize size = PaperSizeOf(paper);
+        QCOMPARE(first.size(), QSize(int(std::ceil(size.width * PngPageDpi / 1440 - 1e-9)),
+                                     int(std::ceil(size.height * PngPageDpi / 1440 - 1e-9))));
+        QVERIFY(QFile::exists(QString::fromStdString(PageFilePath(base + ".png", 3))));
+
+        QCOMPARE(QString::fromStdString(WritePageFile(base + ".svg", draw, paper)), QString());
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY(QSvgRenderer(QString::fromStdString(PageFilePath(base + ".svg", page))).isValid());
+    }
 }
 
 QTEST_MAIN(TestPrintQt)

@@ -608,12 +608,66 @@ private slots:
         QVERIFY(retitled != worksheet);
         QCOMPARE(state.InstructionsHeading, std::string("A much longer second heading for the pets"));
         QCOMPARE(crossword.sheets, (std::vector<bool>{false, true, false, false, true, true}));
-        QCOMPARE(crossword.previews, (std::vector<bool>{true, true, true, true, true, false}));
+        // The preview draws the printed layout: it shows exactly what prints.
+        QCOMPARE(crossword.previews, (std::vector<bool>{false, false, false, false, false, false}));
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(finished.at(0).at(1).toBool(), true);
         QVERIFY(lexorin::test::PdfText(answersPdf).contains("Key to the pets"));
         QVERIFY(!state.PreviewActive);
         QCOMPARE(platform->modalDialogs, (QStringList{"PreviewScreen", "Headings"}));
+    }
+
+    // A sheet of three pages: the preview pages through them, and printing sends all three.
+    void previewPagesThroughALongSheet() {
+        state.ActiveTool = ToolCode;
+        auto sheet = [](PageSurface& page, bool answers, bool) {
+            page.SetFont({"Arial", 12, false, false});
+            page.SetPosition(800, 900);
+            for (int line = 1; line <= 150; ++line) {
+                page.EnsureRoom(page.TextHeight());
+                page.SetCurrentX(800);
+                page.Print((answers ? "Answer " : "Line ") + std::to_string(line));
+            }
+            return true;
+        };
+        SheetPrinting printing(*hub, owner.get(), PrintOptionsForTool(ToolCode), sheet);
+        QSignalSpy finished(&printing, &SheetPrinting::PrintFinished);
+        const QString pdf = temp.filePath("three-pages.pdf");
+        int pages = 0;
+        bool pagingShown = false, previousAtFirst = true, nextAtLast = true;
+        QImage first, second;
+        QString label;
+        platform->modalActions.push_back([&](QDialog& d) {
+            auto& preview = dynamic_cast<PreviewScreen&>(d);
+            preview.show();
+            QTRY_VERIFY(preview.Ready());
+            pages = preview.PageCount();
+            pagingShown = preview.NextButton()->isVisible() && preview.PageLabel()->isVisible();
+            previousAtFirst = preview.PreviousButton()->isEnabled();
+            first = preview.Page();
+            preview.NextButton()->click();
+            second = preview.Page();
+            Screenshot(preview, "preview_page_2");
+            QTest::keyClick(&preview, Qt::Key_PageDown);
+            label = preview.PageLabel()->text();
+            nextAtLast = preview.NextButton()->isEnabled();
+            QTest::keyClick(&preview, Qt::Key_PageUp);
+            QCOMPARE(preview.PageShown(), 1);
+            platform->printerAnswers.push_back(PrintToPdf(pdf));
+            preview.PrintButton()->click();
+            QTRY_COMPARE(finished.count(), 1);
+            preview.CloseClicked();
+        });
+        printing.ShowPreview();
+        QCOMPARE(pages, 3);
+        QVERIFY(pagingShown);
+        QVERIFY(!previousAtFirst);
+        QVERIFY(first != second);
+        QCOMPARE(label, QString("3 / 3"));
+        QVERIFY(!nextAtLast);
+        const QString text = lexorin::test::PdfText(pdf);
+        QCOMPARE(text.count('\f'), 3);
+        QVERIFY(text.contains("Line 150") && text.contains("Line 1\n"));
     }
 
     // The Text Maze has no page setup; the Spanish layout makes the buttons taller.

@@ -222,7 +222,8 @@ bool IsGreyOnly(const QImage& image) {
 
 } // namespace
 
-ImageSurface::ImageSurface(double widthTwips, double heightTwips, double dpi) {
+ImageSurface::ImageSurface(double widthTwips, double heightTwips, double dpi, double pixelTwips)
+    : dpi_(dpi), pixelTwips_(pixelTwips > 0 ? pixelTwips : (dpi > 0 ? TwipsPerInch / dpi : 15)) {
     const double w = std::ceil(std::max(1.0, widthTwips * dpi / TwipsPerInch) - 1e-9);
     const double h = std::ceil(std::max(1.0, heightTwips * dpi / TwipsPerInch) - 1e-9);
     if (dpi > 0 && w <= MaxImagePixels && h <= MaxImagePixels) {
@@ -232,11 +233,31 @@ ImageSurface::ImageSurface(double widthTwips, double heightTwips, double dpi) {
         image_.setDotsPerMeterX(dotsPerMeter);
         image_.setDotsPerMeterY(dotsPerMeter);
     }
-    BeginPainting(image_.isNull() ? nullptr : &image_, dpi, widthTwips, heightTwips, dpi > 0 ? TwipsPerInch / dpi : 15);
+    BeginPainting(image_.isNull() ? nullptr : &image_, dpi, widthTwips, heightTwips, pixelTwips_);
 }
 
 ImageSurface::~ImageSurface() {
     EndPainting();
+}
+
+void ImageSurface::StartPage() {
+    if (image_.isNull())
+        return;
+    EndPainting();
+    pages_.push_back(image_);
+    QImage next(image_.size(), image_.format());
+    next.fill(Qt::white);
+    next.setDotsPerMeterX(image_.dotsPerMeterX());
+    next.setDotsPerMeterY(image_.dotsPerMeterY());
+    image_ = next;
+    BeginPainting(&image_, dpi_, Width(), Height(), pixelTwips_);
+}
+
+std::vector<QImage> ImageSurface::Pages() const {
+    std::vector<QImage> pages = pages_;
+    if (!image_.isNull())
+        pages.push_back(image_);
+    return pages;
 }
 
 bool ImageSurface::Finish() {
@@ -247,21 +268,26 @@ void ImageSurface::Abort() {
     cancelled_ = true;
     EndPainting();
     image_ = QImage();
+    pages_.clear();
 }
 
-QByteArray ImageSurface::PngBytes() const {
+QByteArray ImageSurface::PngBytes(int page) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (image_.isNull())
+    const std::size_t index = page < 0 ? 0 : std::size_t(page);
+    if (index > pages_.size())
+        return bytes;
+    const QImage& image = index < pages_.size() ? pages_[index] : image_;
+    if (image.isNull())
         return bytes;
     // Most pages are black on white: stored as grey levels they take a third of the data to
     // compress. A fast compression level costs a few per cent of size and saves half the time.
     constexpr int FastCompression = 80;
-    if (IsGreyOnly(image_))
-        image_.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG", FastCompression);
+    if (IsGreyOnly(image))
+        image.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG", FastCompression);
     else
-        image_.save(&buffer, "PNG", FastCompression);
+        image.save(&buffer, "PNG", FastCompression);
     return bytes;
 }
 
@@ -274,7 +300,21 @@ BufferedFileSurface::BufferedFileSurface(std::string path, std::string kind)
 }
 
 const QByteArray& BufferedFileSurface::Bytes() const {
-    return buffer_->data();
+    return pages_.empty() ? buffer_->data() : pages_.front();
+}
+
+std::vector<QByteArray> BufferedFileSurface::PageBytes() const {
+    std::vector<QByteArray> pages = pages_;
+    pages.push_back(buffer_->data());
+    return pages;
+}
+
+void BufferedFileSurface::KeepPage() {
+    EndPainting();
+    pages_.push_back(buffer_->data());
+    buffer_->close();
+    buffer_->setData(QByteArray());
+    buffer_->open(QIODevice::WriteOnly);
 }
 
 bool BufferedFileSurface::Finish() {
@@ -284,10 +324,14 @@ bool BufferedFileSurface::Finish() {
     }
     if (path_.empty())
         return true;
-    const QByteArray& bytes = buffer_->data();
-    if (FileError e = WriteFileAtomic(path_, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
-        error_ = WriteError(path_, e);
-        return false;
+    const std::vector<QByteArray> pages = PageBytes();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string path = pages.size() == 1 ? path_ : PageFilePath(path_, int(i) + 1);
+        const QByteArray& bytes = pages[i];
+        if (FileError e = WriteFileAtomic(path, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+            error_ = WriteError(path, e);
+            return false;
+        }
     }
     return true;
 }
@@ -296,54 +340,89 @@ void BufferedFileSurface::Abort() {
     cancelled_ = true;
     EndPainting();
     buffer_->buffer().clear();
+    pages_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
 // PdfSurface
 
-PdfSurface::PdfSurface(std::string path, std::string title) : BufferedFileSurface(std::move(path), "PDF") {
+PdfSurface::PdfSurface(std::string path, std::string title, Paper paper)
+    : BufferedFileSurface(std::move(path), "PDF") {
     writer_ = std::make_unique<QPdfWriter>(Buffer());
-    writer_->setPageSize(QPageSize(QPageSize::A4));
+    writer_->setPageSize(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setResolution(int(TwipsPerInch));
     writer_->setTitle(QString::fromStdString(title));
     writer_->setCreator(QStringLiteral("Lexorin"));
-    // 600 device pixels to the inch for line widths, as a laser printer counts them.
-    BeginPainting(writer_.get(), TwipsPerInch, A4WidthTwips, A4HeightTwips, 2.4);
+    const PaperSize size = PaperSizeOf(paper);
+    BeginPainting(writer_.get(), TwipsPerInch, size.width, size.height, PaperPixelTwips);
+    SetBottomMargin(PaperEdgeTwips);
 }
 
 PdfSurface::~PdfSurface() {
     EndPainting();
 }
 
+void PdfSurface::StartPage() {
+    writer_->newPage();
+}
+
 // ---------------------------------------------------------------------------------------------
 // SvgSurface
 
 SvgSurface::SvgSurface(std::string path, double widthTwips, double heightTwips)
-    : BufferedFileSurface(std::move(path), "SVG") {
+    : BufferedFileSurface(std::move(path), "SVG"), widthTwips_(widthTwips), heightTwips_(heightTwips) {
+    OpenGenerator();
+    SetBottomMargin(PaperEdgeTwips);
+}
+
+void SvgSurface::OpenGenerator() {
     generator_ = std::make_unique<QSvgGenerator>();
     generator_->setOutputDevice(Buffer());
-    const QSize size(int(std::lround(widthTwips)), int(std::lround(heightTwips)));
+    const QSize size(int(std::lround(widthTwips_)), int(std::lround(heightTwips_)));
     generator_->setSize(size);
     generator_->setViewBox(QRect(QPoint(0, 0), size));
     generator_->setResolution(int(TwipsPerInch));
     generator_->setTitle(QStringLiteral("Lexorin"));
-    BeginPainting(generator_.get(), TwipsPerInch, widthTwips, heightTwips, 2.4);
+    BeginPainting(generator_.get(), TwipsPerInch, widthTwips_, heightTwips_, PaperPixelTwips);
 }
 
 SvgSurface::~SvgSurface() {
     EndPainting();
 }
 
+void SvgSurface::StartPage() {
+    KeepPage();
+    OpenGenerator();
+}
+
 // ---------------------------------------------------------------------------------------------
 // PrinterSurface
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {
+PaperSize PrinterSurface::PrintableArea(const QPrinter& printer) {
     const int dpi = std::max(1, printer.resolution());
     const QRect area = printer.pageLayout().paintRectPixels(dpi);
+    return {area.width() * TwipsPerInch / dpi, area.height() * TwipsPerInch / dpi};
+}
+
+double PrinterSurface::BottomMargin(const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    const double paperBottom = layout.fullRectPoints().height() * TwipsPerPoint;
+    const double printableBottom = layout.paintRect(QPageLayout::Point).bottom() * TwipsPerPoint;
+    return std::max(0.0, PaperEdgeTwips - (paperBottom - printableBottom));
+}
+
+PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer) {
+    const int dpi = std::max(1, printer.resolution());
+    const PaperSize area = PrintableArea(printer);
     // Line widths count 600 pixels to the inch whatever the printer's resolution, so a sheet's lines
     // are as thick on every printer as in the PDF export.
-    BeginPainting(&printer, dpi, area.width() * TwipsPerInch / dpi, area.height() * TwipsPerInch / dpi, 2.4);
+    BeginPainting(&printer, dpi, area.width, area.height, PaperPixelTwips);
+    SetBottomMargin(BottomMargin(printer));
+}
+
+void PrinterSurface::StartPage() {
+    printer_.newPage();
 }
 
 PrinterSurface::~PrinterSurface() {
@@ -380,6 +459,7 @@ std::optional<PageFormat> PageFormatFromPath(const std::string& path) {
 
 namespace {
 
+// Writes the picture's pages: one page to `path`, several to PageFilePath(path, 1), (path, 2), ...
 std::string WriteImage(const std::string& path, ImageSurface& surface) {
     if (surface.Cancelled())
         return "the picture was cancelled";
@@ -387,37 +467,51 @@ std::string WriteImage(const std::string& path, ImageSurface& surface) {
         return "cannot make the picture";
     if (!surface.EndDoc())
         return "cannot make the picture";
-    const QByteArray png = surface.PngBytes();
-    if (png.isEmpty())
-        return "cannot make the picture";
-    if (FileError e = WriteFileAtomic(path, std::string_view(png.constData(), std::size_t(png.size()))))
-        return WriteError(path, e);
-    return {};
+    const int count = int(surface.Pages().size());
+    for (int i = 0; i < count; ++i) {
+        const QByteArray png = surface.PngBytes(i);
+        if (png.isEmpty())
+            return "cannot make the picture";
+        const std::string pagePath = count == 1 ? path : PageFilePath(path, i + 1);
+        if (FileError e = WriteFileAtomic(pagePath, std::string_view(png.constData(), std::size_t(png.size()))))
+            return WriteError(pagePath, e);
+    }
+    return count > 0 ? std::string() : "cannot make the picture";
 }
 
 } // namespace
 
-std::string WritePageFile(const std::string& path, const std::function<void(PageSurface&)>& draw) {
+std::string PageFilePath(const std::string& path, int page) {
+    const std::filesystem::path p(path);
+    std::filesystem::path name = p.stem();
+    name += "-" + std::to_string(page);
+    name += p.extension();
+    return (p.parent_path() / name).string();
+}
+
+std::string WritePageFile(const std::string& path, const std::function<void(PageSurface&)>& draw, Paper paper) {
+    const PaperSize size = PaperSizeOf(paper);
     const auto format = PageFormatFromPath(path);
     if (!format)
         return "unknown page format of " + path + " (use .pdf, .png or .svg)";
     switch (*format) {
     case PageFormat::Pdf: {
-        PdfSurface surface(path);
+        PdfSurface surface(path, "Lexorin", paper);
         draw(surface);
         if (surface.Cancelled())
             return "the page was cancelled";
         return surface.EndDoc() ? std::string() : surface.Error();
     }
     case PageFormat::Svg: {
-        SvgSurface surface(path);
+        SvgSurface surface(path, size.width, size.height);
         draw(surface);
         if (surface.Cancelled())
             return "the page was cancelled";
         return surface.EndDoc() ? std::string() : surface.Error();
     }
     case PageFormat::Png: {
-        ImageSurface surface(A4WidthTwips, A4HeightTwips, PngPageDpi);
+        ImageSurface surface(size.width, size.height, PngPageDpi, PaperPixelTwips);
+        surface.SetBottomMargin(PaperEdgeTwips);
         draw(surface);
         return WriteImage(path, surface);
     }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QPaintDevice;
 class QPdfWriter;
@@ -37,8 +38,11 @@ std::string FileErrorText(FileError error);
 QFont ResolveFont(const SurfaceFont& font, double unitsPerPoint);
 
 /// A4 in twips (210 x 297 mm).
-inline constexpr double A4WidthTwips = 11906;
-inline constexpr double A4HeightTwips = 16838;
+inline constexpr double A4WidthTwips = A4Paper.width;
+inline constexpr double A4HeightTwips = A4Paper.height;
+/// Twips per device pixel of the line widths on paper: 600 pixels to the inch, as a laser printer
+/// counts them, on every paper surface whatever its own resolution.
+inline constexpr double PaperPixelTwips = 2.4;
 
 /// What the painter-based surfaces share: twips to device mapping, fonts, metrics and drawing.
 class PainterSurface : public PageSurface {
@@ -86,28 +90,38 @@ private:
 class ImageSurface final : public PainterSurface {
 public:
     /// A page of `widthTwips` x `heightTwips` drawn at `dpi` pixels to the inch (96: the screen's
-    /// 15 twips a pixel).
-    ImageSurface(double widthTwips, double heightTwips, double dpi = 96);
+    /// 15 twips a pixel). Line widths count `pixelTwips` twips a pixel (0: one pixel of the picture);
+    /// a page of paper gives PaperPixelTwips, so that its lines are as thick as on the printer.
+    ImageSurface(double widthTwips, double heightTwips, double dpi = 96, double pixelTwips = 0);
     ~ImageSurface() override;
-    /// The picture; complete once EndDoc has been called.
-    const QImage& Image() const { return image_; }
-    /// The picture as PNG bytes.
-    QByteArray PngBytes() const;
+    /// The picture (the first page); complete once EndDoc has been called.
+    const QImage& Image() const { return pages_.empty() ? image_ : pages_.front(); }
+    /// Every page drawn, in order; complete once EndDoc has been called.
+    std::vector<QImage> Pages() const;
+    /// A page (the first by default) as PNG bytes.
+    QByteArray PngBytes(int page = 0) const;
 
 protected:
     bool Finish() override;
     void Abort() override;
+    void StartPage() override;
 
 private:
     QImage image_;
+    std::vector<QImage> pages_; // the pages before the one being drawn
+    double dpi_ = 96;
+    double pixelTwips_ = 15;
 };
 
 /// A surface painted into memory and written (atomically) to its file by EndDoc; a cancelled
 /// document leaves no file behind, and an earlier file of the same name stays as it was.
 class BufferedFileSurface : public PainterSurface {
 public:
-    /// The bytes made so far (complete once EndDoc has been called).
+    /// The bytes made so far (complete once EndDoc has been called); for a format of one page a file
+    /// (SVG), those of the first page.
     const QByteArray& Bytes() const;
+    /// SVG: the bytes of every page (one file each); PDF: the one document.
+    std::vector<QByteArray> PageBytes() const;
     /// The error of the failed EndDoc (empty when none).
     const std::string& Error() const { return error_; }
 
@@ -117,32 +131,46 @@ protected:
     QBuffer* Buffer() const { return buffer_.get(); }
     bool Finish() override;
     void Abort() override;
+    /// Keeps the bytes of the finished page and empties the buffer for the next (one file a page).
+    void KeepPage();
 
 private:
     std::string path_;
     std::string kind_;
     std::string error_;
     std::unique_ptr<QBuffer> buffer_;
+    std::vector<QByteArray> pages_;
 };
 
-/// An A4 PDF with vector text.
+/// A PDF with vector text, on A4 or US Letter paper, with as many pages as the sheet takes.
 class PdfSurface final : public BufferedFileSurface {
 public:
-    explicit PdfSurface(std::string path = {}, std::string title = "Lexorin");
+    explicit PdfSurface(std::string path = {}, std::string title = "Lexorin", Paper paper = Paper::A4);
     ~PdfSurface() override;
+
+protected:
+    void StartPage() override;
 
 private:
     std::unique_ptr<QPdfWriter> writer_;
 };
 
-/// An SVG picture in twips (the SVG's user units are twips).
+/// An SVG picture in twips (the SVG's user units are twips). A sheet of several pages gives one
+/// SVG file a page: "name-1.svg", "name-2.svg", ...
 class SvgSurface final : public BufferedFileSurface {
 public:
     SvgSurface(std::string path, double widthTwips = A4WidthTwips, double heightTwips = A4HeightTwips);
     ~SvgSurface() override;
 
+protected:
+    void StartPage() override;
+
 private:
+    void OpenGenerator();
+
     std::unique_ptr<QSvgGenerator> generator_;
+    double widthTwips_;
+    double heightTwips_;
 };
 
 /// A printer chosen in the printer dialog (a system printer, or its PDF output): the drawable page
@@ -152,9 +180,16 @@ public:
     explicit PrinterSurface(QPrinter& printer);
     ~PrinterSurface() override;
 
+    /// The printable area of `printer`'s page in twips: the page every sheet is laid out on.
+    static PaperSize PrintableArea(const QPrinter& printer);
+    /// How far above the bottom of the printable area a sheet stops: a printer that reaches closer
+    /// to the paper's edge than PaperEdgeTwips still keeps that strip clear.
+    static double BottomMargin(const QPrinter& printer);
+
 protected:
     bool Finish() override;
     void Abort() override;
+    void StartPage() override;
 
 private:
     QPrinter& printer_;
@@ -169,9 +204,15 @@ std::optional<PageFormat> PageFormatFromPath(const std::string& path);
 /// The resolution of PNG pages.
 inline constexpr double PngPageDpi = 150;
 
-/// Draws one A4 page with `draw` and writes it to `path` as PDF, PNG (150 dpi) or SVG by the
-/// extension. Returns an empty string on success, otherwise a one-line reason.
-std::string WritePageFile(const std::string& path, const std::function<void(PageSurface&)>& draw);
+/// The file of page `page` (from 1) of a PNG or SVG export of several pages: "name-2.png" for "name.png".
+std::string PageFilePath(const std::string& path, int page);
+
+/// Draws a sheet with `draw` on `paper` and writes it to `path` as PDF, PNG (150 dpi) or SVG by the
+/// extension. A sheet of one page goes to `path`; the pages of a longer PNG or SVG sheet go to
+/// PageFilePath(path, 1), PageFilePath(path, 2), ... (a PDF holds them all). Returns an empty
+/// string on success, otherwise a one-line reason.
+std::string WritePageFile(const std::string& path, const std::function<void(PageSurface&)>& draw,
+                          Paper paper = Paper::A4);
 /// Draws a picture of `widthTwips` x `heightTwips` at 15 twips a pixel and writes it as PNG.
 std::string WritePictureFile(const std::string& path, double widthTwips, double heightTwips,
                              const std::function<void(PageSurface&)>& draw);
