@@ -447,6 +447,17 @@ private slots:
         QVERIFY(again->TextBox()->isVisible());
         QVERIFY(!again->CommandEnabled(Command::PuzzleView));
         QCOMPARE(again->windowTitle(), QString("Lexorin - Text Scrambler - Untitled"));
+
+        // A damaged file: its message, and the text read before the damage stays, untitled.
+        const QString damaged = dir->filePath("damaged.txs");
+        QVERIFY(!WriteFileAtomic(damaged.toStdString(), "\"Some text\"\r\nArial\r\n 12 \r\n 0 \r\n 0 \r\nArial\r\n 14 "
+                                                        "\r\n-1 \r\n 0 \r\n 0 \r\n\"\"\r\n\"\"\r\n 9 \r\n"));
+        platform->openAnswers.push_back(damaged);
+        again->ActionFor(Command::Open)->trigger();
+        QCOMPARE(platform->messages.size(), 1);
+        QCOMPARE(again->TextBox()->toPlainText(), QString("Some text"));
+        QVERIFY(again->TextBox()->isVisible());
+        QCOMPARE(again->windowTitle(), QString("Lexorin - Text Scrambler - Untitled"));
     }
 
     // The text goes to the Text Maze without its asterisks and cut to 400 characters, to the Code
