@@ -2,6 +2,7 @@
 
 #include "frame/program_hub.h"
 #include "text/catalogue.h"
+#include "text/data_folder.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QUrl>
 
 namespace lexorin {
 
@@ -205,7 +207,11 @@ AboutWindow::AboutWindow(AppState& state, Platform& platform, QWidget* parent)
 
     link_ = new QLabel(this);
     link_->setObjectName("Label2");
-    link_->setText(QString("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(WebAddress().toHtmlEscaped()));
+    // The link shows where the sample worksheets are and opens that folder.
+    const QString samples = WebAddress();
+    link_->setText(QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
+                       .arg(samples.toHtmlEscaped(), QUrl(samples).toLocalFile().toHtmlEscaped()));
+    link_->setVisible(!samples.isEmpty());
     link_->setTextFormat(Qt::RichText);
     link_->setCursor(Qt::PointingHandCursor);
     link_->setAlignment(Qt::AlignCenter);
@@ -222,7 +228,8 @@ AboutWindow::AboutWindow(AppState& state, Platform& platform, QWidget* parent)
 }
 
 QString AboutWindow::WebAddress() {
-    return QStringLiteral("https://lexorin.example/");
+    const std::string samples = FindSamplesFolder(ProgramDataFolder());
+    return samples.empty() ? QString() : QUrl::fromLocalFile(QString::fromStdString(samples)).toString();
 }
 
 void AboutWindow::Prepare() {
@@ -230,7 +237,10 @@ void AboutWindow::Prepare() {
 }
 
 void AboutWindow::OpenLink() {
-    QTimer::singleShot(20, this, [this] { platform_.OpenUrl(WebAddress()); });
+    QTimer::singleShot(20, this, [this] {
+        if (const QString address = WebAddress(); !address.isEmpty())
+            platform_.OpenUrl(address);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "shell/app_state.h"
 #include "text/catalogue.h"
 
+#include <QDir>
+#include <QUrl>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -277,7 +279,13 @@ private slots:
         platform.modalActions.push_back(WhenReady([](InstructionWindow& w) { QCOMPARE(w.PageShown(), 3); }));
         hub.openHelpAt(HelpWordsearch);
         QCOMPARE(platform.modalDialogs, (QStringList{"InstrCode", "InstrAbout", "InstrWsch"}));
-        QTRY_COMPARE(platform.urls, QStringList{AboutWindow::WebAddress()});
+        // The link leads to the sample worksheets: a folder that holds documents of every tool.
+        QTRY_COMPARE(platform.urls.size(), 1);
+        const QUrl samples(platform.urls.first());
+        QVERIFY2(samples.isLocalFile(), qPrintable(samples.toString()));
+        const QStringList found = QDir(samples.toLocalFile() + "en").entryList({"*.lxx", "*.lxw", "*.lxs", "*.txm",
+                                                                                "*.txc", "*.txs"});
+        QCOMPARE(found.size(), 6);
     }
 };
 
