@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -244,6 +245,18 @@ private:
 };
 
 } // namespace
+
+QFrame* MakeRaisedPanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setAutoFillBackground(true);
+    panel->setStyleSheet(QString("QFrame#%1 { background: rgb(212,208,200); }").arg(name));
+    panel->hide();
+    return panel;
+}
 
 void RunSaveBox(QWidget* owner, AppState& state, Platform& platform) {
     SaveBox box(owner, state, state.Catalogue);

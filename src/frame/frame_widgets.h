@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QFrame;
+
 #include <array>
 #include <functional>
 #include <string>
@@ -72,6 +74,9 @@ char32_t PaletteGlyph(unsigned char code);
 
 /// The real Polish text of a caption the Polish catalogue covers with a picture ("SaveBox.Cover1").
 QString PolishCoverText(std::string_view name);
+
+/// A raised grey panel (the progress and shortfall panels over a tool's puzzle), hidden at first.
+QFrame* MakeRaisedPanel(QWidget* parent, const char* name);
 
 struct AppState;
 class Platform;

@@ -74,7 +74,8 @@ std::optional<FontRecord> QtPlatform::ChooseFont(QWidget* owner, const FontRecor
     font.setBold(start.bold);
     font.setItalic(start.italic);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, owner, "Right pane");
+    // The dialog keeps the toolkit's own title, which speaks the interface's language.
+    const QFont chosen = QFontDialog::getFont(&ok, font, owner);
     if (!ok)
         return std::nullopt;
     FontRecord record = start;

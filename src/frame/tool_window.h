@@ -95,6 +95,11 @@ public:
     /// Enables or disables a command's menu item and toolbar button together.
     void SetCommandEnabled(Command command, bool enabled);
     bool CommandEnabled(Command command) const;
+    /// The enabling of every command, to put back later (a cancelled making).
+    std::map<Command, bool> CommandEnabling() const;
+    void RestoreCommandEnabling(const std::map<Command, bool>& enabling);
+    /// Disables every command but Exit and Toolbar (while a puzzle is being made).
+    void DisableCommandsForMaking();
     QAction* ActionFor(Command command) const;
     ToolButton* Button(int index) const;
 
@@ -162,6 +167,8 @@ protected:
     virtual CarriedContent TakeContent() { return {}; }
     /// Empties the entry area, the puzzle and the tool's document fields.
     virtual void ClearDocument() = 0;
+    /// What New sets beyond an empty document (a tool whose New differs from its set-up).
+    virtual void NewDocumentDefaults() {}
     /// The bytes of the tool's own format.
     virtual std::string WriteDocumentBytes() const = 0;
     /// Reads a file's bytes (own format or an import by `ext3`, its last three letters) into the
@@ -211,6 +218,9 @@ protected:
     void ShowClipIcon();
     /// The focus sink (`Hidden`): takes the focus from the read-only puzzle display.
     QWidget* FocusSink() const { return focusSink_; }
+    /// A catalogue entry as the interface shows it: in Polish, the real text of an entry that the
+    /// catalogue leaves to a picture.
+    QString CaptionText(int entry) const;
     /// The next edit takes a new undo snapshot (after Make Puzzle, Options, ...).
     void SetFirstEditPending() { firstEditPending_ = true; }
 
@@ -245,7 +255,6 @@ private:
     void UpdatePaletteTooltip();
     void ApplyToolbarShown();
     QString Text(int entry) const;
-    QString CaptionText(int entry) const;
 
     ProgramHub& hub_;
     ToolTraits traits_;

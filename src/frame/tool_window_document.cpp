@@ -104,6 +104,7 @@ void ToolWindow::NewDocument() {
     AppState& s = State();
     s.LoadingText = true;
     ClearDocument();
+    NewDocumentDefaults();
     s.LoadingText = false;
     s.InstructionsHeading.clear();
     s.AnswersHeading.clear();
@@ -136,15 +137,31 @@ void ToolWindow::OpenDocument() {
     SetCommandEnabled(Command::Palette, true);
     s.DocumentName.clear();
 
-    const QString files = Text(168);
-    const QString label = Text(traits_.openFilterLabel);
-    const int lang = s.LanguageIndex;
-    const bool filesFirst =
-        lang == LanguageFrench || lang == LanguageSpanish || lang == LanguageItalian || lang == LanguagePortuguese;
+    // "Files" and the tool's name joined as each language says it: "Crossword Files",
+    // "Kreuzworträtsel-Dateien", "Archivos de Crucigrama", "Pliki: Krzyżówka".
+    QString pattern = "%1 %2";
+    switch (s.LanguageIndex) {
+    case LanguageGerman:
+        pattern = "%1-%2";
+        break;
+    case LanguageFrench:
+    case LanguageSpanish:
+    case LanguagePortuguese:
+        pattern = "%2 de %1";
+        break;
+    case LanguageItalian:
+        pattern = "%2 di %1";
+        break;
+    case LanguagePolish:
+        pattern = "%2: %1";
+        break;
+    default:
+        break;
+    }
     const QString ext = QString::fromStdString(traits_.extension);
     const QString compatible = traits_.extension.rfind(".tx", 0) == 0 ? "*.tx*" : "*.lx*";
     const std::vector<FileFilter> filters = {
-        {(filesFirst ? files + " " + label : label + " " + files) + " (*" + ext + ")", "*" + ext},
+        {pattern.arg(CaptionText(traits_.openFilterLabel), Text(168)) + " (*" + ext + ")", "*" + ext},
         {Text(172) + " (" + compatible + ")", compatible},
     };
     const auto chosen =

@@ -299,6 +299,24 @@ void ToolWindow::SetCommandEnabled(Command command, bool enabled) {
     }
 }
 
+std::map<Command, bool> ToolWindow::CommandEnabling() const {
+    std::map<Command, bool> enabling;
+    for (const auto& [command, action] : actions_)
+        enabling[command] = action->isEnabled();
+    return enabling;
+}
+
+void ToolWindow::RestoreCommandEnabling(const std::map<Command, bool>& enabling) {
+    for (const auto& [command, enabled] : enabling)
+        SetCommandEnabled(command, enabled);
+}
+
+void ToolWindow::DisableCommandsForMaking() {
+    for (const auto& [command, action] : actions_)
+        if (command != Command::Exit && command != Command::Toolbar)
+            SetCommandEnabled(command, false);
+}
+
 bool ToolWindow::CommandEnabled(Command command) const {
     const QAction* action = ActionFor(command);
     return action && action->isEnabled();

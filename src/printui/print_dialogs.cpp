@@ -91,6 +91,7 @@ PrintOptions PrintOptionsForTool(int tool) {
         break;
     case ToolWordScrambler:
         o.setupLineOptions = true;
+        o.answerNumberLines = true;
         break;
     case ToolMaze:
         o.pageSetup = false;
@@ -468,8 +469,11 @@ void GetTitle::Configure(const PrintOptions& options) {
             proposed += " - " + HeadingToQString(state_.DocumentName);
         answerText_->setText(proposed);
     }
-    linesShown_ = options.printLineOptions;
+    linesShown_ = options.printLineOptions || options.answerNumberLines;
+    spacingShown_ = options.printLineOptions;
     findChild<QWidget*>("LineGroup")->setVisible(linesShown_);
+    option4_->setVisible(spacingShown_);
+    option5_->setVisible(spacingShown_);
     if (linesShown_)
         SetLineOptions(check1_, option4_, option5_, state_, options.linesNeedBreaks);
 }
@@ -491,10 +495,10 @@ void GetTitle::Accept() {
     accepted_ = true;
     state_.AnswersHeading = HeadingFromQString(answerText_->text());
     state_.HeadingFont = boxFont_;
-    if (linesShown_) {
+    if (linesShown_)
         state_.NumberLines = check1_->isEnabled() && check1_->isChecked();
+    if (spacingShown_)
         state_.DoubleLineSpacing = option5_->isChecked();
-    }
     linesShown_ = false;
     findChild<QWidget*>("LineGroup")->hide();
     answerText_->clear();

@@ -27,6 +27,7 @@ struct PrintOptions {
     int tool = 0;                     ///< ActiveTool of the tool window
     bool printClueOptions = false;    ///< print dialog: "Print hidden words", "Print own clues", "No clues"
     bool printLineOptions = false;    ///< print and answer dialogs: "Number lines" and the spacing options
+    bool answerNumberLines = false;   ///< answer dialog: "Number lines" alone
     bool setupClueOptions = false;    ///< page setup: the clue options
     bool setupLineOptions = false;    ///< page setup: "Number lines" and the spacing options
     bool linesNeedBreaks = false;     ///< "Number lines" is offered only when the text holds line breaks
@@ -202,6 +203,7 @@ private:
     QRadioButton* option4_ = nullptr;
     QRadioButton* option5_ = nullptr;
     bool linesShown_ = false;
+    bool spacingShown_ = false;
 };
 
 /// The text entry dialog (`GetText`): mode 1 the wordsearch's hidden text of exactly FreeCellCount

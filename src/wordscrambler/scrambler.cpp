@@ -24,6 +24,24 @@ void DrawPermutation(std::string_view segment, std::string& work, std::string& c
     }
 }
 
+// A segment's apostrophes stay where they are typed ("don't" keeps its apostrophe before the last
+// letter); its other characters are shuffled among the remaining places.
+std::string ScrambleAroundApostrophes(std::string_view segment, RandomSource& random, Clock& clock) {
+    if (segment.find('\'') == std::string_view::npos)
+        return ScrambleSegment(segment, random, clock);
+    std::string letters;
+    for (char c : segment)
+        if (c != '\'')
+            letters += c;
+    const std::string shuffled = ScrambleSegment(letters, random, clock);
+    std::string out(segment);
+    std::size_t next = 0;
+    for (char& c : out)
+        if (c != '\'')
+            c = shuffled[next++];
+    return out;
+}
+
 } // namespace
 
 std::string ScrambleSegment(std::string_view segment, RandomSource& random, Clock& clock) {
@@ -55,7 +73,7 @@ std::string ScrambleWord(std::string_view word, RandomSource& random, Clock& clo
         std::size_t length = 0;
         while (length < rest.size() && !IsSeparator(rest[length]))
             ++length;
-        out += ScrambleSegment(rest.substr(0, length), random, clock);
+        out += ScrambleAroundApostrophes(rest.substr(0, length), random, clock);
         rest.remove_prefix(length);
     }
     return out;

@@ -20,7 +20,8 @@ inline constexpr double ScrambleRetrySeconds = 1.0;
 std::string ScrambleSegment(std::string_view segment, RandomSource& random, Clock& clock);
 
 /// Scrambles a whole word: spaces, hyphens and full stops stay in place and each part between them
-/// is shuffled on its own; an empty word or a word of one character is its own scrambled form.
+/// is shuffled on its own, its apostrophes kept where they are; an empty word or a word of one
+/// character is its own scrambled form.
 std::string ScrambleWord(std::string_view word, RandomSource& random, Clock& clock);
 
 /// Scrambles word `row` into ScrambledWords[row].

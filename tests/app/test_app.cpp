@@ -18,6 +18,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -275,6 +278,18 @@ private slots:
         });
         shell->EditDefaults();
         QCOMPARE(ActiveCodePage(), CodePage::Central1250);
+        // The character set speaks the interface's language.
+        state->LanguageIndex = LanguageGerman;
+        QString label, automatic;
+        platform->modalActions.push_back([&](QDialog& box) {
+            label = box.findChild<QLabel*>("CodePageLabel")->text();
+            automatic = box.findChild<QComboBox*>("CodePage")->itemText(0);
+            box.findChild<QPushButton*>("ComCancel")->click();
+        });
+        shell->EditDefaults();
+        QCOMPARE(label, QString("Zeichensatz:"));
+        QCOMPARE(automatic, QString("Automatisch (nach Sprache)"));
+        state->LanguageIndex = LanguageEnglish;
         // Kept in the program's own preferences; the settings file keeps its eight lines untouched.
         QVERIFY(!QFile::exists(QString::fromStdString(SettingsFolder() + "winlxx.dat")));
         QCOMPARE(CodePagePreference(), QString("cp1250"));
@@ -361,6 +376,34 @@ private slots:
         QVERIFY2(platform->messages.first().startsWith("„brief.doc“ ist kein Lexorin-Dokument"),
                  qPrintable(platform->messages.first()));
         QVERIFY(platform->messages.first().contains(".lxx .lxw .lxs .txm .txc .txs"));
+    }
+
+    // Qt's own buttons speak the interface language, and follow it when the language changes.
+    void qtDialogsSpeakTheLanguage() {
+        WriteSettingsText(" 6 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        QVERIFY(StartToMainMenu());
+        auto buttons = [] {
+            QMessageBox box;
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QFileDialog files;
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setAcceptMode(QFileDialog::AcceptOpen);
+            const auto* fileButtons = files.findChild<QDialogButtonBox*>();
+            return QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                               box.button(QMessageBox::Cancel)->text(),
+                               fileButtons ? fileButtons->button(QDialogButtonBox::Cancel)->text() : QString()};
+        };
+        const QStringList polish = buttons();
+        QCOMPARE(polish.mid(0, 3), (QStringList{"&Tak", "&Nie", "Anuluj"}));
+        QCOMPARE(polish[3], QString("Anuluj"));
+
+        platform->modalActions.push_back([](QDialog& selector) {
+            QTest::mouseClick(selector.findChild<QWidget*>("FlagPicture(2)"), Qt::LeftButton, {}, QPoint(3, 3));
+            selector.findChild<QPushButton*>("CmdOK")->click();
+        });
+        shell->SelectLanguage();
+        QCOMPARE(state->LanguageIndex, LanguageGerman);
+        QCOMPARE(buttons().mid(0, 3), (QStringList{"&Ja", "&Nein", "Abbrechen"}));
     }
 
     // A language chosen inside a tool window changes the code page only once the window is left, so

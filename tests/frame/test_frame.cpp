@@ -611,6 +611,9 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::newRow("english") << int(LanguageEnglish) << QString("Save changes to \"Test\"?");
         QTest::newRow("german") << int(LanguageGerman) << QString::fromUtf8("Änderungen zu \"Test\" speichern?");
+        QTest::newRow("spanish") << int(LanguageSpanish) << QString::fromUtf8("¿Guardar los cambios en \"Test\"?");
+        QTest::newRow("portuguese") << int(LanguagePortuguese)
+                                    << QString::fromUtf8("Salvar as alterações em \"Test\"?");
     }
     void saveQuestionNamesTheDocument() {
         QFETCH(int, language);
@@ -755,6 +758,28 @@ private slots:
             QCOMPARE(platform->dialogTitles.last(), QString("Save As"));
             QCOMPARE(QByteArray::fromStdString(FileBytes(path)), bytes);
         }
+    }
+
+    // The Open dialog's first filter joins "Files" and the tool's name as the language says it.
+    void openFilterSpeaksTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("english") << int(LanguageEnglish) << "Wordsearch Files (*.lxw)";
+        QTest::newRow("french") << int(LanguageFrench) << QString::fromUtf8("Fichiers de Mots-Cachés (*.lxw)");
+        QTest::newRow("german") << int(LanguageGerman) << QString::fromUtf8("Wortsuchrätsel-Dateien (*.lxw)");
+        QTest::newRow("spanish") << int(LanguageSpanish) << "Archivos de Sopa de letras (*.lxw)";
+        QTest::newRow("italian") << int(LanguageItalian) << "File di Ricerca di Parole (*.lxw)";
+        QTest::newRow("polish") << int(LanguagePolish) << QString::fromUtf8("Pliki: Znajdź wyrazy (*.lxw)");
+        QTest::newRow("portuguese") << int(LanguagePortuguese) << QString::fromUtf8("Arquivos de Caça-Palavra (*.lxw)");
+    }
+    void openFilterSpeaksTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, label);
+        state.LanguageIndex = static_cast<std::int16_t>(language);
+        LoadCatalogue(language, state.Catalogue);
+        WordWindow* w = Open(ToolWordsearch);
+        w->OpenDocument(); // no answer queued: the dialog is cancelled
+        QCOMPARE(platform->filters.at(0).at(0).label, label);
     }
 
     void openCancelKeepsTheDocument() {

@@ -12,9 +12,11 @@
 #include "text/catalogue.h"
 #include "text/codepage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,7 +89,13 @@ ToolWindow* Shots::OpenTool(int tool) {
     WaitFor([&] { return !setUp.isEmpty(); }, "the set-up step");
     window->activateWindow();
     (void)QTest::qWaitForWindowExposed(window);
-    WaitFor([&] { return window->windowTitle().contains(" - "); }, "the window caption");
+    // The captions come from the language step after the set-up: the menu titles show they are in.
+    WaitFor(
+        [&] {
+            const auto menus = window->menuBar()->actions();
+            return !menus.isEmpty() && !menus.first()->text().isEmpty();
+        },
+        "the window's captions");
     return window;
 }
 

@@ -28,10 +28,10 @@ struct AllLanguageRow {
 
 // Rows fixed in every language, as the catalogue's keys give them (quirks included).
 const AllLanguageRow AllLanguageRows[] = {
-    {0, {"File", "Fichier", "Datei", "Archivar", "File", "Plik", "Arquivo"}},
+    {0, {"File", "Fichier", "Datei", "Archivo", "File", "Plik", "Arquivo"}},
     {1, {"New", "Nouveau", "Neu", "Nuevo", "Nuovo", "Nowy", "Novo"}},
     {2, {"Open", "Ouvrir", "Öffnen", "Abrir", "Apri", "Otwórz", "Abrir"}},
-    {3, {"Save", "Sauver", "Speichern", "Guardar", "Salva", "Zapisz", "Salvar"}},
+    {3, {"Save", "Enregistrer", "Speichern", "Guardar", "Salva", "Zapisz", "Salvar"}},
     {4,
      {"Save As", "Enregistrer sous", "Speichern unter", "Guardar Como", "Salva Con Nome", "Zapisz jako",
       "Salvar como"}},
@@ -40,101 +40,101 @@ const AllLanguageRow AllLanguageRows[] = {
      {"Print Solution", "Imprimer les solutions", "Lösung drucken", "Imprimir Respuestas", "Stampa le Risposte",
       "Drukuj odpowiedzi", "Imprimir Respostas"}},
     {7,
-     {"Main Menu", "Menu principal", "Hauptmenü", "Menú principal", "Menu Principale", "Menu glówne",
+     {"Main Menu", "Menu principal", "Hauptmenü", "Menú principal", "Menu Principale", "Menu główne",
       "Menu Principal"}},
-    {8, {"Exit", "Quitter", "Schließen", "Salir", "Esci", "Wyjscie", "Sair"}},
-    {9, {"Edit", "Edition", "Bearbeiten", "Editar", "Edita", "Edycja", "Editar"}},
-    {10, {"Undo", "Annuler", "Rückgängig", "Deshacer", "Disfa", "Cofnij", "Desfazer"}},
+    {8, {"Exit", "Quitter", "Beenden", "Salir", "Esci", "Wyjście", "Sair"}},
+    {9, {"Edit", "Édition", "Bearbeiten", "Editar", "Modifica", "Edycja", "Editar"}},
+    {10, {"Undo", "Annuler", "Rückgängig", "Deshacer", "Annulla", "Cofnij", "Desfazer"}},
     {11, {"Copy", "Copier", "Kopieren", "Copiar", "Copia", "Kopiuj", "Copiar"}},
     {12, {"Cut", "Couper", "Ausschneiden", "Cortar", "Taglia", "Wytnij", "Recortar"}},
-    {13, {"Paste", "Coller", "Einsetzen", "Pegar", "Incolla", "Wstaw", "Colar"}},
+    {13, {"Paste", "Coller", "Einfügen", "Pegar", "Incolla", "Wklej", "Colar"}},
     {14,
-     {"Make Puzzle", "Construire le jeu", "Rätsel erstellen", "Hacer Pasatiempo", "Crea il Puzzle", "Utwórz lamiglówke",
+     {"Make Puzzle", "Construire le jeu", "Rätsel erstellen", "Hacer Pasatiempo", "Crea il Puzzle", "Utwórz łamigłówkę",
       "Produzir Quebra-cabeça"}},
-    {18, {"View", "Aperçu", "Ansicht", "Ver", "Visualizza", "Widok", "Visualizar"}},
-    {26, {"Tools", "Outils", "Werkzeuge", "Herramientas", "Strumenti", "Narzedzia", "Ferramentas"}},
+    {18, {"View", "Affichage", "Ansicht", "Ver", "Visualizza", "Widok", "Visualizar"}},
+    {26, {"Tools", "Outils", "Werkzeuge", "Herramientas", "Strumenti", "Narzędzia", "Ferramentas"}},
     {27,
-     {"Crossword Maker", "Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Parole Crociate", "Krzyzówka",
+     {"Crossword Maker", "Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Parole Crociate", "Krzyżówka",
       "Palavra-Cruzada"}},
     {28,
-     {"WordSearch Maker", "Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras", "Ricerca di Parole", "Znajdz wyrazy",
+     {"WordSearch Maker", "Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras", "Ricerca di Parole", "Znajdź wyrazy",
       "Caça-Palavra"}},
     {29,
-     {"Word Scrambler", "Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Anagrammi", "Pomieszaj Wyrazy",
+     {"Word Scrambler", "Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Anagrammi", "Pomieszaj wyrazy",
       "Embaralhador de Palavras"}},
     {30,
      {"Text Maze", "Labyrinthe", "Text-Labyrinth", "Texto en Laberinto", "Labirinto di Testi", "Labirynt",
       "Labirinto de Texto"}},
     {31,
-     {"Code Maker", "Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Lamacz Kodów",
+     {"Code Maker", "Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Łamacz kodów",
       "Criptograma"}},
     {32,
      {"Text Scrambler", "Texte Brouillé", "Schüttelsätze", "Texto Desordenado", "Rimescolatore di Testi",
-      "Pomieszaj Zdania", "Embaralhador de Texto"}},
+      "Pomieszaj zdania", "Embaralhador de Texto"}},
     {33, {"Help", "Aide", "Hilfe", "Ayuda", "Aiuto", "Pomoc", "Ajuda"}},
     {59,
-     {"Crossword Maker", "Editeur de Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Generatore di Parole Crociate",
-      "Krzyzówka", "Palavra-Cruzada"}},
+     {"Crossword Maker", "Éditeur de Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Generatore di Parole Crociate",
+      "Krzyżówka", "Palavra-Cruzada"}},
     {60,
-     {"WordSearch Maker", "Editeur de Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras",
-      "Generatore di Ricerca di Parole", "Znajdz wyrazy", "Caça-Palavra"}},
+     {"WordSearch Maker", "Éditeur de Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras",
+      "Generatore di Ricerca di Parole", "Znajdź wyrazy", "Caça-Palavra"}},
     {61,
-     {"Word Scrambler", "Editeur de Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Generatore di Anagrammi",
+     {"Word Scrambler", "Éditeur de Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Generatore di Anagrammi",
       "Pomieszaj wyrazy", "Embaralhador de Palavras"}},
     {62,
-     {"Text Maze", "Editeur de Labyrinthe", "Text-Labyrinth", "Texto en Laberinto", "Labirinto di Testi", "Labirynt",
+     {"Text Maze", "Éditeur de Labyrinthe", "Text-Labyrinth", "Texto en Laberinto", "Labirinto di Testi", "Labirynt",
       "Labirinto de Texto"}},
     {63,
-     {"Code Maker", "Editeur de Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Lamacz kodów",
+     {"Code Maker", "Éditeur de Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Łamacz kodów",
       "Criptograma"}},
     {64,
-     {"Text Scrambler", "Editeur de Texte Brouillé", "Schüttelsätze", "Texto Desordenado", "Rimescolatore di Testi",
+     {"Text Scrambler", "Éditeur de Texte Brouillé", "Schüttelsätze", "Texto Desordenado", "Rimescolatore di Testi",
       "Pomieszaj zdania", "Embaralhador de Texto"}},
-    {68, {"OK", "OK", "OK", "Correcto", "OK", "OK", "OK"}},
-    {69, {"Cancel", "Abandon", "Abbrechen", "Cancelar", "Cancella", "Anuluj", "Cancela"}},
+    {68, {"OK", "OK", "OK", "Aceptar", "OK", "OK", "OK"}},
+    {69, {"Cancel", "Annuler", "Abbrechen", "Cancelar", "Annulla", "Anuluj", "Cancelar"}},
     {72,
-     {"Save file?", "Enregistrer fichier?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
-      "Salva arquivo?"}},
+     {"Save file?", "Enregistrer le fichier ?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
+      "Salvar o arquivo?"}},
     {73,
-     {"Save changes to", "Enregistrer les modifications à", "Änderungen zu", "Guardar cambios a",
-      "Salvare I cambiamenti a", "", "Salva modificações para"}},
-    {110, {"Untitled", "Pas de titre", "Unbetitelt", "Sin título", "Senza nome", "Niezapisany", "Sem nome"}},
+     {"Save changes to", "Enregistrer les modifications de", "Änderungen zu", "¿Guardar los cambios en",
+      "Salvare le modifiche a", "", "Salvar as alterações em"}},
+    {110, {"Untitled", "Pas de titre", "Unbenannt", "Sin título", "Senza nome", "Bez tytułu", "Sem nome"}},
     {156,
      {"File not found!", "Fichier non trouvé!", "Datei nicht gefunden!", "¡No se encuentra el archivo!",
-      "File non trovato!", "Plik nie znaleziony!", "Arquivo não encontrado!"}},
+      "File non trovato!", "Nie znaleziono pliku!", "Arquivo não encontrado!"}},
     {157,
-     {"Path not found!", "Chemin non trouvé!", "Inhaltsverzeichnis nicht gefunden!", "¡No se encuentra el pasadizo!",
-      "Percorso non trovato!", "Sciezka dostepu nie znaleziona!", "Atalho não encontrado!"}},
+     {"Path not found!", "Chemin non trouvé!", "Pfad nicht gefunden!", "¡No se encuentra la ruta!",
+      "Percorso non trovato!", "Nie znaleziono ścieżki!", "Caminho não encontrado!"}},
     {158,
-     {"File already open!", "Fichier déjà ouvert!", "Datei schon offen!", "¡Archivo abierto!", "File già aperto!",
-      "Plik juz otwarty!", "Arquivo já aberto!"}},
+     {"File already open!", "Fichier déjà ouvert!", "Datei ist bereits geöffnet!", "¡El archivo ya está abierto!", "File già aperto!",
+      "Plik jest już otwarty!", "Arquivo já aberto!"}},
     {159,
-     {"Bad file name!", "Mauvais nom de fichier!", "Schlechter Dateiname!", "¡Nombre incorrecto para el archivo!",
-      "Nome del file non corretto!", "Zla nazwa pliku!", "Nome de arquivo impróprio!"}},
+     {"Bad file name!", "Mauvais nom de fichier!", "Ungültiger Dateiname!", "¡Nombre incorrecto para el archivo!",
+      "Nome del file non corretto!", "Zła nazwa pliku!", "Nome de arquivo inválido!"}},
     {160,
-     {"Disk not ready!", "Disque non prêt!", "Platte nicht fertig!", "¡Disco no está listo!", "Disco non pronto!",
-      "Dysk nie jest gotowy!", "Disco não preparado!"}},
+     {"Disk not ready!", "Disque non prêt!", "Laufwerk nicht bereit!", "¡Disco no está listo!", "Disco non pronto!",
+      "Dysk nie jest gotowy!", "O disco não está pronto!"}},
     {161,
-     {"Device error!", "Erreur système!", "Gerätfehler!", "¡Error en le dispositivo!", "Errore di dispositivo!",
-      "Blad urzadzenia!", "Erro de dispositivo!"}},
+     {"Device error!", "Erreur de périphérique!", "Gerätefehler!", "¡Error del dispositivo!", "Errore di dispositivo!",
+      "Błąd urządzenia!", "Erro de dispositivo!"}},
     {162,
-     {"Cannot read file!", "Fichier non lisible!", "Datei kann nicht gelesen werden!", "¡No puede leer archivo!",
-      "Non riesco a leggere il file!", "Nie moze odczytac pliku!", "Impossível ler arquivo!"}},
+     {"Cannot read file!", "Fichier non lisible!", "Datei kann nicht gelesen werden!", "¡No se puede leer el archivo!",
+      "Non riesco a leggere il file!", "Nie można odczytać pliku!", "Não é possível ler o arquivo!"}},
     {164,
      {"Save As", "Enregistrer sous", "Speichern unter", "Guardar como", "Salva con nome", "Zapisz jako",
       "Salvar Como"}},
     {168, {"Files", "Fichiers", "Dateien", "Archivos", "File", "Pliki", "Arquivos"}},
     {171, {"Open", "Ouvrir", "Öffnen", "Abrir", "Apri", "Otwórz", "Abrir"}},
     {172,
-     {"All Compatible Files", "Tous fichiers compatibles", "Alle kompatibele Dateien", "Todos los archivos compatibles",
-      "Tutti I file compatibili", "Wszystkie kompatybilne pliki", "Todos Arquivos Compatíveis"}},
-    {175, {"Error!", "Erreur!", "Fehler!", "¡Error!", "Errore!", "Blad!", "Erro!"}},
+     {"All Compatible Files", "Tous fichiers compatibles", "Alle kompatiblen Dateien", "Todos los archivos compatibles",
+      "Tutti i file compatibili", "Wszystkie zgodne pliki", "Todos Arquivos Compatíveis"}},
+    {175, {"Error!", "Erreur!", "Fehler!", "¡Error!", "Errore!", "Błąd!", "Erro!"}},
     {207,
      {"Error writing file!", "Erreur d'écriture", "Fehler beim Speichern!", "¡Error al escribir el archivo!",
-      "Errore nella scrittura del file!", "Blad przy zapisywaniu pliku!", "Erro ao gravar arquivo!"}},
+      "Errore nella scrittura del file!", "Błąd przy zapisywaniu pliku!", "Erro ao gravar arquivo!"}},
     {213, {"", "", "speichern", "", "", "", ""}},
     {223, {"Yes", "Oui", "Ja", "Sí", "Sì", "Tak", "Sim"}},
-    {224, {"No", "Non", "Nein", "No", "No", "Nie", "No"}},
+    {224, {"No", "Non", "Nein", "No", "No", "Nie", "Não"}},
 };
 
 struct GivenText {
@@ -148,7 +148,7 @@ const GivenText GivenTexts[] = {
     {1, 92, "place(s)\nen avant"},
     {4, 92, "spostala(e)\nin avanti"},
     {1, 138, "Copier la boîte\n de définitions"},
-    {2, 138, "Lösungskästchen\n kopieren"},
+    {2, 138, "Hinweiskasten\n kopieren"},
     {3, 138, "Copiar Casilla de\n claves"},
     {4, 138, "Copia la tabella con\n le definizioni"},
     {7, 138, "Copiar\n Caixa de Dicas"},
@@ -177,16 +177,6 @@ bool isSpaceRun(const QString& text) {
     return !text.isEmpty() && text.count(QLatin1Char(' ')) == text.size();
 }
 
-// Characters of Windows-1252 above Latin-1's printable range start.
-bool inWesternCodePage(QChar c) {
-    static const QString extras = QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
-    const ushort u = c.unicode();
-    if (u == '\n' || (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff)) {
-        return true;
-    }
-    return extras.contains(c);
-}
-
 } // namespace
 
 class TestCatalogue : public QObject {
@@ -205,7 +195,7 @@ private slots:
     void leadingSpaceEntries();
     void polishPictureEntries();
     void polishSingleLetters();
-    void polishStaysInWesternCodePage();
+    void polishHasItsDiacritics();
     void polishPictureTexts();
     void polishCovers();
     void noEnglishLeftInTranslations();
@@ -342,13 +332,27 @@ void TestCatalogue::polishSingleLetters() {
     }
 }
 
-void TestCatalogue::polishStaysInWesternCodePage() {
-    const QString missing = QString::fromUtf8("ąćęłńśźżĄĆĘŁŃŚŹŻ");
+void TestCatalogue::polishHasItsDiacritics() {
+    // Forms that lost their Polish letters; none may be left beside the real ones.
+    const QStringList undotted = {"Krzyzówk", "lamiglówk", "Lamiglówk", "Naglówk", "narzedzi", "Narzedzi",
+                                  "Pokaz ",   "jezyk",     "Wyjscie",   "Blad",    "Sciezk",   "moze",
+                                  "odczytac", "Zla ",      "dlugie",    "duzo",    "wiekszego", "Podglad",
+                                  "Ksztalt",  "ksztalt",   "Znajdz ",   "glówne",  "urzadzen", "samoglosk",
+                                  "odstep",   "Zmylki",    "Wyswietl",  "Rozwiazan", "Lamacz",  "karte "};
     for (int i = 0; i < CatalogueSize; ++i) {
         const QString text = entry(Polish, i);
-        for (QChar c : text) {
-            QVERIFY2(!missing.contains(c) && inWesternCodePage(c),
-                     qPrintable(QStringLiteral("entry %1: '%2'").arg(i).arg(text)));
+        for (const QString& form : undotted)
+            QVERIFY2(!text.contains(form), qPrintable(QStringLiteral("entry %1: '%2'").arg(i).arg(text)));
+    }
+    // A space stands before "!" or "?" only in French (and in the English texts the program quotes).
+    for (std::size_t column = 0; column < std::size(LanguageIndices); ++column) {
+        const int language = LanguageIndices[column];
+        if (language == English || language == 1)
+            continue;
+        for (int i = 0; i < CatalogueSize; ++i) {
+            const QString text = entry(language, i);
+            QVERIFY2(!text.contains(" !") && !text.contains(" ?"),
+                     qPrintable(QStringLiteral("%1 entry %2: '%3'").arg(LanguageNames[column]).arg(i).arg(text)));
         }
     }
 }

@@ -149,6 +149,7 @@ void TestWordScrambler::scrambleKeepsSeparatorsAndShufflesSegments_data() {
     QTest::newRow("one letter repeated") << QByteArray("zzz");
     QTest::newRow("case differs") << QByteArray("Aa");
     QTest::newRow("apostrophe inside") << QByteArray("don't");
+    QTest::newRow("apostrophes and a hyphen") << QByteArray("l'eau-d'or");
     QTest::newRow("leading separator") << QByteArray("-ab");
     QTest::newRow("accented") << QByteArray(Cp1250("żółw łódź").c_str());
     QTest::newRow("one character") << QByteArray("a");
@@ -167,8 +168,9 @@ void TestWordScrambler::scrambleKeepsSeparatorsAndShufflesSegments() {
         QCOMPARE(s.size(), w.size());
         for (std::size_t i = 0; i < w.size(); ++i)
             QCOMPARE(IsSeparator(s[i]), IsSeparator(w[i]));
+        // Separators and apostrophes stay where they were typed.
         for (std::size_t i = 0; i < w.size(); ++i)
-            if (IsSeparator(w[i]))
+            if (IsSeparator(w[i]) || w[i] == '\'')
                 QCOMPARE(s[i], w[i]);
         const auto before = Segments(w);
         const auto after = Segments(s);

@@ -16,14 +16,12 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,22 +33,11 @@ namespace {
 constexpr int Rows = CrosswordEntries;
 constexpr int RowTwips = 360;
 constexpr int ListTopTwips = 480;
-constexpr int FrameHeight = 7320;                        // twenty rows and a little
-constexpr int ScrollMax = Rows * RowTwips - FrameHeight; // 7080
-constexpr int VisibleBottom = FrameHeight - RowTwips;    // 6960
-constexpr int PageTwips = 3600;                          // Page Up and Page Down move ten rows
+constexpr int FrameHeight = 7320; // twenty rows and a little
 constexpr int PuzzleAreaWidth = 11400;
 constexpr int PuzzleAreaHeight = 7500;
 // A tick of the making runs attempts for about this long, so the progress repaints and Cancel is seen.
 constexpr int TickMilliseconds = 8;
-
-const Command kAllCommands[] = {
-    Command::New,        Command::Open,         Command::Save,       Command::SaveAs,  Command::Preview,
-    Command::Print,      Command::PrintAnswers, Command::MainMenu,   Command::Exit,    Command::Undo,
-    Command::MakePuzzle, Command::Cut,          Command::Copy,       Command::Paste,   Command::CopyList,
-    Command::Export,     Command::EntryView,    Command::PuzzleView, Command::Options, Command::Headings,
-    Command::Palette,    Command::Language,     Command::Toolbar,
-};
 
 ToolTraits CrosswordTraits() {
     ToolTraits t;
@@ -70,27 +57,6 @@ struct CrossUndo {
     std::int32_t fillColour = 0;
 };
 
-QFrame* MakeLine(QWidget* parent, const char* name, int x, int y, int width) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(Tw(x), Tw(y), Tw(width), 1);
-    line->hide();
-    return line;
-}
-
-QFrame* MakePanel(QWidget* parent, const char* name) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setLineWidth(2);
-    panel->setAutoFillBackground(true);
-    panel->setStyleSheet(QString("QFrame#%1 { background: rgb(212,208,200); }").arg(name));
-    panel->hide();
-    return panel;
-}
 
 } // namespace
 
@@ -154,65 +120,33 @@ CrosswordWindow::~CrosswordWindow() {
 
 void CrosswordWindow::BuildList() {
     QWidget* panel = Panel();
-    label1_ = new QLabel(panel);
-    label1_->setObjectName("Label1");
-    label1_->setGeometry(Tw(360), Tw(150), Tw(2640), Tw(300));
-    label2_ = new QLabel(panel);
-    label2_->setObjectName("Label2");
-    label2_->setGeometry(Tw(3360), Tw(150), Tw(5280), Tw(300));
-    for (QLabel* label : {label1_, label2_}) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-
-    textFrame_ = new QWidget(panel);
-    textFrame_->setObjectName("TextFrame");
-    textFrame_->setGeometry(Tw(240), Tw(ListTopTwips), Tw(8760), Tw(FrameHeight));
-    picture4_ = new QWidget(textFrame_);
-    picture4_->setObjectName("Picture4");
-    picture4_->setGeometry(0, 0, Tw(8760), Tw(Rows * RowTwips));
-    picture4_->installEventFilter(this);
-    for (int row = 0; row < Rows; ++row) {
-        auto* number = new QLabel(QString::number(row + 1), picture4_);
-        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        number->setGeometry(0, Tw(row * RowTwips + 30), Tw(360), Tw(300));
-        number->setStyleSheet("QLabel { color: rgb(96,96,96); }");
-        auto* word = new QLineEdit(picture4_);
-        word->setObjectName(QString("FrenchBox(%1)").arg(row));
-        word->setMaxLength(CrosswordMaxWordLength);
-        word->setGeometry(Tw(480), Tw(row * RowTwips + 30), Tw(2640), Tw(300));
-        auto* clue = new QLineEdit(picture4_);
-        clue->setObjectName(QString("EnglishBox(%1)").arg(row));
-        clue->setGeometry(Tw(3120), Tw(row * RowTwips + 30), Tw(5520), Tw(300));
-        frenchBoxes_.push_back(word);
-        englishBoxes_.push_back(clue);
-    }
-    RegisterWordBoxes(frenchBoxes_, englishBoxes_, EntryBox::CrosswordWord, EntryBox::CrosswordClue,
+    WordRowsLayout layout;
+    layout.rows = Rows;
+    layout.rowTwips = RowTwips;
+    layout.top = ListTopTwips;
+    layout.left = 240;
+    layout.width = 8760;
+    layout.height = FrameHeight;
+    layout.numberWidth = 360;
+    layout.word = {480, 2640};
+    layout.clue = {3120, 5520};
+    layout.wordTitle = {360, 2640};
+    layout.clueTitle = {3360, 5280};
+    layout.maxWordLength = CrosswordMaxWordLength;
+    layout.scrollMax = Rows * RowTwips - FrameHeight; // 7080
+    layout.pageTwips = 3600;                          // Page Up and Page Down move ten rows
+    layout.linesBelow = layout.scrollMax;
+    rows_ = std::make_unique<WordRows>(panel, this, layout);
+    label1_ = rows_->WordTitle();
+    label2_ = rows_->ClueTitle();
+    RegisterWordBoxes(rows_->Words(), rows_->Clues(), EntryBox::CrosswordWord, EntryBox::CrosswordClue,
                       PasteColumn::CrosswordWords, PasteColumn::CrosswordClues);
     for (int row = 0; row < Rows; ++row) {
-        connect(frenchBoxes_[static_cast<std::size_t>(row)], &QLineEdit::textChanged, this,
+        connect(FrenchBox(row), &QLineEdit::textChanged, this,
                 [this, row] { WordEdited(row); });
-        connect(englishBoxes_[static_cast<std::size_t>(row)], &QLineEdit::textChanged, this,
+        connect(EnglishBox(row), &QLineEdit::textChanged, this,
                 [this, row] { ClueEdited(row); });
     }
-
-    vScroll1_ = new QScrollBar(Qt::Vertical, panel);
-    vScroll1_->setObjectName("VScroll1");
-    vScroll1_->setGeometry(Tw(9060), Tw(ListTopTwips), Tw(255), Tw(FrameHeight));
-    vScroll1_->setRange(0, ScrollMax);
-    vScroll1_->setSingleStep(90);
-    vScroll1_->setPageStep(1200);
-    vScroll1_->setFocusPolicy(Qt::NoFocus);
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
-        picture4_->move(0, -Tw(value));
-        UpdateLines();
-    });
-
-    lines_[0] = MakeLine(panel, "Line1", 720, ListTopTwips - 30, 2640);
-    lines_[1] = MakeLine(panel, "Line2", 3360, ListTopTwips - 30, 5520);
-    lines_[2] = MakeLine(panel, "Line3", 720, ListTopTwips + FrameHeight + 15, 2640);
-    lines_[3] = MakeLine(panel, "Line4", 3360, ListTopTwips + FrameHeight + 15, 5520);
 
     Palette()->move(Tw(9420), Tw(ListTopTwips));
 }
@@ -226,7 +160,7 @@ void CrosswordWindow::BuildPanels() {
     box_ = new QLabel(boxArea_);
     box_->setObjectName("Box");
 
-    cancelBox_ = MakePanel(panel, "CancelBox");
+    cancelBox_ = MakeRaisedPanel(panel, "CancelBox");
     cancelBox_->setGeometry(Tw((PuzzleAreaWidth - 4200) / 2), Tw(2880), Tw(4200), Tw(2280));
     label3_ = new QLabel(cancelBox_);
     label3_->setObjectName("Label3");
@@ -246,7 +180,7 @@ void CrosswordWindow::BuildPanels() {
     command1_->setGeometry(Tw(1500), Tw(1560), Tw(1215), Tw(420));
     connect(command1_, &QPushButton::clicked, this, &CrosswordWindow::CancelMaking);
 
-    picture2_ = MakePanel(panel, "Picture2");
+    picture2_ = MakeRaisedPanel(panel, "Picture2");
     // Under the crossword: a 20-row layout, centred in the puzzle area, ends above it.
     picture2_->setGeometry(Tw((PuzzleAreaWidth - 6600) / 2), Tw(8940 - 1380 - 60), Tw(6600), Tw(1380));
     label6_ = new QLabel(picture2_);
@@ -268,8 +202,8 @@ QString CrosswordWindow::Caption(int entry) const {
 void CrosswordWindow::ApplyToolCaptions() {
     label1_->setText(Caption(143) + ":");
     label2_->setText(Caption(144) + ":");
-    label1_->setToolTip(QString::fromStdString(ToolTipText(CatalogueText(State().Catalogue, 154))));
-    label2_->setToolTip(QString::fromStdString(ToolTipText(CatalogueText(State().Catalogue, 155))));
+    label1_->setToolTip(" " + CaptionText(154) + " ");
+    label2_->setToolTip(" " + CaptionText(155) + " ");
     label3_->setText(Caption(145));
     command1_->setText(Caption(69));
     command2_->setText(Caption(68));
@@ -429,8 +363,8 @@ void CrosswordWindow::LoadBoxes() {
     const CodePage page = ActiveCodePage();
     for (int row = 0; row < Rows; ++row) {
         const auto i = static_cast<std::size_t>(row);
-        frenchBoxes_[i]->setText(QString::fromStdString(ToUtf8(document_.EntryWords[i], page)));
-        englishBoxes_[i]->setText(QString::fromStdString(ToUtf8(document_.EntryClues[i], page)));
+        FrenchBox(row)->setText(QString::fromStdString(ToUtf8(document_.EntryWords[i], page)));
+        EnglishBox(row)->setText(QString::fromStdString(ToUtf8(document_.EntryClues[i], page)));
     }
     s.LoadingText = loading;
 }
@@ -483,11 +417,8 @@ bool CrosswordWindow::PuzzleViewShown() const {
 }
 
 void CrosswordWindow::ShowList(bool shown) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_), textFrame_, static_cast<QWidget*>(vScroll1_)})
-        w->setVisible(shown);
+    rows_->SetShown(shown);
     boxArea_->setVisible(!shown && puzzleView_);
-    UpdateLines();
 }
 
 void CrosswordWindow::ShowPuzzleView(bool puzzle) {
@@ -536,72 +467,9 @@ void CrosswordWindow::DrawCrossword() {
     boxArea_->show();
 }
 
-int CrosswordWindow::ListTop() const {
-    return -vScroll1_->value();
-}
-
-void CrosswordWindow::ScrollTo(int value) {
-    vScroll1_->setValue(std::clamp(value, 0, ScrollMax));
-}
-
-void CrosswordWindow::EnsureRowVisible(int row) {
-    // Row r is visible while the list's top lies between -360 r and 6960 - 360 r twips.
-    const int top = ListTop();
-    if (top > -RowTwips * row + VisibleBottom)
-        ScrollTo(RowTwips * row - VisibleBottom);
-    else if (top < -RowTwips * row)
-        ScrollTo(RowTwips * row);
-}
-
-void CrosswordWindow::UpdateLines() {
-    const bool shown = !textFrame_->isHidden();
-    const int value = vScroll1_->value();
-    lines_[0]->setVisible(shown && value > 0);
-    lines_[1]->setVisible(shown && value > 0);
-    lines_[2]->setVisible(shown && value < ScrollMax);
-    lines_[3]->setVisible(shown && value < ScrollMax);
-}
-
 bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The mouse wheel over the list moves it as the scroll bar does.
-    const bool inList = watched == picture4_ || (watched->parent() == picture4_ && qobject_cast<QLineEdit*>(watched));
-    if (inList && event->type() == QEvent::Wheel) {
-        QApplication::sendEvent(vScroll1_, event);
+    if (rows_ && rows_->HandleEvent(watched, event))
         return true;
-    }
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && box->property("entryIndex").isValid()) {
-        const int index = box->property("entryIndex").toInt();
-        const bool clue = index >= Rows;
-        const int row = clue ? index - Rows : index;
-        auto focusRow = [&](int r) {
-            QLineEdit* target = clue ? EnglishBox(r) : FrenchBox(r);
-            target->setFocus();
-            EnsureRowVisible(r);
-        };
-        if (event->type() == QEvent::FocusIn)
-            EnsureRowVisible(row);
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool ctrl = key->modifiers() & Qt::ControlModifier;
-            if (ctrl && key->key() == Qt::Key_Home) {
-                focusRow(0);
-                return true;
-            }
-            if (ctrl && key->key() == Qt::Key_End) {
-                focusRow(Rows - 1);
-                return true;
-            }
-            if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
-                ScrollTo(vScroll1_->value() + (key->key() == Qt::Key_PageDown ? PageTwips : -PageTwips));
-                // The row now at the top of the list takes the focus.
-                const int top = std::min(Rows - 1, (vScroll1_->value() + RowTwips - 1) / RowTwips);
-                QLineEdit* target = clue ? EnglishBox(top) : FrenchBox(top);
-                target->setFocus();
-                return true;
-            }
-        }
-    }
     return ToolWindow::eventFilter(watched, event);
 }
 
@@ -620,8 +488,7 @@ void CrosswordWindow::MakePuzzle() {
     snapshot.puzzleViewShown = puzzleView_;
     snapshot.document = document_;
     snapshot.puzzleFont = s.PuzzleFont;
-    for (Command c : kAllCommands)
-        snapshot.enabled[c] = CommandEnabled(c);
+    snapshot.enabled = CommandEnabling();
     snapshot.selectEnabled = mnuSelect_ && mnuSelect_->isEnabled();
     makeSnapshot_ = std::move(snapshot);
 
@@ -633,9 +500,7 @@ void CrosswordWindow::MakePuzzle() {
     boxArea_->hide();
     box_->clear();
     // Only the window's own Exit and the toolbar stay available while the attempts run.
-    for (Command c : kAllCommands)
-        if (c != Command::Exit && c != Command::Toolbar)
-            SetCommandEnabled(c, false);
+    DisableCommandsForMaking();
     if (mnuSelect_)
         mnuSelect_->setEnabled(false);
 
@@ -688,8 +553,7 @@ void CrosswordWindow::RestoreMakeSnapshot() {
     puzzleExists_ = snapshot.puzzleExists;
     State().PuzzleFont = snapshot.puzzleFont;
     ShowPuzzleView(puzzleExists_ && snapshot.puzzleViewShown);
-    for (const auto& [command, enabled] : snapshot.enabled)
-        SetCommandEnabled(command, enabled);
+    RestoreCommandEnabling(snapshot.enabled);
     if (mnuSelect_)
         mnuSelect_->setEnabled(snapshot.selectEnabled);
 }
@@ -702,8 +566,7 @@ void CrosswordWindow::FinishMaking() {
     label5_->setText(QString::fromStdString(generator_.WordsFittedText(s.Catalogue)));
     const MakeSnapshot snapshot = std::move(*makeSnapshot_);
     makeSnapshot_.reset();
-    for (const auto& [command, enabled] : snapshot.enabled)
-        SetCommandEnabled(command, enabled);
+    RestoreCommandEnabling(snapshot.enabled);
 
     const CrosswordLayout& layout = generator_.Result();
     const int fitted = layout.FittedCount;

@@ -7,6 +7,7 @@
 #include "crossword/document.h"
 #include "crossword/generator.h"
 #include "frame/tool_window.h"
+#include "frame/word_rows.h"
 #include "text/random_source.h"
 
 
@@ -49,10 +50,10 @@ public:
     void CancelMaking();
 
     // The controls, for tests and screenshots.
-    QLineEdit* FrenchBox(int row) const { return frenchBoxes_.at(static_cast<std::size_t>(row)); }
-    QLineEdit* EnglishBox(int row) const { return englishBoxes_.at(static_cast<std::size_t>(row)); }
-    QScrollBar* VScroll1() const { return vScroll1_; }
-    QWidget* WordList() const { return textFrame_; }
+    QLineEdit* FrenchBox(int row) const { return rows_->Word(row); }
+    QLineEdit* EnglishBox(int row) const { return rows_->Clue(row); }
+    QScrollBar* VScroll1() const { return rows_->ScrollBar(); }
+    QWidget* WordList() const { return rows_->Frame(); }
     QLabel* PuzzleBox() const { return box_; }
     QFrame* CancelBox() const { return cancelBox_; }
     QFrame* SorryPanel() const { return picture2_; }
@@ -64,7 +65,7 @@ public:
     CrossOptions* Options();
     SheetPrinting& Printing();
     /// The list's top in twips (0, or negative when scrolled down).
-    int ListTop() const;
+    int ListTop() const { return rows_->Top(); }
 
 signals:
     /// A making ended: finished (the crossword is on screen) or cancelled.
@@ -114,9 +115,6 @@ private:
     void UpdateCopyList();
     void DrawCrossword();
     void ShowList(bool shown);
-    void ScrollTo(int value);
-    void EnsureRowVisible(int row);
-    void UpdateLines();
     void MakeTick();
     void FinishMaking();
     void RestoreMakeSnapshot();
@@ -133,14 +131,9 @@ private:
     RandomSource random_;
     std::optional<MakeSnapshot> makeSnapshot_;
 
-    std::vector<QLineEdit*> frenchBoxes_;
-    std::vector<QLineEdit*> englishBoxes_;
+    std::unique_ptr<WordRows> rows_;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
-    QWidget* textFrame_ = nullptr;
-    QWidget* picture4_ = nullptr;
-    QScrollBar* vScroll1_ = nullptr;
-    std::array<QFrame*, 4> lines_{};
     QWidget* boxArea_ = nullptr;
     QLabel* box_ = nullptr;
     QFrame* cancelBox_ = nullptr;

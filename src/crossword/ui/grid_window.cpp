@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -167,6 +168,15 @@ GridWindow::GridWindow(AppState& state, Platform& platform, QWidget* parent)
     // The shape mode's buttons; hidden in the letter selection.
     for (const auto& [name, y] : {std::pair{"ComOpen", 240}, {"ComSave", 780}, {"ComClear", 1320}, {"ComClose", 1860}})
         shapeButtons_.push_back(button(name, y));
+    connect(shapeButtons_[0], &QPushButton::clicked, this, &GridWindow::OpenShape);
+    connect(shapeButtons_[1], &QPushButton::clicked, this, &GridWindow::SaveShape);
+    connect(shapeButtons_[2], &QPushButton::clicked, this, &GridWindow::ClearShape);
+    connect(shapeButtons_[3], &QPushButton::clicked, this, &GridWindow::CloseShape);
+    iconSave_ = new QLabel(this);
+    iconSave_->setObjectName("IconSave");
+    iconSave_->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(20, 20));
+    iconSave_->setGeometry(Tw(buttonX + 1455 / 2) - 11, Tw(3000), 22, 22);
+    iconSave_->hide();
     comOk_ = button("ComOK", 240);
     comCancel_ = button("ComCancel", 780);
     comHelp_ = button("ComHelp", 2400);
@@ -273,7 +283,11 @@ void GridWindow::OpenLetterSelection(const LetterSelection& selection) {
 }
 
 void GridWindow::ClickCell(int cell) {
-    if (mode_ != Mode::LetterSelection || picture1_->isVisible())
+    if (mode_ == Mode::Shape) {
+        ToggleShapeCell(cell);
+        return;
+    }
+    if (picture1_->isVisible())
         return;
     selectionChanged_ = true;
     CellBoard::Cell& c = board_->At(cell);

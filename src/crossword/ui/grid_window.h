@@ -113,6 +113,18 @@ public:
     Mode CurrentMode() const { return mode_; }
     bool Accepted() const { return accepted_; }
     const LetterSelection& Result() const { return result_; }
+    /// Prepares the shape editor (shown modally by the caller): every cell in the shape, then the cells
+    /// that OwnShapePath's file cuts away. Open, Save and Clear change OwnShapePath and set
+    /// LayoutOptionsChanged when the own shape in use changed.
+    void OpenShapeEditor();
+    /// The cells cut away on the board (pale red), in rising order.
+    std::vector<int> CutAwayCells() const;
+    /// Whether the board differs from the shape last opened, saved or cleared.
+    bool ShapeDiffers() const;
+    void OpenShape();
+    void SaveShape();
+    void ClearShape();
+    void CloseShape();
     /// Opens the help of the tool (set by the window that opens the Grid).
     std::function<void()> openHelp;
 
@@ -123,6 +135,11 @@ public:
     QLabel* Slot(int k) const { return slots_[static_cast<std::size_t>(k - 1)]; }
     QLabel* NumberLabel(int k) const { return numbers_[static_cast<std::size_t>(k - 1)]; }
     QCheckBox* NumberBox() const { return check1_; }
+    QPushButton* OpenButton() const { return shapeButtons_[0]; }
+    QPushButton* SaveButton() const { return shapeButtons_[1]; }
+    QPushButton* ClearButton() const { return shapeButtons_[2]; }
+    QPushButton* CloseButton() const { return shapeButtons_[3]; }
+    QLabel* SaveIcon() const { return iconSave_; }
     QPushButton* OkButton() const { return comOk_; }
     QPushButton* DoneButton() const { return comDone_; }
     QPushButton* BackButton() const { return comBack_; }
@@ -136,8 +153,19 @@ public:
     static constexpr int SlotRowY = 2160;
     static constexpr int PanelWidth = 7215;
 
+    /// The colours of a cell in the shape and of a cell cut away.
+    static const QColor ShapeInColour;
+    static const QColor ShapeCutColour;
+
+protected:
+    void reject() override;
+
 private:
     void ApplyCaptions();
+    /// The unsaved-change check before Open and Close: true to go on.
+    bool ConfirmShapeDiscard();
+    void ResetShapeBoard();
+    void ToggleShapeCell(int cell);
     void ClickCell(int cell);
     void FirstOk();
     void LayOutOrdering();
@@ -171,6 +199,9 @@ private:
     QLabel* label2_ = nullptr;
     QPushButton* comDone_ = nullptr;
     QPushButton* comBack_ = nullptr;
+    std::array<bool, GridCells> savedCutAway_{};
+    bool shapeChanged_ = false;
+    QLabel* iconSave_ = nullptr;
 };
 
 } // namespace lexorin

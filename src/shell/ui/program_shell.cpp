@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 #include "shell/ui/front_page.h"
 #include "shell/ui/preferences.h"
+#include "shell/ui/qt_translation.h"
 #include "shell/ui/shell_dialogs.h"
 #include "text/catalogue.h"
 #include "tools.h"
@@ -99,6 +100,7 @@ LanguageSelect& ProgramShell::EnsureLanguageSelect() {
     if (!languageSelect_) {
         languageSelect_ = std::make_unique<LanguageSelect>(state_);
         languageSelect_->languageChanged = [this] {
+            ApplyQtTranslation(state_.LanguageIndex);
             // The window in use takes the new language.
             if (state_.ActiveTool == ToolMainMenu) {
                 if (frontPage_)
@@ -117,6 +119,7 @@ void ProgramShell::Start() {
     if (state_.LanguageIndex == LanguageNotChosen)
         SelectLanguage();
     FinishStartup(state_);
+    ApplyQtTranslation(state_.LanguageIndex);
     ApplyCodePagePreference(state_);
     splash_ = new lexorin::Start([this] { SplashFinished(); }, splashMilliseconds_);
     splash_->show();

@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <array>
+#include <map>
+
 namespace lexorin {
 
 namespace {
@@ -180,17 +183,41 @@ SetDefaults::SetDefaults(AppState& state, Platform& platform, QWidget* parent)
                 reject();
         });
     }
-    auto* label = new QLabel("Character set:", this);
-    label->setGeometry(Tw(240), Tw(1395), Tw(1575), Tw(330));
+    charsetLabel_ = new QLabel(this);
+    charsetLabel_->setObjectName("CodePageLabel");
+    charsetLabel_->setGeometry(Tw(240), Tw(1395), Tw(1575), Tw(330));
     codePage_ = new QComboBox(this);
     codePage_->setObjectName("CodePage");
-    codePage_->addItem("Automatic (by language)", "auto");
-    codePage_->addItem("Western European (Windows-1252)", "cp1252");
-    codePage_->addItem("Central European (Windows-1250)", "cp1250");
+    charsetLabel_->setBuddy(codePage_);
+    for (const char* data : {"auto", "cp1252", "cp1250"})
+        codePage_->addItem(QString(), data);
     codePage_->setGeometry(Tw(1800), Tw(1380), Tw(3855), Tw(360));
 }
 
 void SetDefaults::Prepare() {
+    // The character set is the program's own choice beside the fixed English buttons: it speaks
+    // the interface's language (label, automatic, Western, Central European).
+    static const std::map<int, std::array<const char*, 4>> charsetTexts = {
+        {LanguageEnglish, {"Character set:", "Automatic (by language)", "Western European (Windows-1252)",
+                           "Central European (Windows-1250)"}},
+        {LanguageFrench, {"Jeu de caractères :", "Automatique (selon la langue)", "Europe occidentale (Windows-1252)",
+                          "Europe centrale (Windows-1250)"}},
+        {LanguageGerman, {"Zeichensatz:", "Automatisch (nach Sprache)", "Westeuropäisch (Windows-1252)",
+                          "Mitteleuropäisch (Windows-1250)"}},
+        {LanguageSpanish, {"Juego de caracteres:", "Automático (según el idioma)", "Europa occidental (Windows-1252)",
+                           "Europa central (Windows-1250)"}},
+        {LanguageItalian, {"Set di caratteri:", "Automatico (secondo la lingua)", "Europa occidentale (Windows-1252)",
+                           "Europa centrale (Windows-1250)"}},
+        {LanguagePolish, {"Zestaw znaków:", "Automatycznie (według języka)", "Zachodnioeuropejski (Windows-1252)",
+                          "Środkowoeuropejski (Windows-1250)"}},
+        {LanguagePortuguese, {"Conjunto de caracteres:", "Automático (conforme o idioma)",
+                              "Europa Ocidental (Windows-1252)", "Europa Central (Windows-1250)"}},
+    };
+    const auto found = charsetTexts.find(state_.LanguageIndex);
+    const auto& texts = found != charsetTexts.end() ? found->second : charsetTexts.at(LanguageEnglish);
+    charsetLabel_->setText(QString::fromUtf8(texts[0]));
+    for (int i = 0; i < 3; ++i)
+        codePage_->setItemText(i, QString::fromUtf8(texts[static_cast<std::size_t>(i) + 1]));
     rememberedFolder_ = state_.UserFolder;
     working_ = state_.DefaultFont;
     chosenFolder_.clear();

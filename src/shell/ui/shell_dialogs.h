@@ -55,6 +55,7 @@ private:
     std::string chosenFolder_;
     std::string rememberedFolder_;
     QComboBox* codePage_ = nullptr;
+    QLabel* charsetLabel_ = nullptr;
 };
 
 class TipBox : public QDialog {
