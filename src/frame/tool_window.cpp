@@ -268,9 +268,6 @@ void ToolWindow::RunCommand(Command command) {
 // Tool switching
 
 void ToolWindow::SwitchTool(int target) {
-    // A tool whose window does not exist yet is not offered: nothing happens.
-    if (target != ToolMainMenu && !HasToolWindow(target))
-        return;
     AppState& s = State();
     focusSink_->setFocus();
     if (!ConfirmDiscard())

@@ -302,14 +302,10 @@ private slots:
         SetCodePagePreference("auto");
     }
 
-    void mainMenuOpensOnlyToolsThatExist() {
+    void mainMenuOpensTheToolMaximisedAndBack() {
         WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
         FrontPage* page = StartToMainMenu();
         QVERIFY(page);
-        page->findChild<QPushButton*>("ComOption(0)")->click();
-        QVERIFY(page->isVisible());
-        QCOMPARE(state->ActiveTool, ToolMainMenu);
-
         RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new SampleWindow(hub); });
         page->showMaximized();
         page->findChild<QPushButton*>("ComOption(0)")->click();

@@ -69,12 +69,12 @@ private slots:
     }
 
     void walksEveryToolAndBack() {
+        // Every tool of the main menu has its window.
         std::vector<int> tools;
-        for (int t = ToolCrossword; t <= ToolTextScrambler; ++t)
-            if (HasToolWindow(t))
-                tools.push_back(t);
-        QVERIFY(HasToolWindow(ToolTextScrambler));
-        qInfo("%d of 6 tools have their window", int(tools.size()));
+        for (int t = ToolCrossword; t <= ToolTextScrambler; ++t) {
+            QVERIFY2(HasToolWindow(t), qPrintable(Caption(t)));
+            tools.push_back(t);
+        }
         FrontPage* menu = shell->MainMenu();
 
         // From the main menu to each tool and back.
@@ -116,8 +116,6 @@ private slots:
     void textScramblerHandsItsTextOn() {
         QFETCH(int, target);
         QFETCH(int, arrives);
-        if (!HasToolWindow(target))
-            QSKIP("that window is not built into the program yet");
         QString text;
         while (text.size() < 500)
             text += "abcdefgh* "; // 450 characters besides the 50 asterisks

@@ -919,19 +919,6 @@ private slots:
         QCOMPARE(out.words.at(0), std::string("abcdefghijklmnopqrst"));
     }
 
-    void openingAMissingToolDoesNothing() {
-        QVERIFY(!hub->OpenTool(ToolCode, Qt::WindowNoState));
-        QCOMPARE(state.ActiveTool, ToolMainMenu);
-        QPointer<WordWindow> w = Open(ToolWordsearch);
-        Type(w->Word(0), "cat");
-        w->SwitchTool(ToolCode);
-        QVERIFY(test::WaitForShortTimers(hub->ActiveWindow()));
-        QVERIFY(w && w->isVisible());
-        QCOMPARE(w->Word(0)->text(), QString("cat"));
-        QCOMPARE(state.ActiveTool, ToolWordsearch);
-        QCOMPARE(platform->modalDialogs, QStringList());
-    }
-
     void closingAskesAndEndsTheProgram() {
         QPointer<WordWindow> w = Open(ToolWordsearch);
         Type(w->Word(0), "cat");
