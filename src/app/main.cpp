@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lexorin");
     QApplication::setApplicationVersion("3.2");
+    QApplication::setWindowIcon(lexorin::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false); // hidden windows stay loaded; Exit ends the program
 
     lexorin::AppState state;

@@ -178,6 +178,9 @@ void ToolWindow::UndoLast() {
     }
     UpdateEntryCommands();
     SetCommandEnabled(Command::Undo, false);
+    // Back to exactly what was saved: there is nothing left to ask about on leaving.
+    if (FullFingerprint() == savedSnapshot_)
+        s.DocumentChanged = false;
 }
 
 } // namespace lexorin

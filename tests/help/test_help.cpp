@@ -271,6 +271,12 @@ private slots:
         platform.modalActions.push_back([](QDialog& d) {
             auto& about = dynamic_cast<AboutWindow&>(d);
             QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QString::fromUtf8("Schließen"));
+            // The program's own icon (its blue frame and white sheet), not a stock picture.
+            const QImage icon = about.findChild<QLabel*>("Image1")->pixmap().toImage();
+            QVERIFY(!icon.isNull());
+            QCOMPARE(QColor(icon.pixel(icon.width() / 10, icon.height() / 2)).name(), QString("#1f5fa8"));
+            QCOMPARE(QColor(icon.pixel(icon.width() / 2, icon.height() * 52 / 64)).name(), QString("#ffffff"));
+            QVERIFY(!ProgramIcon().isNull());
             about.OpenLink();
         });
         hub.openHelp(8);

@@ -108,14 +108,12 @@ CrosswordWindow::CrosswordWindow(ProgramHub& hub)
     BuildList();
     BuildPanels();
 
-    // Select letters follows Make Puzzle in the Edit menu.
+    // Select letters is one of the Crossword's own Edit items: after Copy List, before Export.
     if (auto* edit = menuBar()->findChild<QMenu*>("mnuEdit")) {
         mnuSelect_ = new QAction(this);
         mnuSelect_->setObjectName("mnuSelect");
         mnuSelect_->setEnabled(false);
-        const auto actions = edit->actions();
-        const auto at = std::find(actions.begin(), actions.end(), ActionFor(Command::MakePuzzle));
-        edit->insertAction(at != actions.end() && at + 1 != actions.end() ? *(at + 1) : nullptr, mnuSelect_);
+        edit->insertAction(ActionFor(Command::Export), mnuSelect_);
         connect(mnuSelect_, &QAction::triggered, this, &CrosswordWindow::SelectLetters);
     }
     // Opening any menu while a making runs cancels it.
@@ -139,11 +137,6 @@ CrosswordWindow::CrosswordWindow(ProgramHub& hub)
     };
     printing_ = new SheetPrinting(hub, this, options, [this](PageSurface& page, bool answers, bool preview) {
         return DrawSheet(page, answers, preview);
-    });
-    connect(printing_, &SheetPrinting::PrintFinished, this, [this](bool answers, bool) {
-        if (!answers && clueListFailed_)
-            Hub().platform.ShowMessage(this, QString::fromStdString(ClueListFailureText(State().Catalogue)));
-        clueListFailed_ = false;
     });
 }
 
@@ -261,6 +254,13 @@ void CrosswordWindow::BuildPanels() {
     connect(command2_, &QPushButton::clicked, picture2_, &QWidget::hide);
 }
 
+QString CrosswordWindow::SorryText() const {
+    const AppState& s = State();
+    if (s.LanguageIndex == LanguagePolish)
+        return Caption(150).trimmed() + " " + QString::number(sorryFitted_) + " " + Caption(151).trimmed();
+    return QString::fromStdString(CrosswordGenerator::SorryText(s.Catalogue, sorryFitted_));
+}
+
 QString CrosswordWindow::Caption(int entry) const {
     return EntryCaption(State(), entry);
 }
@@ -275,6 +275,8 @@ void CrosswordWindow::ApplyToolCaptions() {
     command2_->setText(Caption(68));
     if (mnuSelect_)
         mnuSelect_->setText(Caption(240).replace('&', "&&"));
+    if (sorryFitted_ >= 0)
+        label6_->setText(SorryText());
     if (!making_) {
         label4_->setText(QString::fromStdString(generator_.AttemptsText(State().Catalogue)));
         label5_->setText(QString::fromStdString(generator_.WordsFittedText(State().Catalogue)));
@@ -723,10 +725,8 @@ void CrosswordWindow::FinishMaking() {
         ShowPuzzleView(false);
     }
     if (fitted < generator_.WordCount()) {
-        QString text = QString::fromStdString(CrosswordGenerator::SorryText(s.Catalogue, fitted));
-        if (s.LanguageIndex == LanguagePolish)
-            text = Caption(150).trimmed() + " " + QString::number(fitted) + " " + Caption(151).trimmed();
-        label6_->setText(text);
+        sorryFitted_ = fitted;
+        label6_->setText(SorryText());
         picture2_->raise();
         picture2_->show();
         command2_->setFocus();
@@ -837,7 +837,7 @@ bool CrosswordWindow::DrawSheet(PageSurface& page, bool answers, bool preview) {
     }
     if (DrawCrosswordWorksheet(page, d, context))
         return true;
-    clueListFailed_ = !preview;
+    printing_->SheetFailed(QString::fromStdString(ClueListFailureText(State().Catalogue)));
     return false;
 }
 

@@ -123,12 +123,14 @@ private:
     void SyncStateFromDocument();
     bool DrawSheet(PageSurface& page, bool answers, bool preview);
     QString Caption(int entry) const;
+    /// The Sorry panel's text for the words fitted by the last making, in the current language.
+    QString SorryText() const;
 
     CrosswordDocument document_;
     bool puzzleExists_ = false;
     bool puzzleView_ = false;
     bool making_ = false;
-    bool clueListFailed_ = false;
+    int sorryFitted_ = -1; ///< words fitted when the Sorry panel was last shown (-1: never)
     CrosswordGenerator generator_;
     RandomSource random_;
     std::optional<MakeSnapshot> makeSnapshot_;
