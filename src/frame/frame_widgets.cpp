@@ -5,12 +5,15 @@
 #include "text/catalogue_tables.h"
 #include "text/codepage.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
 
@@ -248,6 +251,64 @@ private:
 void RunSaveBox(QWidget* owner, AppState& state, Platform& platform) {
     SaveBox box(owner, state, state.Catalogue);
     platform.RunModal(box);
+}
+
+namespace {
+
+// The caption as it shows: "&&" is a plain ampersand, a single "&" marks the access key.
+QString PlainCaption(const QString& text) {
+    QString plain;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') {
+                plain += '&';
+                ++i;
+            }
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+// The position of the access key in `plain`, or -1 when every letter is taken.
+int ChooseMnemonic(const QString& plain, QSet<QChar>& used) {
+    auto isFree = [&](int i) { return plain[i].isLetterOrNumber() && !used.contains(plain[i].toLower()); };
+    auto wordStart = [&](int i) { return i == 0 || !plain[i - 1].isLetterOrNumber(); };
+    // Plain Latin letters first (they are on every keyboard), word starts before the rest.
+    for (bool latinOnly : {true, false})
+        for (bool startsOnly : {true, false})
+            for (int i = 0; i < plain.size(); ++i)
+                if (isFree(i) && (!startsOnly || wordStart(i)) && (!latinOnly || plain[i].toLatin1() != 0)) {
+                    used.insert(plain[i].toLower());
+                    return i;
+                }
+    return -1;
+}
+
+void AssignMnemonics(const QList<QAction*>& actions) {
+    QSet<QChar> used;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        const QString plain = PlainCaption(action->text());
+        const int at = ChooseMnemonic(plain, used);
+        QString caption;
+        for (int i = 0; i < plain.size(); ++i) {
+            if (i == at)
+                caption += '&';
+            caption += plain[i] == '&' ? QStringLiteral("&&") : QString(plain[i]);
+        }
+        action->setText(caption);
+        if (QMenu* menu = action->menu())
+            AssignMnemonics(menu->actions());
+    }
+}
+
+} // namespace
+
+void AssignMenuMnemonics(QMenuBar* bar) {
+    AssignMnemonics(bar->actions());
 }
 
 } // namespace lexorin

@@ -81,6 +81,7 @@ void ToolWindow::CutText() {
 void ToolWindow::PasteText() {
     if (PuzzleViewShown())
         return;
+    TellMissingLetter(QGuiApplication::clipboard()->text());
     const std::string bytes = FromUtf8(QGuiApplication::clipboard()->text().toStdString(), ActiveCodePage());
     if (!textBox_) {
         ListPaste(bytes);

@@ -1,5 +1,5 @@
 #pragma once
-// The interface catalogue: 261 texts per language (UTF-8), loaded whole for the current language,
+// The interface catalogue: 265 texts per language (UTF-8), loaded whole for the current language,
 // and the rules that build captions, tooltips and labels from its entries.
 
 #include "text/catalogue_tables.h"
@@ -26,7 +26,7 @@ bool IsLanguageIndex(int languageIndex);
 /// and returns false.
 bool LoadCatalogue(int languageIndex, Catalogue& catalogue);
 
-/// The entry, or an empty text for an index outside 0-260.
+/// The entry, or an empty text for an index outside the catalogue.
 const std::string& CatalogueText(const Catalogue& catalogue, int index);
 
 /// The English text of an entry (the command-line tool's messages).

@@ -265,6 +265,10 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "",
+    /* 262 */ "",
+    /* 263 */ "",
+    /* 264 */ "Der Buchstabe %1 braucht den Zeichensatz „%2“. Sie können ihn im Hauptmenü unter %3 > Defaults > Character set wählen.",
 };
 
 const CatalogueFill& GermanFill() {

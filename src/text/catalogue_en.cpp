@@ -265,6 +265,10 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "",
+    /* 262 */ "",
+    /* 263 */ "",
+    /* 264 */ "The letter %1 needs the character set \"%2\". You can choose it in the main menu under %3 > Defaults > Character set.",
 };
 
 const CatalogueFill& EnglishFill() {

@@ -265,6 +265,10 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "",
+    /* 262 */ "",
+    /* 263 */ "",
+    /* 264 */ "La letra %1 necesita el juego de caracteres «%2». Puede elegirlo en el menú principal, en %3 > Defaults > Character set.",
 };
 
 const CatalogueFill& SpanishFill() {

@@ -265,6 +265,10 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "",
+    /* 262 */ "",
+    /* 263 */ "",
+    /* 264 */ "La lettre %1 demande le jeu de caractères « %2 ». Vous pouvez le choisir dans le menu principal : %3 > Defaults > Character set.",
 };
 
 const CatalogueFill& FrenchFill() {

@@ -265,6 +265,10 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "",
+    /* 262 */ "",
+    /* 263 */ "",
+    /* 264 */ "La lettera %1 richiede il set di caratteri «%2». Può sceglierlo nel menu principale, in %3 > Defaults > Character set.",
 };
 
 const CatalogueFill& ItalianFill() {

@@ -267,6 +267,10 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "",
+    /* 262 */ "",
+    /* 263 */ "",
+    /* 264 */ "Litera %1 wymaga zestawu znaków „%2”. Można go wybrać w menu głównym: %3 > Defaults > Character set.",
 };
 
 const CatalogueFill& PolishFill() {

@@ -265,6 +265,10 @@ static const CatalogueFill Fill = {
     /* 258 */ "",
     /* 259 */ "",
     /* 260 */ "",
+    /* 261 */ "",
+    /* 262 */ "",
+    /* 263 */ "",
+    /* 264 */ "A letra %1 precisa do conjunto de caracteres «%2». Pode escolhê-lo no menu principal, em %3 > Defaults > Character set.",
 };
 
 const CatalogueFill& PortugueseFill() {

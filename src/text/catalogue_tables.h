@@ -3,7 +3,11 @@
 #include <string_view>
 #include <vector>
 namespace lexorin {
-inline constexpr int CatalogueSize = 261;
+// 261 texts of the original interface, then the program's own: 264 tells that a letter needs the
+// other character set (261 to 263 are kept for the puzzles' reports).
+inline constexpr int CatalogueSize = 265;
+/// "The letter %1 needs the character set "%2". ... %3 > Defaults > Character set."
+inline constexpr int MissingLetterMessage = 264;
 using CatalogueFill = std::array<const char*, CatalogueSize>;
 /// The fill table of a language (LanguageIndex 0 English, 1 French, 2 German, 3 Spanish, 4 Italian,
 /// 6 Polish, 7 Portuguese): every entry set, UTF-8, "" where the language has no text. nullptr for any other index.

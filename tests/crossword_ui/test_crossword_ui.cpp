@@ -7,6 +7,7 @@
 #include "crossword/ui/cross_options.h"
 #include "crossword/ui/crossword_window.h"
 #include "crossword/ui/grid_window.h"
+#include "frame/frame_widgets.h"
 #include "frame/testing/scripted_platform.h"
 #include "frame/tool_window.h"
 #include "printui/preview_screen.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -208,6 +210,44 @@ class TestCrosswordUi : public QObject {
         });
     }
 
+    // Moves the letter board's keyboard cursor from cell `from` to cell `to` with the arrow keys.
+    static void ArrowTo(CellBoard* board, int from, int to) {
+        for (int c = from % GridSide; c != to % GridSide; c += c < to % GridSide ? 1 : -1)
+            QTest::keyClick(board, c < to % GridSide ? Qt::Key_Right : Qt::Key_Left);
+        for (int r = from / GridSide; r != to / GridSide; r += r < to / GridSide ? 1 : -1)
+            QTest::keyClick(board, r < to / GridSide ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(board->CursorCell(), to);
+    }
+
+    // Tab (or Shift+Tab) from the focus until `target` has it; false when it never does.
+    static bool TabTo(QWidget* target, bool back = false) {
+        for (int i = 0; i < 40 && !target->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        return target->hasFocus();
+    }
+
+    // A caption as it shows, without its access key mark.
+    static QString Shown(QString text) {
+        return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
+    }
+
+    // Every entry of `actions` has an access key, none used twice; menus are checked all the way down.
+    static void CheckAccessKeys(const QList<QAction*>& actions, const QString& where) {
+        QSet<QString> keys;
+        int entries = 0;
+        for (QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            ++entries;
+            const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+            QVERIFY2(!key.isEmpty(), qPrintable(where + ": " + action->text()));
+            keys << key;
+            if (action->menu())
+                CheckAccessKeys(action->menu()->actions(), where + " > " + Shown(action->text()));
+        }
+        QVERIFY2(keys.size() == entries, qPrintable(where + ": an access key is used twice"));
+    }
+
 private slots:
     void init() {
         state = AppState();
@@ -371,9 +411,159 @@ private slots:
         QCOMPARE(w->SorryLabel()->text(), message);
         QVERIFY(w->PuzzleExists());
         QVERIFY(w->CommandEnabled(Command::Print));
-        w->SorryOk()->click();
+        // The panel follows a change of language.
+        state.LanguageIndex = std::int16_t(language == LanguageGerman ? LanguageFrench : LanguageGerman);
+        LoadCatalogue(state.LanguageIndex, state.Catalogue);
+        w->StartLanguageTimer();
+        QTRY_COMPARE(w->SorryLabel()->text(), QString::fromStdString(CrosswordGenerator::SorryText(state.Catalogue, 1)));
+        // Return on its OK closes it.
+        QVERIFY(w->SorryOk()->hasFocus());
+        QTest::keyClick(w->SorryOk(), Qt::Key_Return);
         QVERIFY(!w->SorryPanel()->isVisible());
         QVERIFY(w->PuzzleBox()->isVisible());
+    }
+
+    // Marking and ordering the hidden word's letters without the mouse: arrows and Space on the board,
+    // Tab to OK, then Space on the letters in the order of the hidden word.
+    void lettersMarkedAndOrderedByKeyboard() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        const std::vector<int> cells = LetterCells(w);
+        const int first = cells.front();
+        const int last = cells.back();
+        platform->modalActions.push_back([&](QDialog& d) {
+            auto& g = dynamic_cast<GridWindow&>(d);
+            g.show();
+            g.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&g));
+            QVERIFY(g.Board()->hasFocus());
+            QCOMPARE(g.Board()->CursorCell(), first);
+            QTest::keyClick(g.Board(), Qt::Key_Space);
+            ArrowTo(g.Board(), first, last);
+            QTest::keyClick(g.Board(), Qt::Key_Space);
+            QCOMPARE(g.MarkCount(), 2);
+            QVERIFY(TabTo(g.OkButton()));
+            QTest::keyClick(g.OkButton(), Qt::Key_Return);
+            QVERIFY(g.OrderingPanel()->isVisible());
+            // The hidden word starts with the later letter.
+            QVERIFY(g.Selection(1)->hasFocus());
+            QVERIFY(TabTo(g.Selection(2)));
+            QTest::keyClick(g.Selection(2), Qt::Key_Space);
+            QVERIFY(!g.DoneButton()->isEnabled());
+            QVERIFY(TabTo(g.Selection(1), true));
+            QTest::keyClick(g.Selection(1), Qt::Key_Space);
+            QVERIFY(g.DoneButton()->hasFocus());
+            QTest::keyClick(g.DoneButton(), Qt::Key_Return);
+        });
+        w->SelectAction()->trigger();
+        const CrosswordDocument d = w->CurrentDocument();
+        QCOMPARE(d.SelectedBoxCount, 2);
+        QVERIFY(d.CellSelected[std::size_t(first)] && d.CellSelected[std::size_t(last)]);
+        QCOMPARE(d.SelectedOrder[0], last);
+        QCOMPARE(d.SelectedOrder[1], first);
+    }
+
+    // Every menu and item has an access key of its own in every language, Alt and the key opens the
+    // menu, and Select letters stands among the Crossword's own Edit items.
+    void menusHaveAccessKeysInEveryLanguage() {
+        CrosswordWindow* w = Open();
+        QMenu* edit = w->menuBar()->findChild<QMenu*>("mnuEdit");
+        const auto items = edit->actions();
+        const auto select = items.indexOf(w->SelectAction());
+        QCOMPARE(items.value(select - 1), w->ActionFor(Command::CopyList));
+        QCOMPARE(items.value(select + 1), w->ActionFor(Command::Export));
+        for (int language : {LanguageFrench, LanguageGerman, LanguageSpanish, LanguageItalian, LanguagePolish,
+                             LanguagePortuguese, LanguageEnglish}) {
+            state.LanguageIndex = std::int16_t(language);
+            LoadCatalogue(language, state.Catalogue);
+            w->StartLanguageTimer();
+            QTRY_COMPARE(Shown(w->SelectAction()->text()),
+                         QString::fromStdString(CatalogueText(state.Catalogue, 240)));
+            CheckAccessKeys(w->menuBar()->actions(), QString::number(language));
+        }
+        const QKeySequence key = QKeySequence::mnemonic(edit->menuAction()->text());
+        QTest::keyClick(w, key[0].key(), Qt::AltModifier);
+        QTRY_VERIFY(edit->isVisible());
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QTRY_VERIFY(!edit->isVisible());
+    }
+
+    // Undo that brings the words back to the saved ones leaves nothing to ask about.
+    void undoBackToTheSavedWordsAsksNothing() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        const QString path = dir->filePath("saved.lxx");
+        platform->saveAnswers.push_back(path);
+        w->ActionFor(Command::SaveAs)->trigger();
+        QVERIFY(QFileInfo::exists(path));
+        w->ActionFor(Command::EntryView)->trigger();
+        Type(w->FrenchBox(0), "x");
+        QVERIFY(!w->CommandEnabled(Command::Print));
+        w->ActionFor(Command::Undo)->trigger();
+        QCOMPARE(w->FrenchBox(0)->text(), kTenWords[0].word);
+        QVERIFY(w->CommandEnabled(Command::Print));
+        platform->openAnswers.push_back(path);
+        w->ActionFor(Command::Open)->trigger();
+        QVERIFY(!platform->modalDialogs.contains("SaveBox"));
+        QVERIFY(w->PuzzleExists());
+        // A real change still asks.
+        w->ActionFor(Command::EntryView)->trigger();
+        Type(w->FrenchBox(1), "y");
+        platform->modalActions.push_back([](QDialog& d) { d.findChild<QPushButton*>("ComNo")->click(); });
+        w->ActionFor(Command::New)->trigger();
+        QVERIFY(platform->modalDialogs.contains("SaveBox"));
+    }
+
+    // A window smaller than its panel scrolls to every part of it; a large one shows it whole.
+    void smallWindowScrolls() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        w->resize(700, 500);
+        QTRY_VERIFY(w->Stage()->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(w->Stage()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(w->Stage()->horizontalScrollBar()->isVisible());
+        QVERIFY(w->Stage()->verticalScrollBar()->isVisible());
+        // Scrolled to the end, the panel's bottom-right corner is in view.
+        w->Stage()->horizontalScrollBar()->setValue(w->Stage()->horizontalScrollBar()->maximum());
+        w->Stage()->verticalScrollBar()->setValue(w->Stage()->verticalScrollBar()->maximum());
+        const QPoint corner = w->Panel()->mapTo(w->Stage()->viewport(), QPoint(w->Panel()->width() - 1, w->Panel()->height() - 1));
+        QVERIFY(w->Stage()->viewport()->rect().contains(corner));
+        w->resize(1200, 900);
+        QTRY_COMPARE(w->Stage()->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(w->Stage()->horizontalScrollBar()->maximum(), 0);
+        // Centred on the stage.
+        const QRect panel(w->Panel()->mapTo(w->Stage()->viewport(), QPoint(0, 0)), w->Panel()->size());
+        QVERIFY(std::abs(panel.center().x() - w->Stage()->viewport()->rect().center().x()) <= 1);
+    }
+
+    // A Polish letter with a French interface: the teacher is told once, in French, where the Central
+    // European character set is chosen; the greyed palette letters say the same.
+    void letterOfTheOtherCharacterSet() {
+        state.LanguageIndex = LanguageFrench;
+        LoadCatalogue(LanguageFrench, state.Catalogue);
+        CrosswordWindow* w = Open();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("żółw"));
+        w->FrenchBox(0)->setFocus();
+        w->ActionFor(Command::Paste)->trigger();
+        QCOMPARE(w->FrenchBox(0)->text(), QString::fromUtf8("ów"));
+        QCOMPARE(platform->messages.size(), 1);
+        const QString told = platform->messages.first();
+        QVERIFY2(told.startsWith(QString::fromUtf8("La lettre ż ")), qPrintable(told));
+        QVERIFY(told.contains("Central European (Windows-1250)"));
+        QVERIFY(told.contains(QString::fromUtf8("Aperçu > Defaults > Character set")));
+        // Once a run: typing another such letter says nothing more.
+        Type(w->FrenchBox(1), QString::fromUtf8("ł"));
+        QCOMPARE(platform->messages.size(), 1);
+        QCOMPARE(w->FrenchBox(1)->text(), QString());
+        QAbstractButton* greyed = nullptr;
+        for (unsigned char code : CharPalette::Codes())
+            if (PaletteGlyph(code) == U'ż')
+                greyed = w->Palette()->ButtonFor(code);
+        QVERIFY(greyed && !greyed->isEnabled());
+        QVERIFY(greyed->toolTip().startsWith(QString::fromUtf8("La lettre ż ")));
     }
 
     void fiveLettersMarkedAndOrderedByDragging() {
@@ -733,6 +923,10 @@ private slots:
         QVERIFY(finished.at(0).at(1).toBool());
         QVERIFY(platform->messages.isEmpty());
         QVERIFY(lexorin::test::PdfText(worksheet).count('\f') >= 2);
+        // The preview pages through the same sheets, with nothing to complain about.
+        w->ActionFor(Command::Preview)->trigger();
+        QVERIFY(w->Printing().Preview().PageCount() >= 2);
+        QVERIFY(w->Printing().Preview().FailureLabel()->isHidden());
     }
 
     void previewShowsTheWorksheet() {
@@ -867,6 +1061,98 @@ private slots:
             shellState.SwitchingTools = true;
             delete w;
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // From the first start to a printed worksheet with the keyboard alone: not one mouse button event.
+    void keyboardWalkToAPrintedWorksheet() {
+        QTemporaryDir config;
+        qputenv("LEXORIN_CONFIG_DIR", config.path().toUtf8());
+        qputenv("HOME", config.path().toUtf8());
+        struct MouseWatch : QObject {
+            int buttons = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                    e->type() == QEvent::MouseButtonDblClick)
+                    ++buttons;
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        auto activate = [](QWidget& window) {
+            window.show();
+            window.activateWindow();
+            return QTest::qWaitForWindowActive(&window);
+        };
+        // The language selector: the focus is on English; Return chooses it.
+        platform->modalActions.push_back([&](QDialog& selector) {
+            QVERIFY(activate(selector));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        // The tip box goes with Escape.
+        platform->modalActions.push_back([&](QDialog& tip) {
+            QVERIFY(activate(tip));
+            QTest::keyClick(&tip, Qt::Key_Escape);
+        });
+        AppState shellState;
+        ProgramShell shell(shellState, *platform, QCoreApplication::applicationDirPath().toStdString(), 10);
+        shell.Hub().quit = [] {};
+        shell.Start();
+        QTRY_VERIFY(shell.MainMenu() && shell.MainMenu()->isVisible());
+        QCOMPARE(shellState.LanguageIndex, std::int16_t(LanguageEnglish));
+        FrontPage* page = shell.MainMenu();
+        QVERIFY(activate(*page));
+        QVERIFY(TabTo(page->findChild<QPushButton*>("ComOption(0)")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* w = qobject_cast<CrosswordWindow*>(shell.Hub().ActiveWindow());
+        QVERIFY(w);
+        w->SeedRandom(7);
+        QVERIFY(activate(*w));
+        QTRY_VERIFY(w->FrenchBox(0)->hasFocus());
+
+        // Words and clues: Return goes from a word to its clue and on to the next word.
+        for (int i = 0; i < 6; ++i) {
+            for (const QString& text : {kTenWords[i].word, kTenWords[i].clue}) {
+                for (QChar c : text)
+                    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                                        Qt::NoModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+        }
+        QCOMPARE(w->EnglishBox(5)->text(), kTenWords[5].clue);
+        QVERIFY(w->FrenchBox(6)->hasFocus());
+
+        QSignalSpy ended(w, &CrosswordWindow::MakingEnded);
+        QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(ended.wait(10000));
+        if (w->SorryPanel()->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(w->PuzzleExists());
+
+        // Print: a heading typed, Tab on to OK, Return; the printer prints to a PDF file.
+        const QString pdf = dir->filePath("walk.pdf");
+        platform->modalActions.push_back([&](QDialog& d) {
+            auto& print = dynamic_cast<GetPrint&>(d);
+            QVERIFY(activate(print));
+            QTRY_VERIFY(print.Ready());
+            for (QChar c : QString("Find the words"))
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            QVERIFY(TabTo(print.findChild<QPushButton*>("Command1")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        platform->printerAnswers.push_back(PrintToPdf(pdf));
+        QSignalSpy printed(&w->Printing(), &SheetPrinting::PrintFinished);
+        QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(printed.count(), 1);
+        QVERIFY(printed.at(0).at(1).toBool());
+        QCOMPARE(shellState.InstructionsHeading, std::string("Find the words"));
+        QVERIFY(lexorin::test::PdfText(pdf).contains("Find the words"));
+        QCOMPARE(watch.buttons, 0);
+
+        qApp->removeEventFilter(&watch);
+        shellState.SwitchingTools = true;
+        delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -855,6 +855,42 @@ void CrosswordWindow::Preview() {
     printing_->ShowPreview();
 }
 
+QPoint CrosswordWindow::ExportPanelPlace() const {
+    const QPoint frameplace = ToolWindow::ExportPanelPlace();
+    if (!boxArea_->isVisible())
+        return frameplace;
+    // Where the crossword is not: beside it, under it or over it, whichever has room first.
+    const QSize size = ExportPanel()->size();
+    const QRect panel = Panel()->rect();
+    const QRect grid(boxArea_->mapTo(Panel(), box_->pos()), box_->size());
+    const int gap = Tw(120);
+    const int centred = (panel.width() - size.width()) / 2;
+    const QPoint places[] = {
+        frameplace,
+        {grid.right() + gap, grid.top()},
+        {grid.left() - gap - size.width(), grid.top()},
+        {centred, grid.bottom() + gap},
+        {centred, grid.top() - gap - size.height()},
+        {grid.right() + gap, grid.bottom() - size.height()},
+    };
+    QPoint best = frameplace;
+    long long leastCovered = -1;
+    for (const QPoint& place : places) {
+        const QRect box(place, size);
+        if (!panel.contains(box))
+            continue;
+        const QRect covered = box.intersected(grid);
+        const long long area = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = place;
+        }
+        if (area == 0)
+            break;
+    }
+    return best;
+}
+
 void CrosswordWindow::CopyExport(int entry) {
     const CrosswordDocument d = CurrentDocument();
     if (!d.HasLayout())

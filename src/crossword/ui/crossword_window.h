@@ -93,6 +93,7 @@ protected:
     void ShowOptions() override;
     void ShowHeadings() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QPoint ExportPanelPlace() const override;
 
 private:
     struct MakeSnapshot {

@@ -1,5 +1,6 @@
 #include "shell/ui/front_page.h"
 
+#include "frame/frame_widgets.h"
 #include "frame/tool_window.h"
 #include "shell/ui/tool_pictures.h"
 #include "text/catalogue.h"
@@ -229,6 +230,7 @@ void FrontPage::ApplyCaptions() {
     const bool polish = s.LanguageIndex == LanguagePolish;
     for (auto& [action, entry] : captioned_)
         action->setText(QString::fromStdString(CatalogueText(s.Catalogue, entry)).replace('&', "&&"));
+    AssignMenuMnemonics(menuBar());
     static const char* polishNames[6] = {nullptr, nullptr, "Pomieszaj wyrazy", "Labirynt", nullptr, "Pomieszaj zdania"};
     for (int n = 0; n < 6; ++n) {
         options_[n]->setText(QString::fromStdString(CatalogueText(s.Catalogue, 27 + n)));
