@@ -190,6 +190,8 @@ protected:
     virtual bool ToolbarToggleAllowed() const { return true; }
     /// Where the export panel opens on the panel.
     virtual QPoint ExportPanelPlace() const;
+    /// Whether the export panel sets its options side by side (a low panel) rather than one under the other.
+    virtual bool ExportChoicesInRow() const { return false; }
 
     /// Registers the word and clue boxes of a word-list tool (clue boxes may be empty).
     void RegisterWordBoxes(std::vector<QLineEdit*> words, std::vector<QLineEdit*> clues, EntryBox wordKind,

@@ -42,6 +42,8 @@ void ToolWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ToolWindow::CentrePanel() {
+    if (!panel_)
+        return;
     const QWidget* content = stage_->widget();
     panel_->move(std::max(0, (content->width() - panel_->width()) / 2),
                  std::max(0, (content->height() - panel_->height()) / 2));

@@ -270,7 +270,7 @@ static const CatalogueFill Fill = {
     /* 261 */ "",
     /* 262 */ "",
     /* 263 */ "",
-    /* 264 */ "Litera %1 wymaga zestawu znaków „%2”. Można go wybrać w menu głównym: %3 > Defaults > Character set.",
+    /* 264 */ "Litera %1 wymaga zestawu znaków „%2”. Zestaw ten wybierzesz w oknie startowym programu: %3 > Defaults > Character set.",
 };
 
 const CatalogueFill& PolishFill() {

@@ -1160,7 +1160,7 @@ void TestCrossword::commandLineReadRenderExport() {
 
     const auto picture = pets.document->Export("solution");
     QVERIFY(picture && picture->isPicture && picture->draw);
-    QCOMPARE(picture->widthTwips, 1380.0);
+    QCOMPARE(picture->widthTwips, 1380.0 + 180); // room for the circles of the hidden word's cells
     RecordingSurface surface(picture->widthTwips, picture->heightTwips);
     picture->draw(surface);
     QVERIFY(surface.AllText().find('T') != std::string::npos);

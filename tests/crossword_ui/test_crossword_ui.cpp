@@ -131,7 +131,8 @@ class TestCrosswordUi : public QObject {
         setUp.wait(2000);
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window);
-        QTest::qWait(40); // the caption step
+        // The caption step has run once the menus have their captions.
+        (void)QTest::qWaitFor([window] { return !window->ActionFor(Command::New)->text().isEmpty(); }, 2000);
         return window;
     }
 
@@ -210,6 +211,14 @@ class TestCrosswordUi : public QObject {
         });
     }
 
+    static QStringList FortyWords() {
+        return QString("maison ecole eleve chateau foret creme garcon fenetre cahier riviere "
+                       "table chaise porte lampe livre stylo crayon gomme regle sac "
+                       "pomme poire banane orange citron fraise cerise raisin melon peche "
+                       "chien chat lapin souris cheval vache mouton canard poule oiseau")
+            .split(' ');
+    }
+
     // Moves the letter board's keyboard cursor from cell `from` to cell `to` with the arrow keys.
     static void ArrowTo(CellBoard* board, int from, int to) {
         for (int c = from % GridSide; c != to % GridSide; c += c < to % GridSide ? 1 : -1)
@@ -221,8 +230,10 @@ class TestCrosswordUi : public QObject {
 
     // Tab (or Shift+Tab) from the focus until `target` has it; false when it never does.
     static bool TabTo(QWidget* target, bool back = false) {
-        for (int i = 0; i < 40 && !target->hasFocus(); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        for (int i = 0; i < 40 && !target->hasFocus(); ++i) {
+            QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : target->window();
+            QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        }
         return target->hasFocus();
     }
 
@@ -338,13 +349,13 @@ private slots:
     void captionsFollowTheLanguage() {
         CrosswordWindow* w = Open();
         QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QString("Words:"));
-        QCOMPARE(w->SelectAction()->text(), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
+        QCOMPARE(Shown(w->SelectAction()->text()), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
         state.LanguageIndex = LanguageGerman;
         LoadCatalogue(state.LanguageIndex, state.Catalogue);
         w->StartLanguageTimer();
         const QString words = QString::fromStdString(CatalogueText(state.Catalogue, 143)) + ":";
         QTRY_COMPARE(w->findChild<QLabel*>("Label1")->text(), words);
-        QCOMPARE(w->SelectAction()->text(), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
+        QCOMPARE(Shown(w->SelectAction()->text()), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
         QCOMPARE(w->CancelButton()->text(), QString::fromStdString(CatalogueText(state.Catalogue, 69)));
     }
 
@@ -945,6 +956,21 @@ private slots:
         QVERIFY(inked);
     }
 
+    // The export panel opens beside a large crossword, inside the panel, covering none of it.
+    void exportPanelBesideTheCrossword() {
+        CrosswordWindow* w = Open();
+        const QStringList words = FortyWords();
+        for (int i = 0; i < words.size(); ++i)
+            w->FrenchBox(i)->setText(words[i]);
+        QVERIFY(Make(w));
+        w->ActionFor(Command::Export)->trigger();
+        QVERIFY(w->ExportPanel()->isVisible());
+        const QRect grid(w->PuzzleBox()->mapTo(w->Panel(), QPoint(0, 0)), w->PuzzleBox()->size());
+        QVERIFY(w->Panel()->rect().contains(w->ExportPanel()->geometry()));
+        QVERIFY2(!w->ExportPanel()->geometry().intersects(grid), qPrintable(QString("grid %1,%2 %3x%4")
+                     .arg(grid.x()).arg(grid.y()).arg(grid.width()).arg(grid.height())));
+    }
+
     void exportsToTheClipboard() {
         CrosswordWindow* w = Open();
         TypeEntries(w, kTenWords);
@@ -1160,11 +1186,7 @@ private slots:
 
     void makePuzzleOnFortyWords() {
         CrosswordWindow* w = Open();
-        const QStringList words = QString("maison ecole eleve chateau foret creme garcon fenetre cahier riviere "
-                                          "table chaise porte lampe livre stylo crayon gomme regle sac "
-                                          "pomme poire banane orange citron fraise cerise raisin melon peche "
-                                          "chien chat lapin souris cheval vache mouton canard poule oiseau")
-                                      .split(' ');
+        const QStringList words = FortyWords();
         QCOMPARE(words.size(), 40);
         for (int i = 0; i < 40; ++i)
             w->FrenchBox(i)->setText(words[i]);

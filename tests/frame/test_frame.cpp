@@ -228,7 +228,8 @@ class TestFrame : public QObject {
         setUp.wait(2000);
         window->activateWindow();
         QTest::qWaitForWindowActive(window);
-        QTest::qWait(40); // the caption step
+        // The caption step has run once the menus have their captions.
+        (void)QTest::qWaitFor([window] { return !window->ActionFor(Command::New)->text().isEmpty(); }, 2000);
         return window;
     }
 
@@ -350,7 +351,7 @@ private slots:
         QVERIFY(w->CommandEnabled(Command::Palette));
         QCOMPARE(w->Button(4)->State(), 4);
         QCOMPARE(w->Button(15)->State(), 1);
-        QCOMPARE(w->ActionFor(Command::Save)->text(), QString("Save"));
+        QCOMPARE(w->ActionFor(Command::Save)->text(), QString("&Save")); // S is its access key
         QCOMPARE(w->ActionFor(Command::Save)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(w->Button(4)->toolTip(), QString(" Save File "));
 

@@ -94,6 +94,8 @@ protected:
     void ShowHeadings() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QPoint ExportPanelPlace() const override;
+    /// Over the crossword the panel is low, to fit under a full grid.
+    bool ExportChoicesInRow() const override { return puzzleView_; }
 
 private:
     struct MakeSnapshot {
