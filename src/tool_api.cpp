@@ -1,10 +1,17 @@
 #include "tool_api.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace lexorin {
 
+void ToolArgs::Ask(std::string_view name) {
+    if (std::find(asked_.begin(), asked_.end(), name) == asked_.end())
+        asked_.emplace_back(name);
+}
+
 std::optional<std::string> ToolArgs::Take(std::string_view name) {
+    Ask(name);
     const std::string flag = "--" + std::string(name);
     for (std::size_t i = 0; i < args_.size(); ++i) {
         if (args_[i] == flag) {
@@ -23,6 +30,7 @@ std::optional<std::string> ToolArgs::Take(std::string_view name) {
 }
 
 bool ToolArgs::TakeFlag(std::string_view name) {
+    Ask(name);
     const std::string flag = "--" + std::string(name);
     for (std::size_t i = 0; i < args_.size(); ++i) {
         if (args_[i] == flag) {

@@ -37,9 +37,22 @@ public:
     std::optional<int> TakeChoice(std::string_view name, const std::vector<std::string_view>& choices);
     /// UsageError naming the first option nobody took.
     void ExpectEmpty() const;
+    /// Every option name a Take asked for, in the order asked (what the tool really takes).
+    const std::vector<std::string>& Asked() const { return asked_; }
 
 private:
+    void Ask(std::string_view name);
+
     std::vector<std::string> args_;
+    std::vector<std::string> asked_;
+};
+
+/// One option of a tool's `make`, as `lexorin-cli make TOOL --help` lists it.
+struct ToolOption {
+    std::string_view name;         ///< without the dashes: "columns"
+    std::string_view value;        ///< what follows it: "N (6-20)", "upper|lower"; empty for a flag
+    std::string_view defaultValue; ///< what the tool takes without it
+    std::string_view help;         ///< one line
 };
 
 /// How a sheet is drawn: worksheet or answer sheet, and the print settings the teacher chose.
@@ -107,6 +120,10 @@ struct ToolDescriptor {
     /// Reads a file's bytes; `fileExtension` is the last three characters of its name ("lxx", "txt", ...)
     /// and chooses the tool's own format or an import.
     std::function<ReadOutcome(std::string_view bytes, std::string_view fileExtension, CodePage page)> read;
+    /// The options `make` takes, for the tool's help.
+    std::vector<ToolOption> makeOptions = {};
+    /// What `make` reads from --in: "word list" or "text".
+    std::string_view input = {};
 };
 
 /// The answer-sheet heading put in when the document has none: the "Solution" text, followed by

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -213,10 +214,19 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
     return ExitDone;
 }
 
-int Render(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
-    auto [docPath, options] = Split(args, "a DOC");
-    const std::string outPath = RequireOption(options, "out", "-o OUT", "render");
+/// What render and print share: the sheet, its headings and settings, and the paper.
+struct SheetRequest {
     SheetOptions sheet;
+    Paper paper = Paper::A4;
+    CodePage page = CodePage::Western1252;
+    std::size_t dropped = 0; ///< heading characters the code page lacks
+};
+
+/// Takes the sheet options of render and print; `takeOwn` runs before the charset so that the
+/// command's own options are taken first. Headings are converted to the code page.
+SheetRequest TakeSheetRequest(ToolArgs& options, std::ostream& err, const std::function<void()>& takeOwn) {
+    SheetRequest request;
+    SheetOptions& sheet = request.sheet;
     if (auto s = options.TakeChoice("sheet", {"worksheet", "answers"}))
         sheet.answers = *s == 1;
     const auto heading = options.Take("heading");
@@ -226,43 +236,41 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
     sheet.numberLines = options.TakeFlag("number-lines");
     sheet.doubleLineSpacing = options.TakeFlag("double-spacing");
     sheet.preview = options.TakeFlag("preview");
-    Paper paper = Paper::A4;
     if (const auto name = options.Take("paper")) {
         const auto chosen = PaperFromName(*name);
         if (!chosen)
             Fail(ExitUsage, "unknown paper \"" + *name + "\" (use a4 or letter)");
-        paper = *chosen;
+        request.paper = *chosen;
     }
-    const CodePage page = TakeCharset(options);
+    takeOwn();
+    request.page = TakeCharset(options);
     options.ExpectEmpty();
-    if (!PageFormatFromPath(outPath))
-        Fail(ExitUsage, "render writes .pdf, .png or .svg, not " + outPath);
-    std::size_t dropped = 0;
+    // A line feed typed on the command line breaks the heading as Enter does in the heading dialog.
     if (heading)
-        sheet.instructionsHeading = FromUtf8(*heading, page, &dropped);
+        sheet.instructionsHeading = FromUtf8(NormalizeLineBreaks(*heading), request.page, &request.dropped);
     if (answersHeading) {
-        sheet.answersHeading = FromUtf8(*answersHeading, page, &dropped);
+        sheet.answersHeading = FromUtf8(*answersHeading, request.page, &request.dropped);
         // The answers heading is one line: the heading dialogs take at most 90 characters.
         if (sheet.answersHeading->size() > MaxAnswersHeading) {
             sheet.answersHeading->resize(MaxAnswersHeading);
             err << "lexorin-cli: warning: the answers heading was cut to " << MaxAnswersHeading << " characters\n";
         }
     }
+    return request;
+}
 
-    const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, page);
-    RefuseFolder(outPath, "cannot write");
-    WarnLeftOut(err, dropped, "the heading", page);
+/// Draws the document's sheet through `write` (a page file or a printer): exit 1 with the tool's
+/// message when the sheet cannot be drawn, 2 when the output fails.
+int DrawThrough(const ToolDocument& document, const SheetRequest& request, std::ostream& err,
+                const std::function<std::string(const std::function<void(PageSurface&)>&)>& write) {
     std::string message;
     bool drawn = true;
-    const std::string error = WritePageFile(
-        outPath,
-        [&](PageSurface& surface) {
-            if (!document->DrawSheet(surface, sheet, message)) {
-                drawn = false;
-                surface.KillDoc();
-            }
-        },
-        paper);
+    const std::string error = write([&](PageSurface& surface) {
+        if (!document.DrawSheet(surface, request.sheet, message)) {
+            drawn = false;
+            surface.KillDoc();
+        }
+    });
     if (!drawn) {
         err << (message.empty() ? "The sheet could not be drawn." : message) << '\n';
         return ExitFellShort;
@@ -270,6 +278,36 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
     if (!error.empty())
         Fail(ExitUsage, error);
     return ExitDone;
+}
+
+int Render(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
+    auto [docPath, options] = Split(args, "a DOC");
+    const std::string outPath = RequireOption(options, "out", "-o OUT", "render");
+    const SheetRequest request = TakeSheetRequest(options, err, [] {});
+    if (!PageFormatFromPath(outPath))
+        Fail(ExitUsage, "render writes .pdf, .png or .svg, not " + outPath);
+    const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, request.page);
+    RefuseFolder(outPath, "cannot write");
+    WarnLeftOut(err, request.dropped, "the heading", request.page);
+    return DrawThrough(*document, request, err, [&](const std::function<void(PageSurface&)>& draw) {
+        return WritePageFile(outPath, draw, request.paper);
+    });
+}
+
+int Print(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
+    auto [docPath, options] = Split(args, "a DOC");
+    std::optional<std::string> printer;
+    long copies = 1;
+    const SheetRequest request = TakeSheetRequest(options, err, [&] {
+        printer = options.Take("printer");
+        copies = options.TakeInt("copies", 1, 999).value_or(1);
+    });
+    const auto document = ReadWith(ToolOfDocument(env, docPath, false), docPath, request.page);
+    WarnLeftOut(err, request.dropped, "the heading", request.page);
+    const std::string title = std::filesystem::path(docPath).stem().string();
+    return DrawThrough(*document, request, err, [&](const std::function<void(PageSurface&)>& draw) {
+        return PrintOnPrinter(printer.value_or(std::string()), static_cast<int>(copies), request.paper, title, draw);
+    });
 }
 
 int Export(const std::vector<std::string>& args, const Environment& env) {
@@ -338,11 +376,14 @@ std::string UsageText(const Environment& env) {
     s << "usage: lexorin-cli COMMAND ...\n"
          "\n"
          "  make TOOL --in FILE -o DOC [--seed N] [--charset cp1252|cp1250] [tool options]\n"
-         "      make a puzzle from a UTF-8 text or word list (one \"word<TAB>clue\" a line)\n"
+         "      make a puzzle from a UTF-8 text or word list (one \"word<TAB>clue\" a line);\n"
+         "      lexorin-cli make TOOL --help lists the tool's options\n"
          "  render DOC -o OUT [--sheet worksheet|answers] [--heading TEXT] [--answers-heading TEXT]\n"
          "      [--clues none|words|own] [--number-lines] [--double-spacing] [--preview] [--paper a4|letter]\n"
          "      draw a sheet on A4 (default) or US Letter paper: OUT ends in .pdf, .png or .svg; a sheet\n"
          "      of several pages goes to one PDF, or to NAME-1.png, NAME-2.png, ... (.svg likewise)\n"
+         "  print DOC [--printer NAME] [--copies N] [the options of render but -o]\n"
+         "      print a sheet on a printer of the system (default: the default printer)\n"
          "  export DOC --what puzzle|clues|solution|text|cluebox -o OUT\n"
          "      write what the export panel copies: a .txt text or a .png picture\n"
          "  info DOC\n"
@@ -365,6 +406,29 @@ std::string UsageText(const Environment& env) {
     return s.str();
 }
 
+std::string MakeUsageText(const ToolDescriptor& tool) {
+    std::ostringstream s;
+    s << "usage: lexorin-cli make " << tool.name << " --in FILE -o DOC" << tool.extension
+      << " [--seed N] [--charset cp1252|cp1250] [options]\n";
+    if (!tool.input.empty())
+        s << "\n  --in FILE   UTF-8 " << tool.input << "\n";
+    s << "\noptions of the " << tool.name << " tool:\n";
+    if (tool.makeOptions.empty())
+        s << "  (none)\n";
+    for (const ToolOption& option : tool.makeOptions) {
+        std::string head = "  --" + std::string(option.name);
+        if (!option.value.empty())
+            head += " " + std::string(option.value);
+        s << head << "\n      " << option.help;
+        if (!option.defaultValue.empty())
+            s << " (default: " << option.defaultValue << ")";
+        s << "\n";
+    }
+    s << "\nexit status: 0 done, 1 the puzzle could not be made as asked (the document is still written when\n"
+         "something was made), 2 bad usage or a file problem\n";
+    return s.str();
+}
+
 int Run(const std::vector<std::string>& args, const Environment& env, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << "lexorin-cli: no command given (see lexorin-cli --help)\n";
@@ -375,7 +439,10 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
         return a == "--help" || a == "-h";
     });
     if (command == "--help" || command == "-h" || command == "help" || helpAsked) {
-        out << UsageText(env);
+        // "make TOOL --help": the tool's own options.
+        const ToolDescriptor* tool =
+            command == "make" && args.size() > 1 && env.findByName ? env.findByName(args[1]) : nullptr;
+        out << (tool ? MakeUsageText(*tool) : UsageText(env));
         return ExitDone;
     }
     if (command == "--version") {
@@ -389,11 +456,13 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
             return Render(args, env, err);
         if (command == "export")
             return Export(args, env);
+        if (command == "print")
+            return Print(args, env, err);
         if (command == "info")
             return Info(args, env, out);
         if (command == "convert")
             return Convert(args, env);
-        Fail(ExitUsage, "unknown command \"" + command + "\" (use make, render, export, info or convert)");
+        Fail(ExitUsage, "unknown command \"" + command + "\" (use make, render, print, export, info or convert)");
     } catch (const CommandFailure& failure) {
         err << "lexorin-cli: " << OneLine(failure.message) << '\n';
         return failure.exitCode;

@@ -45,5 +45,7 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
 
 /// The help text.
 std::string UsageText(const Environment& env);
+/// The help of `make TOOL`: the tool's input and its options with their values and defaults.
+std::string MakeUsageText(const ToolDescriptor& tool);
 
 } // namespace lexorin::cli

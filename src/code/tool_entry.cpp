@@ -97,14 +97,22 @@ private:
     CodePage page_;
 };
 
-// The tool's options: --shift N (0 Random Mix), --code all|vowels|consonants, --y-vowel or
+// The tool's options: --shift N or random (0, the Random Mix), --code all|vowels|consonants, --y-vowel or
 // --no-y-vowel, --case typed|upper|lower, --give LETTERS (code letters whose plain letter is given).
 MakeOutcome MakeCodeDocument(MakeRequest& request) {
     CodeDocument doc;
     std::string give;
     if (request.args) {
         ToolArgs& args = *request.args;
-        const auto shift = args.TakeInt("shift", 0, 25);
+        // "random" names the Random Mix, which the number 0 stands for.
+        const auto shiftText = args.Take("shift");
+        std::optional<long> shift;
+        if (shiftText == "random") {
+            shift = 0;
+        } else if (shiftText) {
+            ToolArgs number({"--shift", *shiftText});
+            shift = number.TakeInt("shift", 0, 25);
+        }
         const auto codeWhat = args.TakeChoice("code", {"all", "vowels", "consonants"});
         const bool yVowel = args.TakeFlag("y-vowel");
         const bool noYVowel = args.TakeFlag("no-y-vowel");
@@ -117,7 +125,7 @@ MakeOutcome MakeCodeDocument(MakeRequest& request) {
         if (doc.ShiftPlaces != 0 && doc.CodeWhat != CodeAllLetters)
             throw UsageError("option --shift codes all letters; --code " +
                              std::string(doc.CodeWhat == CodeVowelsOnly ? "vowels" : "consonants") +
-                             " goes only with --shift 0 (Random Mix)");
+                             " goes only with --shift random");
         doc.YIsVowel = !noYVowel;
         doc.LetterCase = letterCase.value_or(0);
         for (char& c : give) {
@@ -155,7 +163,16 @@ ReadOutcome ReadCodeFile(std::string_view bytes, std::string_view fileExtension,
 } // namespace
 
 const ToolDescriptor& CodeTool() {
-    static const ToolDescriptor tool{"code", ".txc", 5, MakeCodeDocument, ReadCodeFile};
+    static const ToolDescriptor tool{
+        "code", ".txc", 5, MakeCodeDocument, ReadCodeFile,
+        {{"shift", "random|N (1-25)", "random",
+          "shift every letter N places along the alphabet, or a random mix (0) in which no letter stays itself"},
+         {"code", "all|vowels|consonants", "all", "which letters are coded (vowels or consonants: random mix only)"},
+         {"y-vowel", "", "on", "Y counts as a vowel"},
+         {"no-y-vowel", "", "", "Y counts as a consonant"},
+         {"case", "typed|upper|lower", "typed", "letter case of the coded text"},
+         {"give", "LETTERS", "", "code letters whose plain letter the worksheet gives away, e.g. QXB"}},
+        "text: the whole file"};
     return tool;
 }
 

@@ -91,7 +91,11 @@ ReadOutcome Read(std::string_view bytes, std::string_view extension, CodePage pa
 } // namespace
 
 const ToolDescriptor& CrosswordTool() {
-    static const ToolDescriptor tool{"crossword", ".lxx", 1, Make, Read};
+    static const ToolDescriptor tool{
+        "crossword", ".lxx", 1, Make, Read,
+        {{"attempts", "N (1-1000000)", "100", "layouts tried; the one with the most words is kept"},
+         {"keep-all", "", "off", "keep digits and symbols in words and clues (as Ctrl+D does in the window)"}},
+        "word list: one \"word<TAB>clue\" a line, at most 40 words of up to 20 letters"};
     return tool;
 }
 
@@ -197,6 +201,10 @@ std::string CrosswordToolDocument::InfoJson(CodePage page) const {
         json += ",\"clue\":" + JsonString(ToUtf8(d.EntryClues[i], page));
         json += ",\"placed\":" + std::string(placed ? "true" : "false");
         json += ",\"start\":" + std::to_string(placed ? layout.WordStart[s] : -1);
+        // "start" is the cell index row * 20 + column; row and column count in the printed grid.
+        const int start = placed ? layout.WordStart[s] : -1;
+        json += ",\"row\":" + std::to_string(placed ? start / CrosswordSide : -1);
+        json += ",\"column\":" + std::to_string(placed ? start % CrosswordSide : -1);
         json +=
             ",\"direction\":\"" + std::string(sorted >= 0 && layout.WordDirection[s] == 1 ? "down" : "across") + "\"";
         json += ",\"number\":" + std::to_string(placed ? numbers[s] : 0) + "}";

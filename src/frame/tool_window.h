@@ -104,6 +104,8 @@ public:
     bool ConfirmDiscard();
     void NewDocument();
     void OpenDocument();
+    /// Opens the file at `path` as Open does once a file is chosen (the save-changes check first).
+    void OpenDocumentFile(const std::string& path);
     void SaveDocument();
     void SaveDocumentAs();
 
@@ -234,6 +236,8 @@ private:
     /// Writes the document, then takes the undo and (after a good write) the saved snapshots.
     void WriteAndTakeSnapshots();
     void ReadDocument(ToolReadResult& result, bool& readOk);
+    /// Reads the file at `path` into the window: the steps of Open after the file is chosen.
+    void LoadDocumentFile(const std::string& path);
     void ShowErrorMessage(int entry);
     QWidget* EntryBoxAt(int index) const;
     void FocusEntryArea();

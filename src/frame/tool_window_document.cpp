@@ -158,7 +158,21 @@ void ToolWindow::OpenDocument() {
         UpdateCaption();
         return;
     }
-    s.DocumentPath = chosen->toStdString();
+    LoadDocumentFile(chosen->toStdString());
+}
+
+void ToolWindow::OpenDocumentFile(const std::string& path) {
+    focusSink_->setFocus();
+    if (!ConfirmDiscard())
+        return;
+    SetCommandEnabled(Command::Palette, true);
+    State().DocumentName.clear();
+    LoadDocumentFile(path);
+}
+
+void ToolWindow::LoadDocumentFile(const std::string& path) {
+    AppState& s = State();
+    s.DocumentPath = path;
     s.LoadingText = true;
     ClearDocument();
     s.LoadingText = false;

@@ -2,6 +2,7 @@
 
 #include "frame/program_hub.h"
 #include "text/catalogue.h"
+#include "text/data_folder.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QUrl>
 
 namespace lexorin {
 
@@ -183,7 +185,7 @@ void InstructionWindow::hideEvent(QHideEvent* event) {
 QIcon ProgramIcon() {
     static const QIcon icon = [] {
         QIcon drawn;
-        QSvgRenderer picture(QStringLiteral(":/icons/lexorin.svg"));
+        QSvgRenderer picture(QStringLiteral(":/help/icons/lexorin.svg"));
         if (!picture.isValid())
             return drawn;
         for (int side : {16, 24, 32, 48, 64, 128, 256}) {
@@ -223,7 +225,11 @@ AboutWindow::AboutWindow(AppState& state, Platform& platform, QWidget* parent)
 
     link_ = new QLabel(this);
     link_->setObjectName("Label2");
-    link_->setText(QString("<a href=\"%1\" style=\"color:#0000ff\">%1</a>").arg(WebAddress().toHtmlEscaped()));
+    // The link shows where the sample worksheets are and opens that folder.
+    const QString samples = WebAddress();
+    link_->setText(QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
+                       .arg(samples.toHtmlEscaped(), QUrl(samples).toLocalFile().toHtmlEscaped()));
+    link_->setVisible(!samples.isEmpty());
     link_->setTextFormat(Qt::RichText);
     link_->setCursor(Qt::PointingHandCursor);
     link_->setAlignment(Qt::AlignCenter);
@@ -240,7 +246,8 @@ AboutWindow::AboutWindow(AppState& state, Platform& platform, QWidget* parent)
 }
 
 QString AboutWindow::WebAddress() {
-    return QStringLiteral("https://lexorin.example/");
+    const std::string samples = FindSamplesFolder(ProgramDataFolder());
+    return samples.empty() ? QString() : QUrl::fromLocalFile(QString::fromStdString(samples)).toString();
 }
 
 void AboutWindow::Prepare() {
@@ -248,7 +255,10 @@ void AboutWindow::Prepare() {
 }
 
 void AboutWindow::OpenLink() {
-    QTimer::singleShot(20, this, [this] { platform_.OpenUrl(WebAddress()); });
+    QTimer::singleShot(20, this, [this] {
+        if (const QString address = WebAddress(); !address.isEmpty())
+            platform_.OpenUrl(address);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

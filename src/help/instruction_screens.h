@@ -75,6 +75,7 @@ class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     AboutWindow(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    /// The address the link opens: the folder of the sample worksheets (empty when there are none).
     static QString WebAddress();
     /// Prepares a showing (the Close caption follows the language).
     void Prepare();

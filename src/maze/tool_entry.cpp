@@ -212,7 +212,16 @@ std::string MazeRoutesFolder() {
 }
 
 const ToolDescriptor& MazeTool() {
-    static const ToolDescriptor tool{"maze", ".txm", 4, Make, Read};
+    static const ToolDescriptor tool{
+        "maze", ".txm", 4, Make, Read,
+        {{"columns", "N", "", "boxes across (with --rows); without them the size suits the text"},
+         {"rows", "N", "", "boxes down (with --columns)"},
+         {"smallest", "", "on without --columns", "the smallest maze the text fits in"},
+         {"spaced", "", "off", "Spaced maze: letters in boxes with room between them (default Compact)"},
+         {"boxed", "", "off", "draw a box round each letter (with --spaced)"},
+         {"fill", "CHAR", "space", "the character of the cells outside the route"},
+         {"case", "typed|upper|lower", "typed", "letter case of the maze"}},
+        "text: the whole file, at least 10 letters; the first 400 characters are used"};
     return tool;
 }
 

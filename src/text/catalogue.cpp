@@ -4,6 +4,25 @@ namespace lexorin {
 
 bool IsLanguageIndex(int languageIndex) { return CatalogueFillTable(languageIndex) != nullptr; }
 
+const char* LanguageCode(int languageIndex) {
+    switch (languageIndex) {
+    case LanguageFrench:
+        return "fr";
+    case LanguageGerman:
+        return "de";
+    case LanguageSpanish:
+        return "es";
+    case LanguageItalian:
+        return "it";
+    case LanguagePolish:
+        return "pl";
+    case LanguagePortuguese:
+        return "pt";
+    default:
+        return "en";
+    }
+}
+
 bool LoadCatalogue(int languageIndex, Catalogue& catalogue) {
     const CatalogueFill* fill = CatalogueFillTable(languageIndex);
     if (!fill) return false;

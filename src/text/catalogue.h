@@ -25,6 +25,8 @@ bool IsLanguageIndex(int languageIndex);
 /// Fills every entry from the language's table; any other index leaves the catalogue unchanged
 /// and returns false.
 bool LoadCatalogue(int languageIndex, Catalogue& catalogue);
+/// The two-letter code of a language ("en", "fr", "de", "es", "it", "pl", "pt"); "en" for any other number.
+const char* LanguageCode(int languageIndex);
 
 /// The entry, or an empty text for an index outside the catalogue.
 const std::string& CatalogueText(const Catalogue& catalogue, int index);

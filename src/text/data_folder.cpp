@@ -38,4 +38,18 @@ std::string FindDataFolder(const std::string& programFolder) {
 
 std::string ProgramDataFolder() { return FindDataFolder(ProgramFolder()); }
 
+std::string FindSamplesFolder(const std::string& dataFolder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const fs::path candidate : {fs::path(dataFolder) / "samples", fs::path(LEXORIN_BUILD_SAMPLES_DIR)})
+        if (fs::is_directory(candidate, ec)) return WithSeparator(candidate.lexically_normal().string());
+    return {};
+}
+
+std::string LanguageSamplesFolder(const std::string& samplesFolder, const char* languageCode) {
+    std::error_code ec;
+    const std::string own = samplesFolder + languageCode + "/";
+    return !samplesFolder.empty() && std::filesystem::is_directory(own, ec) ? own : samplesFolder;
+}
+
 } // namespace lexorin

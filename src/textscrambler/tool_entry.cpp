@@ -122,7 +122,12 @@ ReadOutcome Read(std::string_view bytes, std::string_view fileExtension, CodePag
 } // namespace
 
 const ToolDescriptor& TextScramblerTool() {
-    static const ToolDescriptor tool{"textscrambler", ".txs", 6, Make, Read};
+    static const ToolDescriptor tool{
+        "textscrambler", ".txs", 6, Make, Read,
+        {{"style", "letters|words|lines", "words",
+          "scramble the letters of each word, the words of each sentence, or the lines"},
+         {"case", "typed|upper|lower", "typed", "letter case of the worksheet"}},
+        "text: the whole file; a * ends a sentence early"};
     return tool;
 }
 

@@ -187,7 +187,11 @@ ReadOutcome ReadScrambler(std::string_view bytes, std::string_view fileExtension
 } // namespace
 
 const ToolDescriptor& WordScramblerTool() {
-    static const ToolDescriptor tool{"wordscrambler", ".lxs", 3, MakeScrambler, ReadScrambler};
+    static const ToolDescriptor tool{
+        "wordscrambler", ".lxs", 3, MakeScrambler, ReadScrambler,
+        {{"case", "typed|lower|upper", "typed", "letter case of the scrambled words"},
+         {"phrase", "TEXT", "", "an extra word or phrase whose letters the pupils find in numbered boxes"}},
+        "word list: one word a line, at most 50"};
     return tool;
 }
 

@@ -135,14 +135,54 @@ private:
     CodePage page_;
 };
 
-// "--directions 10100101": one digit a direction, 1 allowed and 0 not, right-most digit first.
+// The eight directions by name, in the order of their digits (right-most digit first).
+constexpr std::array<std::string_view, 8> kDirectionNames{"right", "left",     "down",    "up",
+                                                          "down-right", "down-left", "up-right", "up-left"};
+
+// "--directions 10100101": one digit a direction, 1 allowed and 0 not, right-most digit first; or the
+// directions by name, "right,down,down-right", or "all".
 std::int32_t DirectionsOption(const std::string& text) {
-    if (text.empty() || text.size() > 8 || text.find_first_not_of("01") != std::string::npos)
-        throw UsageError("option --directions takes up to eight digits 0 or 1, not \"" + text + "\"");
-    const std::int32_t code = std::stoi(text);
+    std::int32_t code = 0;
+    if (!text.empty() && text.size() <= 8 && text.find_first_not_of("01") == std::string::npos) {
+        code = std::stoi(text);
+    } else if (text == "all") {
+        code = 11111111;
+    } else {
+        std::size_t from = 0;
+        while (from <= text.size()) {
+            const std::size_t comma = std::min(text.find(',', from), text.size());
+            const std::string_view name = std::string_view(text).substr(from, comma - from);
+            const auto it = std::find(kDirectionNames.begin(), kDirectionNames.end(), name);
+            if (it == kDirectionNames.end())
+                throw UsageError("option --directions takes up to eight digits 0 or 1, \"all\" or names from "
+                                 "right,left,down,up,down-right,down-left,up-right,up-left, not \"" + text + "\"");
+            std::int32_t digit = 1;
+            for (auto k = it - kDirectionNames.begin(); k > 0; --k)
+                digit *= 10;
+            if ((code / digit) % 10 == 0)
+                code += digit;
+            from = comma + 1;
+        }
+    }
     if (code == 0)
         throw UsageError(English(208));
     return code;
+}
+
+// A number, or its name where the number says nothing by itself ("--shape octagon").
+std::optional<int> TakeNamedNumber(ToolArgs& args, std::string_view option,
+                                   const std::vector<std::pair<std::string_view, int>>& names) {
+    const auto value = args.Take(option);
+    if (!value)
+        return std::nullopt;
+    std::string list;
+    for (const auto& [name, number] : names) {
+        if (*value == name || *value == std::to_string(number))
+            return number;
+        list += (list.empty() ? "" : "|") + std::string(name);
+    }
+    throw UsageError("option --" + std::string(option) + " takes " + list + " (or its number), not \"" + *value +
+                     "\"");
 }
 
 // The word list of the input: one "word<TAB>clue" a line, filtered as the word and clue boxes
@@ -187,12 +227,14 @@ MakeOutcome Make(MakeRequest& request) {
         doc.DirectionCode = DirectionsOption(*directions);
     if (auto letterCase = args.TakeChoice("case", {"upper", "lower"}))
         doc.LetterCase = *letterCase == 0 ? 2 : 1;
-    const auto shape = args.TakeChoice("shape", {"0", "1", "2", "3", "4", "6"});
+    const auto shape = TakeNamedNumber(
+        args, "shape",
+        {{"rectangle", 0}, {"octagon", 1}, {"hexagon", 2}, {"circle", 3}, {"diamond", 4}, {"own", ShapeOwn}});
     if (shape)
-        doc.WordsearchShape = *shape == 5 ? ShapeOwn : *shape;
+        doc.WordsearchShape = *shape;
     if (auto shapeFile = args.Take("shape-file")) {
-        if (shape && *shape != 5)
-            throw UsageError("option --shape-file goes with --shape 6");
+        if (shape && *shape != ShapeOwn)
+            throw UsageError("option --shape-file goes with --shape own");
         std::string bytes;
         if (ReadShapeFileBytes(*shapeFile, bytes) || !ReadOwnShape(bytes))
             throw UsageError("cannot read the shape file \"" + *shapeFile + "\"");
@@ -201,7 +243,7 @@ MakeOutcome Make(MakeRequest& request) {
         doc.OwnShapePath = ec ? *shapeFile : absolute.string();
         doc.WordsearchShape = ShapeOwn;
     } else if (doc.WordsearchShape == ShapeOwn) {
-        throw UsageError("option --shape 6 needs --shape-file F.shp");
+        throw UsageError("option --shape own needs --shape-file F.shp");
     }
     if (args.TakeFlag("no-border"))
         doc.WordsearchBorder = false;
@@ -209,8 +251,10 @@ MakeOutcome Make(MakeRequest& request) {
         doc.WordsearchBorder = true;
     if (auto fill = args.TakeChoice("fill", {"random", "hidden"}))
         doc.FillMode = *fill == 0 ? -1 : 0;
-    if (auto alphabet = args.TakeInt("alphabet", 0, 8))
-        doc.Alphabet = static_cast<int>(*alphabet);
+    if (auto alphabet = TakeNamedNumber(args, "alphabet",
+                                        {{"standard", 0}, {"french", 1}, {"german", 2}, {"spanish", 3}, {"italian", 4},
+                                         {"portuguese", 5}, {"polish", 6}, {"gaelic", 7}, {"welsh", 8}}))
+        doc.Alphabet = *alphabet;
     doc.WordsearchDistracters = args.TakeFlag("distracters");
     const auto hiddenText = args.Take("hidden-text");
     args.ExpectEmpty();
@@ -294,7 +338,25 @@ ReadOutcome Read(std::string_view bytes, std::string_view extension, CodePage pa
 } // namespace
 
 const ToolDescriptor& WordsearchTool() {
-    static const ToolDescriptor tool{"wordsearch", ".lxw", 2, Make, Read};
+    static const ToolDescriptor tool{
+        "wordsearch", ".lxw", 2, Make, Read,
+        {{"columns", "N (6-20)", "20", "spaces across (one side given: the grid is square)"},
+         {"rows", "N (6-20)", "20", "spaces down"},
+         {"directions", "all|NAMES|DIGITS", "all",
+          "allowed directions: names from right,left,down,up,down-right,down-left,up-right,up-left, or eight "
+          "digits 0/1 with the right-most for \"right\""},
+         {"case", "upper|lower", "upper", "letter case of the grid"},
+         {"shape", "rectangle|octagon|hexagon|circle|diamond|own", "rectangle",
+          "the grid's shape (or its number 0-4, 6); a shape makes the grid square, at least 10 wide"},
+         {"shape-file", "FILE.shp", "", "the own shape drawn in the shape editor (with --shape own)"},
+         {"border", "", "on", "draw the border around a shape"},
+         {"no-border", "", "", "no border around a shape"},
+         {"fill", "random|hidden", "random", "fill the free cells with random letters or a hidden text"},
+         {"alphabet", "standard|french|german|spanish|italian|portuguese|polish|gaelic|welsh", "standard",
+          "the letters of the random fill (or their number 0-8)"},
+         {"distracters", "", "off", "scatter beginnings of the listed words (random fill only)"},
+         {"hidden-text", "TEXT", "", "the text written into the free cells (with --fill hidden)"}},
+        "word list: one \"word<TAB>clue\" a line, at most 50 words of up to 20 letters"};
     return tool;
 }
 

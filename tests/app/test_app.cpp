@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace lexorin;
 using lexorin::test::ScriptedPlatform;
@@ -281,8 +283,11 @@ private slots:
         TipBox box(*state, *platform);
         box.Prepare();
         QTest::mouseClick(box.findChild<QWidget*>("Label2"), Qt::LeftButton, {}, QPoint(3, 3));
-        QTRY_COMPARE(platform->urls, QStringList{TipBox::PageAddress(LanguageFrench)});
-        QVERIFY(platform->urls.first().contains("/fr/"));
+        // The link opens the French sample worksheets in the file manager.
+        QTRY_COMPARE(platform->urls.size(), 1);
+        const QUrl folder(platform->urls.first());
+        QVERIFY2(folder.isLocalFile() && folder.path().endsWith("/samples/fr/"), qPrintable(folder.toString()));
+        QVERIFY(QFileInfo::exists(folder.toLocalFile() + "ecole.lxx"));
     }
 
     void defaultsDialog_data() {
@@ -365,6 +370,63 @@ private slots:
         tool->ShowMainMenu();
         QVERIFY(page->isVisible());
         QCOMPARE(state->ActiveTool, ToolMainMenu);
+    }
+
+    // Documents named on the command line: the first that a tool reads opens in its window as Open
+    // would open it, the main menu stays hidden; what cannot be opened is said, in the interface language.
+    void startDocumentsOpenInTheirTool_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("toolOpens");
+        QTest::addColumn<QString>("message"); // a part of the one message said, empty for none
+        QTest::newRow("one crossword") << QStringList{"lesson.lxx"} << true << QString();
+        QTest::newRow("upper-case extension") << QStringList{"LESSON.LXX"} << true << QString();
+        QTest::newRow("not a document") << QStringList{"notes.odt"} << false << "\"notes.odt\" is not a Lexorin";
+        QTest::newRow("two documents") << QStringList{"lesson.lxx", "other.lxx"} << true
+                                       << "only \"lesson.lxx\" was opened";
+    }
+    void startDocumentsOpenInTheirTool() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, toolOpens);
+        QFETCH(QString, message);
+        WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+        RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new SampleWindow(hub); });
+        std::vector<std::string> paths;
+        for (const QString& file : files) {
+            const QString path = config->filePath(file);
+            WriteFileAtomic(path.toStdString(), "CAT\r\n");
+            paths.push_back(path.toStdString());
+        }
+        shell->SetStartDocuments(paths);
+        shell->Start();
+        if (toolOpens) {
+            QTRY_VERIFY(shell->Hub().ActiveWindow() && state->DocumentPath == paths.front());
+            ToolWindow* tool = shell->Hub().ActiveWindow();
+            QVERIFY(tool->isVisible());
+            QCOMPARE(state->ActiveTool, ToolCrossword);
+            QTRY_COMPARE(tool->windowTitle(), "Lexorin - Crossword Maker - " + files.front().section('.', 0, 0));
+            QVERIFY(!shell->MainMenu()->isVisible());
+            // No tip box over the document the teacher asked for.
+            QVERIFY(!platform->modalDialogs.contains("TipBox"));
+        } else {
+            QTRY_VERIFY(shell->MainMenu() && shell->MainMenu()->isVisible());
+            QCOMPARE(shell->Hub().ActiveWindow(), nullptr);
+        }
+        if (message.isEmpty()) {
+            QVERIFY(platform->messages.isEmpty());
+        } else {
+            QTRY_COMPARE(platform->messages.size(), 1);
+            QVERIFY2(platform->messages.first().contains(message), qPrintable(platform->messages.first()));
+        }
+    }
+
+    void startDocumentMessageSpeaksTheLanguage() {
+        WriteSettingsText(" 2 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        shell->SetStartDocuments({config->filePath("brief.doc").toStdString()});
+        shell->Start();
+        QTRY_COMPARE(platform->messages.size(), 1);
+        QVERIFY2(platform->messages.first().startsWith("„brief.doc“ ist kein Lexorin-Dokument"),
+                 qPrintable(platform->messages.first()));
+        QVERIFY(platform->messages.first().contains(".lxx .lxw .lxs .txm .txc .txs"));
     }
 
     // A language chosen inside a tool window changes the code page only once the window is left, so

@@ -27,6 +27,7 @@ struct Seen {
     std::string input;
     CodePage page = CodePage::Western1252;
     std::string readExtension;
+    std::string heading; ///< the instructions heading the last sheet was drawn with
 } seen;
 
 class FakeDocument final : public ToolDocument {
@@ -40,6 +41,7 @@ public:
             return false;
         }
         const auto heading = options.answers ? options.answersHeading : options.instructionsHeading;
+        seen.heading = options.instructionsHeading.value_or("");
         page.SetPosition(800, 900);
         page.Print(ToUtf8(heading.value_or(options.answers ? "Solution" : "Worksheet"), seen.page));
         page.Print(ToUtf8(text_, seen.page));
@@ -101,7 +103,7 @@ ReadOutcome FakeRead(std::string_view bytes, std::string_view ext, CodePage page
     return outcome;
 }
 
-const ToolDescriptor fakeTool{"fake", ".fak", 1, FakeMake, FakeRead};
+const ToolDescriptor fakeTool{"fake", ".fak", 1, FakeMake, FakeRead, {{"size", "N (1-50)", "12", "letters a row"}}};
 const ToolDescriptor stubTool{"stub", ".stb", 2, {}, {}};
 
 cli::Environment FakeEnvironment() {
@@ -192,11 +194,17 @@ void TestCli::helpAndVersion() {
     QCOMPARE(help.code, 0);
     QVERIFY(help.out.find("make TOOL --in FILE -o DOC") != std::string::npos);
     QVERIFY(help.out.find("stub") != std::string::npos && help.out.find("not available") != std::string::npos);
-    // Asking for help after a command word gets it too, not a complaint about a missing option.
-    const Result commandHelp = Run({"make", "fake", "--help"});
+    // Asking for help after a command word gets it too, not a complaint about a missing option;
+    // after "make TOOL" it is the tool's own options.
+    const Result commandHelp = Run({"render", "x.fak", "--help"});
     QCOMPARE(commandHelp.code, 0);
     QCOMPARE(commandHelp.out, help.out);
     QVERIFY(commandHelp.err.empty());
+    const Result toolHelp = Run({"make", "fake", "--help"});
+    QCOMPARE(toolHelp.code, 0);
+    QVERIFY2(toolHelp.out.find("make fake --in FILE -o DOC.fak") != std::string::npos, toolHelp.out.c_str());
+    QVERIFY2(toolHelp.out.find("  --size N (1-50)\n      letters a row (default: 12)") != std::string::npos,
+             toolHelp.out.c_str());
     const Result version = Run({"--version"});
     QCOMPARE(version.code, 0);
     QVERIFY(version.out.rfind("lexorin-cli ", 0) == 0);
@@ -386,6 +394,10 @@ void TestCli::renderHeadingReachesThePage() {
     const Result lost = Run({"render", "@/doc.fak", "-o", "@/h.pdf", "--answers-heading", "Łódź", "--sheet", "answers"});
     QCOMPARE(lost.code, 0);
     QVERIFY2(lost.err == "lexorin-cli: warning: 2 characters of the heading not in cp1252 were left out\n", lost.err.c_str());
+
+    // A line feed breaks the heading as Enter does in the heading dialog: CR LF in the heading's text.
+    QCOMPARE(Run({"render", "@/doc.fak", "-o", "@/h.pdf", "--heading", "Name:\nDate:"}).code, 0);
+    QCOMPARE(seen.heading, std::string("Name:\r\nDate:"));
 }
 
 void TestCli::renderThatCannotDrawWritesNothing() {

@@ -8,6 +8,8 @@
 #include "shell/app_state.h"
 #include "text/catalogue.h"
 
+#include <QDir>
+#include <QUrl>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -271,11 +273,11 @@ private slots:
         platform.modalActions.push_back([](QDialog& d) {
             auto& about = dynamic_cast<AboutWindow&>(d);
             QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QString::fromUtf8("Schließen"));
-            // The program's own icon (its blue frame and white sheet), not a stock picture.
+            // The program's own icon (its teal tile and white worksheet), not a stock picture.
             const QImage icon = about.findChild<QLabel*>("Image1")->pixmap().toImage();
             QVERIFY(!icon.isNull());
-            QCOMPARE(QColor(icon.pixel(icon.width() / 10, icon.height() / 2)).name(), QString("#1f5fa8"));
-            QCOMPARE(QColor(icon.pixel(icon.width() / 2, icon.height() * 52 / 64)).name(), QString("#ffffff"));
+            QCOMPARE(QColor(icon.pixel(icon.width() * 3 / 32, icon.height() * 3 / 4)).name(), QString("#008080"));
+            QCOMPARE(QColor(icon.pixel(icon.width() / 2, icon.height() * 5 / 8)).name(), QString("#ffffff"));
             QVERIFY(!ProgramIcon().isNull());
             about.OpenLink();
         });
@@ -283,7 +285,13 @@ private slots:
         platform.modalActions.push_back(WhenReady([](InstructionWindow& w) { QCOMPARE(w.PageShown(), 3); }));
         hub.openHelpAt(HelpWordsearch);
         QCOMPARE(platform.modalDialogs, (QStringList{"InstrCode", "InstrAbout", "InstrWsch"}));
-        QTRY_COMPARE(platform.urls, QStringList{AboutWindow::WebAddress()});
+        // The link leads to the sample worksheets: a folder that holds documents of every tool.
+        QTRY_COMPARE(platform.urls.size(), 1);
+        const QUrl samples(platform.urls.first());
+        QVERIFY2(samples.isLocalFile(), qPrintable(samples.toString()));
+        const QStringList found = QDir(samples.toLocalFile() + "en").entryList({"*.lxx", "*.lxw", "*.lxs", "*.txm",
+                                                                                "*.txc", "*.txs"});
+        QCOMPARE(found.size(), 6);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -524,6 +525,26 @@ std::string WritePictureFile(const std::string& path, double widthTwips, double 
     ImageSurface surface(widthTwips, heightTwips, 96);
     draw(surface);
     return WriteImage(path, surface);
+}
+
+std::string PrintOnPrinter(const std::string& printerName, int copies, Paper paper, const std::string& title,
+                           const std::function<void(PageSurface&)>& draw) {
+    const QPrinterInfo info = printerName.empty() ? QPrinterInfo::defaultPrinter()
+                                                  : QPrinterInfo::printerInfo(QString::fromStdString(printerName));
+    if (info.isNull())
+        return printerName.empty() ? std::string("there is no default printer (name one with --printer)")
+                                   : "there is no printer called \"" + printerName + "\"";
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPageSize(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setCopyCount(std::max(1, copies));
+    printer.setDocName(QString::fromStdString(title));
+    PrinterSurface surface(printer);
+    draw(surface);
+    if (surface.Cancelled())
+        return "the printing was cancelled";
+    return surface.EndDoc() ? std::string() : "the printer \"" + info.printerName().toStdString() + "\" failed";
 }
 
 } // namespace lexorin

@@ -213,6 +213,11 @@ std::string PageFilePath(const std::string& path, int page);
 /// string on success, otherwise a one-line reason.
 std::string WritePageFile(const std::string& path, const std::function<void(PageSurface&)>& draw,
                           Paper paper = Paper::A4);
+
+/// Prints the pages `draw` makes on the system printer `printerName` (empty: the default printer),
+/// `copies` times on `paper`, as a job called `title`. Empty on success, else what went wrong.
+std::string PrintOnPrinter(const std::string& printerName, int copies, Paper paper, const std::string& title,
+                           const std::function<void(PageSurface&)>& draw);
 /// Draws a picture of `widthTwips` x `heightTwips` at 15 twips a pixel and writes it as PNG.
 std::string WritePictureFile(const std::string& path, double widthTwips, double heightTwips,
                              const std::function<void(PageSurface&)>& draw);

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lexorin {
 
@@ -26,6 +27,9 @@ public:
 
     /// Runs start-up up to the splash window on screen; the main menu follows when the splash ends.
     void Start();
+    /// Documents named on the command line (or by the file manager): when the splash ends, the first
+    /// opens in its tool's window as Open would open it, instead of the main menu.
+    void SetStartDocuments(std::vector<std::string> paths) { startDocuments_ = std::move(paths); }
 
     void SelectLanguage();
     void EditDefaults();
@@ -41,6 +45,8 @@ private:
     FrontPage& EnsureFrontPage();
     LanguageSelect& EnsureLanguageSelect();
     void SplashFinished();
+    /// Opens the start documents; false when none could be given to a tool window.
+    bool OpenStartDocuments();
 
     AppState& state_;
     Platform& platform_;
@@ -51,6 +57,7 @@ private:
     std::unique_ptr<LanguageSelect> languageSelect_;
     std::unique_ptr<SetDefaults> setDefaults_;
     QPointer<lexorin::Start> splash_;
+    std::vector<std::string> startDocuments_;
 };
 
 } // namespace lexorin

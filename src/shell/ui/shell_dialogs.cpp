@@ -3,6 +3,7 @@
 #include "shell/settings.h"
 #include "shell/ui/preferences.h"
 #include "text/catalogue.h"
+#include "text/data_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <vector>
@@ -371,21 +373,11 @@ void TipBox::Prepare() {
 }
 
 QString TipBox::PageAddress(int languageIndex) {
-    // The maker's page with the video presentation and the sample worksheets, one per language.
-    switch (languageIndex) {
-    case LanguageFrench:
-        return "https://lexorin.example/fr/presentation";
-    case LanguageGerman:
-        return "https://lexorin.example/de/presentation";
-    case LanguageSpanish:
-        return "https://lexorin.example/es/presentation";
-    case LanguagePolish:
-        return "https://lexorin.example/pl/presentation";
-    case LanguagePortuguese:
-        return "https://lexorin.example/pt/presentation";
-    default:
-        return "https://lexorin.example/en/presentation";
-    }
+    const std::string samples = FindSamplesFolder(ProgramDataFolder());
+    if (samples.empty())
+        return {};
+    return QUrl::fromLocalFile(QString::fromStdString(LanguageSamplesFolder(samples, LanguageCode(languageIndex))))
+        .toString();
 }
 
 void TipBox::OpenLink() {
@@ -393,7 +385,11 @@ void TipBox::OpenLink() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString address = PageAddress(state_.LanguageIndex);
     QTimer::singleShot(20, this, [this, address] {
-        platform_.OpenUrl(address); // a page that cannot be opened is not reported
+        // A folder that cannot be opened is not reported.
+        if (!address.isEmpty())
+            platform_.OpenUrl(address);
+        else if (showInstructions)
+            showInstructions();
         QApplication::restoreOverrideCursor();
     });
 }

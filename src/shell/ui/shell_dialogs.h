@@ -65,8 +65,11 @@ class TipBox : public QDialog {
 public:
     TipBox(AppState& state, Platform& platform, QWidget* parent = nullptr);
     void Prepare();
-    /// The maker's page about the program in the current language.
+    /// Where the link leads: the folder of the sample worksheets in the language (a file address
+    /// for the file manager); empty when the program has no samples.
     static QString PageAddress(int languageIndex);
+    /// Opened instead when there are no samples: the general instruction screen.
+    std::function<void()> showInstructions;
 
 private:
     void OpenLink();
