@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <vector>
+
 namespace lexorin {
 
 ToolButton::ToolButton(int index, QWidget* parent) : QAbstractButton(parent), index_(index) {
@@ -271,36 +273,71 @@ QString PlainCaption(const QString& text) {
     return plain;
 }
 
-// The position of the access key in `plain`, or -1 when every letter is taken.
-int ChooseMnemonic(const QString& plain, QSet<QChar>& used) {
-    auto isFree = [&](int i) { return plain[i].isLetterOrNumber() && !used.contains(plain[i].toLower()); };
+// The letters that may mark a caption's access key, best first: plain Latin letters (they are on every
+// keyboard) before others, word starts before the rest; each letter once, by its position.
+std::vector<int> MnemonicCandidates(const QString& plain) {
+    std::vector<int> positions;
+    QSet<QChar> seen;
     auto wordStart = [&](int i) { return i == 0 || !plain[i - 1].isLetterOrNumber(); };
-    // Plain Latin letters first (they are on every keyboard), word starts before the rest.
     for (bool latinOnly : {true, false})
         for (bool startsOnly : {true, false})
-            for (int i = 0; i < plain.size(); ++i)
-                if (isFree(i) && (!startsOnly || wordStart(i)) && (!latinOnly || plain[i].toLatin1() != 0)) {
-                    used.insert(plain[i].toLower());
-                    return i;
-                }
-    return -1;
+            for (int i = 0; i < plain.size(); ++i) {
+                const QChar c = plain[i].toLower();
+                if (!plain[i].isLetterOrNumber() || seen.contains(c) || (startsOnly && !wordStart(i)) ||
+                    (latinOnly && plain[i].toLatin1() == 0))
+                    continue;
+                seen.insert(c);
+                positions.push_back(i);
+            }
+    return positions;
+}
+
+// Gives caption `item` a letter, moving the letters of earlier captions where that frees one
+// (an augmenting path): every caption keeps an access key whenever the letters allow it.
+bool TakeLetter(int item, const std::vector<QString>& plain, const std::vector<std::vector<int>>& candidates,
+                std::vector<int>& chosen, QSet<QChar>& tried) {
+    for (int position : candidates[static_cast<std::size_t>(item)]) {
+        const QChar letter = plain[static_cast<std::size_t>(item)][position].toLower();
+        if (tried.contains(letter))
+            continue;
+        tried.insert(letter);
+        int holder = -1;
+        for (std::size_t j = 0; j < chosen.size(); ++j)
+            if (static_cast<int>(j) != item && chosen[j] >= 0 && plain[j][chosen[j]].toLower() == letter)
+                holder = static_cast<int>(j);
+        if (holder < 0 || TakeLetter(holder, plain, candidates, chosen, tried)) {
+            chosen[static_cast<std::size_t>(item)] = position;
+            return true;
+        }
+    }
+    return false;
 }
 
 void AssignMnemonics(const QList<QAction*>& actions) {
-    QSet<QChar> used;
-    for (QAction* action : actions) {
-        if (action->isSeparator() || action->text().isEmpty())
-            continue;
-        const QString plain = PlainCaption(action->text());
-        const int at = ChooseMnemonic(plain, used);
-        QString caption;
-        for (int i = 0; i < plain.size(); ++i) {
-            if (i == at)
-                caption += '&';
-            caption += plain[i] == '&' ? QStringLiteral("&&") : QString(plain[i]);
+    std::vector<QAction*> items;
+    std::vector<QString> plain;
+    for (QAction* action : actions)
+        if (!action->isSeparator() && !action->text().isEmpty()) {
+            items.push_back(action);
+            plain.push_back(PlainCaption(action->text()));
         }
-        action->setText(caption);
-        if (QMenu* menu = action->menu())
+    std::vector<std::vector<int>> candidates;
+    for (const QString& caption : plain)
+        candidates.push_back(MnemonicCandidates(caption));
+    std::vector<int> chosen(items.size(), -1);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QSet<QChar> tried;
+        TakeLetter(static_cast<int>(i), plain, candidates, chosen, tried);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QString caption;
+        for (int p = 0; p < plain[i].size(); ++p) {
+            if (p == chosen[i])
+                caption += '&';
+            caption += plain[i][p] == '&' ? QStringLiteral("&&") : QString(plain[i][p]);
+        }
+        items[i]->setText(caption);
+        if (QMenu* menu = items[i]->menu())
             AssignMnemonics(menu->actions());
     }
 }

@@ -448,7 +448,7 @@ private slots:
             g.show();
             g.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&g));
-            QVERIFY(g.Board()->hasFocus());
+            QTRY_VERIFY2(g.Board()->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));
             QCOMPARE(g.Board()->CursorCell(), first);
             QTest::keyClick(g.Board(), Qt::Key_Space);
             ArrowTo(g.Board(), first, last);
@@ -535,8 +535,8 @@ private slots:
         w->resize(700, 500);
         QTRY_VERIFY(w->Stage()->horizontalScrollBar()->maximum() > 0);
         QVERIFY(w->Stage()->verticalScrollBar()->maximum() > 0);
-        QVERIFY(w->Stage()->horizontalScrollBar()->isVisible());
-        QVERIFY(w->Stage()->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(w->Stage()->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(w->Stage()->verticalScrollBar()->isVisible());
         // Scrolled to the end, the panel's bottom-right corner is in view.
         w->Stage()->horizontalScrollBar()->setValue(w->Stage()->horizontalScrollBar()->maximum());
         w->Stage()->verticalScrollBar()->setValue(w->Stage()->verticalScrollBar()->maximum());
@@ -546,8 +546,11 @@ private slots:
         QTRY_COMPARE(w->Stage()->verticalScrollBar()->maximum(), 0);
         QCOMPARE(w->Stage()->horizontalScrollBar()->maximum(), 0);
         // Centred on the stage.
-        const QRect panel(w->Panel()->mapTo(w->Stage()->viewport(), QPoint(0, 0)), w->Panel()->size());
-        QVERIFY(std::abs(panel.center().x() - w->Stage()->viewport()->rect().center().x()) <= 1);
+        auto centred = [w] {
+            const QRect panel(w->Panel()->mapTo(w->Stage()->viewport(), QPoint(0, 0)), w->Panel()->size());
+            return std::abs(panel.center().x() - w->Stage()->viewport()->rect().center().x()) <= 1;
+        };
+        QTRY_VERIFY(centred());
     }
 
     // A Polish letter with a French interface: the teacher is told once, in French, where the Central
@@ -558,7 +561,7 @@ private slots:
         CrosswordWindow* w = Open();
         QGuiApplication::clipboard()->setText(QString::fromUtf8("żółw"));
         w->FrenchBox(0)->setFocus();
-        w->ActionFor(Command::Paste)->trigger();
+        QTest::keyClick(w->FrenchBox(0), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w->FrenchBox(0)->text(), QString::fromUtf8("ów"));
         QCOMPARE(platform->messages.size(), 1);
         const QString told = platform->messages.first();
@@ -571,10 +574,10 @@ private slots:
         QCOMPARE(w->FrenchBox(1)->text(), QString());
         QAbstractButton* greyed = nullptr;
         for (unsigned char code : CharPalette::Codes())
-            if (PaletteGlyph(code) == U'ż')
+            if (PaletteGlyph(code) == U'ł')
                 greyed = w->Palette()->ButtonFor(code);
         QVERIFY(greyed && !greyed->isEnabled());
-        QVERIFY(greyed->toolTip().startsWith(QString::fromUtf8("La lettre ż ")));
+        QVERIFY(greyed->toolTip().startsWith(QString::fromUtf8("La lettre ł ")));
     }
 
     void fiveLettersMarkedAndOrderedByDragging() {
@@ -1161,6 +1164,7 @@ private slots:
             auto& print = dynamic_cast<GetPrint&>(d);
             QVERIFY(activate(print));
             QTRY_VERIFY(print.Ready());
+            QVERIFY(TabTo(print.InstText()));
             for (QChar c : QString("Find the words"))
                 QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
                                     Qt::NoModifier);

@@ -345,6 +345,13 @@ void GridWindow::OpenLetterSelection(const LetterSelection& selection) {
     board_->setFocus();
 }
 
+void GridWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The keyboard starts on the board, not on the dialog's default button.
+    if (mode_ == Mode::LetterSelection && !picture1_->isVisible())
+        board_->setFocus();
+}
+
 void GridWindow::ClickCell(int cell) {
     if (mode_ != Mode::LetterSelection || picture1_->isVisible())
         return;

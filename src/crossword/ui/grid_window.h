@@ -148,6 +148,9 @@ public:
     static constexpr int SlotRowY = 2160;
     static constexpr int PanelWidth = 7215;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ApplyCaptions();
     void ClickCell(int cell);
