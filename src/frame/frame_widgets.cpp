@@ -326,6 +326,19 @@ void AssignMnemonics(const QList<QAction*>& actions) {
         candidates.push_back(MnemonicCandidates(caption));
     std::vector<int> chosen(items.size(), -1);
     for (std::size_t i = 0; i < items.size(); ++i) {
+        // A free letter first; only a caption left without one moves the letters of the others.
+        for (int position : candidates[i]) {
+            const QChar letter = plain[i][position].toLower();
+            bool taken = false;
+            for (std::size_t j = 0; j < i; ++j)
+                taken = taken || (chosen[j] >= 0 && plain[j][chosen[j]].toLower() == letter);
+            if (!taken) {
+                chosen[i] = position;
+                break;
+            }
+        }
+        if (chosen[i] >= 0)
+            continue;
         QSet<QChar> tried;
         TakeLetter(static_cast<int>(i), plain, candidates, chosen, tried);
     }

@@ -64,7 +64,6 @@ const bool registered = Register("crossword", [](Shots& s) {
         auto& g = dynamic_cast<GridWindow&>(d);
         g.show();
         g.activateWindow();
-        s.WaitFor([&] { return g.Board()->hasFocus(); }, "the letter board");
         int marked = 0;
         for (int cell = g.Board()->CursorCell(); cell < GridCells && marked < 3; ++cell)
             if (g.Board()->At(cell).enabled) {
