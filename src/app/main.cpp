@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Lexorin");
     QApplication::setApplicationVersion("3.2");
     QApplication::setDesktopFileName("lexorin");
-    QApplication::setWindowIcon(QIcon(":/icons/lexorin.svg"));
+    QApplication::setWindowIcon(lexorin::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false); // hidden windows stay loaded; Exit ends the program
 
     lexorin::AppState state;

@@ -436,10 +436,24 @@ std::string ClueListFailureText(const Catalogue& catalogue) {
     return CatalogueText(catalogue, 152) + "\n" + CatalogueText(catalogue, 153);
 }
 
+namespace {
+
+// A circle (radius 300 around a cell's centre) reaches 75 twips beyond the cell's top and 60 beyond
+// its sides; with its pen it needs this much room around the grid to stay whole in a picture.
+constexpr double CircleRoom = 90;
+
+double PictureMargin(const CrosswordDocument& d) {
+    const bool circles = std::any_of(d.CellSelected.begin(), d.CellSelected.end(), [](auto on) { return bool(on); });
+    return circles ? CircleRoom : 0;
+}
+
+} // namespace
+
 CrosswordPictureSize CrosswordPictureSizeOf(const CrosswordDocument& d, bool solution) {
+    const double margin = PictureMargin(d);
     CrosswordPictureSize size;
-    size.width = Columns(d.Layout) * CellWidth + 30;
-    size.height = Rows(d.Layout) * CellHeight + 30;
+    size.width = Columns(d.Layout) * CellWidth + 30 + 2 * margin;
+    size.height = Rows(d.Layout) * CellHeight + 30 + 2 * margin;
     if (d.SelectedBoxCount > 0)
         size.height += solution ? 600 : 660;
     return size;
@@ -449,7 +463,8 @@ namespace {
 
 void DrawPicture(PageSurface& picture, const CrosswordDocument& d, const CrosswordSheetContext& ctx, bool solution) {
     const auto size = CrosswordPictureSizeOf(d, solution);
-    const GridPlace at{15, 15};
+    const double margin = PictureMargin(d);
+    const GridPlace at{15 + margin, 15 + margin};
     picture.SetFont(SurfaceFont{"Times New Roman", 7, false, false});
     picture.SetDrawWidth(1);
     picture.SetForeColor(RgbBlack);

@@ -5,15 +5,20 @@
 #include "text/catalogue_tables.h"
 #include "text/codepage.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
+
+#include <vector>
 
 namespace lexorin {
 
@@ -261,6 +266,112 @@ QFrame* MakeRaisedPanel(QWidget* parent, const char* name) {
 void RunSaveBox(QWidget* owner, AppState& state, Platform& platform) {
     SaveBox box(owner, state, state.Catalogue);
     platform.RunModal(box);
+}
+
+namespace {
+
+// The caption as it shows: "&&" is a plain ampersand, a single "&" marks the access key.
+QString PlainCaption(const QString& text) {
+    QString plain;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') {
+                plain += '&';
+                ++i;
+            }
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+// The letters that may mark a caption's access key, best first: plain Latin letters (they are on every
+// keyboard) before others, word starts before the rest; each letter once, by its position.
+std::vector<int> MnemonicCandidates(const QString& plain) {
+    std::vector<int> positions;
+    QSet<QChar> seen;
+    auto wordStart = [&](int i) { return i == 0 || !plain[i - 1].isLetterOrNumber(); };
+    for (bool latinOnly : {true, false})
+        for (bool startsOnly : {true, false})
+            for (int i = 0; i < plain.size(); ++i) {
+                const QChar c = plain[i].toLower();
+                if (!plain[i].isLetterOrNumber() || seen.contains(c) || (startsOnly && !wordStart(i)) ||
+                    (latinOnly && plain[i].toLatin1() == 0))
+                    continue;
+                seen.insert(c);
+                positions.push_back(i);
+            }
+    return positions;
+}
+
+// Gives caption `item` a letter, moving the letters of earlier captions where that frees one
+// (an augmenting path): every caption keeps an access key whenever the letters allow it.
+bool TakeLetter(int item, const std::vector<QString>& plain, const std::vector<std::vector<int>>& candidates,
+                std::vector<int>& chosen, QSet<QChar>& tried) {
+    for (int position : candidates[static_cast<std::size_t>(item)]) {
+        const QChar letter = plain[static_cast<std::size_t>(item)][position].toLower();
+        if (tried.contains(letter))
+            continue;
+        tried.insert(letter);
+        int holder = -1;
+        for (std::size_t j = 0; j < chosen.size(); ++j)
+            if (static_cast<int>(j) != item && chosen[j] >= 0 && plain[j][chosen[j]].toLower() == letter)
+                holder = static_cast<int>(j);
+        if (holder < 0 || TakeLetter(holder, plain, candidates, chosen, tried)) {
+            chosen[static_cast<std::size_t>(item)] = position;
+            return true;
+        }
+    }
+    return false;
+}
+
+void AssignMnemonics(const QList<QAction*>& actions) {
+    std::vector<QAction*> items;
+    std::vector<QString> plain;
+    for (QAction* action : actions)
+        if (!action->isSeparator() && !action->text().isEmpty()) {
+            items.push_back(action);
+            plain.push_back(PlainCaption(action->text()));
+        }
+    std::vector<std::vector<int>> candidates;
+    for (const QString& caption : plain)
+        candidates.push_back(MnemonicCandidates(caption));
+    std::vector<int> chosen(items.size(), -1);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // A free letter first; only a caption left without one moves the letters of the others.
+        for (int position : candidates[i]) {
+            const QChar letter = plain[i][position].toLower();
+            bool taken = false;
+            for (std::size_t j = 0; j < i; ++j)
+                taken = taken || (chosen[j] >= 0 && plain[j][chosen[j]].toLower() == letter);
+            if (!taken) {
+                chosen[i] = position;
+                break;
+            }
+        }
+        if (chosen[i] >= 0)
+            continue;
+        QSet<QChar> tried;
+        TakeLetter(static_cast<int>(i), plain, candidates, chosen, tried);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QString caption;
+        for (int p = 0; p < plain[i].size(); ++p) {
+            if (p == chosen[i])
+                caption += '&';
+            caption += plain[i][p] == '&' ? QStringLiteral("&&") : QString(plain[i][p]);
+        }
+        items[i]->setText(caption);
+        if (QMenu* menu = items[i]->menu())
+            AssignMnemonics(menu->actions());
+    }
+}
+
+} // namespace
+
+void AssignMenuMnemonics(QMenuBar* bar) {
+    AssignMnemonics(bar->actions());
 }
 
 } // namespace lexorin

@@ -2,6 +2,7 @@
 // The small widgets of the frame: the toolbar's picture buttons and the extended character palette.
 
 #include <QAbstractButton>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QWidget>
 
@@ -77,6 +78,10 @@ QString PolishCoverText(std::string_view name);
 
 /// A raised grey panel (the progress and shortfall panels over a tool's puzzle), hidden at first.
 QFrame* MakeRaisedPanel(QWidget* parent, const char* name);
+/// Gives every menu of `bar` and every item of each menu an access key (Alt+letter) that no other
+/// entry of the same menu uses: the first free letter of a word's start, else any free letter. The
+/// captions are taken as they stand (an access key set before is chosen anew).
+void AssignMenuMnemonics(QMenuBar* bar);
 
 struct AppState;
 class Platform;

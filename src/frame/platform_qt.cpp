@@ -1,5 +1,7 @@
 #include "frame/platform.h"
 
+#include "frame/font_chooser.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -69,24 +71,13 @@ void QtPlatform::Beep() {
 }
 
 std::optional<FontRecord> QtPlatform::ChooseFont(QWidget* owner, const FontRecord& start) {
-    QFont font(QString::fromStdString(start.name));
-    font.setPointSize(start.size);
-    font.setBold(start.bold);
-    font.setItalic(start.italic);
-    bool ok = false;
-    // The dialog keeps the toolkit's own title, which speaks the interface's language.
-    const QFont chosen = QFontDialog::getFont(&ok, font, owner);
-    if (!ok)
+    QFontDialog dialog(owner);
+    // Qt's own dialog: the one whose family box can show a name the system lacks.
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    StartFontDialog(dialog, start);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    FontRecord record = start;
-    // A family name that a document's plain field cannot hold is made safe as it enters the document.
-    record.name = SafeFontName(chosen.family().toStdString());
-    // Sizes are whole points in the documents; a fractional size rounds half to even.
-    record.size = static_cast<std::int16_t>(std::nearbyint(chosen.pointSizeF()));
-    // Semi-bold counts as bold.
-    record.bold = chosen.weight() >= QFont::DemiBold;
-    record.italic = chosen.italic();
-    return record;
+    return FontDialogChoice(dialog, start);
 }
 
 std::int32_t QtPlatform::ChooseColour(QWidget* owner, std::int32_t initial, bool fullOpen) {

@@ -41,6 +41,8 @@ public:
     std::function<void(int)> openHelpAt;
     /// Ends the program (the application's quit, replaced in tests).
     std::function<void()> quit;
+    /// The teacher has been told once this run that a letter needs the other character set.
+    bool missingLetterTold = false;
 
     /// Opens the window of tool `activeTool` in `windowState` and hands it `carried`; does nothing
     /// visible when that tool has no window yet. Returns the window.

@@ -6,9 +6,11 @@
 #include "text/fields.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 
@@ -31,9 +33,25 @@ ToolWindow::ToolWindow(ProgramHub& hub, ToolTraits traits) : hub_(hub), traits_(
     central->installEventFilter(this);
     setCentralWidget(central);
 
-    panel_ = new QWidget(central);
+    // The panel stands centred on a stage that scrolls when the window is smaller than the panel.
+    stage_ = new QScrollArea(central);
+    stage_->setObjectName("Stage");
+    stage_->setFrameShape(QFrame::NoFrame);
+    stage_->setWidgetResizable(true);
+    stage_->setAlignment(Qt::AlignCenter);
+    stage_->setFocusPolicy(Qt::NoFocus);
+    stage_->viewport()->setAutoFillBackground(false);
+    auto* stageContent = new QWidget;
+    stageContent->setObjectName("StageContent");
+    stageContent->setMouseTracking(true);
+    stageContent->installEventFilter(this);
+    stage_->setWidget(stageContent);
+    stageContent->setAutoFillBackground(false);
+
+    panel_ = new QWidget(stageContent);
     panel_->setObjectName("Picture1");
     panel_->setFixedSize(Tw(11400), Tw(8940));
+    stageContent->setMinimumSize(panel_->size());
     panel_->setMouseTracking(true);
     panel_->installEventFilter(this);
 
@@ -76,6 +94,7 @@ ToolWindow::ToolWindow(ProgramHub& hub, ToolTraits traits) : hub_(hub), traits_(
     connect(timerLanguage_, &QTimer::timeout, this, [this] {
         ApplyFrameCaptions();
         ApplyToolCaptions();
+        AssignMenuMnemonics(menuBar());
     });
     connect(timerTip_, &QTimer::timeout, this, [this] {
         int tip = pendingTip_;

@@ -30,6 +30,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QRadioButton;
+class QScrollArea;
 class QTimer;
 class QWidget;
 
@@ -146,6 +147,8 @@ public:
     bool InsertedFlag() const { return insertedFlag_; }
     bool UndoAvailable() const { return undo_.has_value(); }
     QWidget* Panel() const { return panel_; }
+    /// The scrolling area that holds the panel (scroll bars show when the window is smaller).
+    QScrollArea* Stage() const { return stage_; }
     CharPalette* Palette() const { return palette_; }
     QWidget* ToolbarStrip() const { return toolbar_; }
     QWidget* ExportPanel() const { return exportBox_; }
@@ -196,6 +199,8 @@ protected:
     virtual bool ToolbarToggleAllowed() const { return true; }
     /// Where the export panel opens on the panel.
     virtual QPoint ExportPanelPlace() const;
+    /// Whether the export panel sets its options side by side (a low panel) rather than one under the other.
+    virtual bool ExportChoicesInRow() const { return false; }
 
     /// Registers the word and clue boxes of a word-list tool (clue boxes may be empty).
     void RegisterWordBoxes(std::vector<QLineEdit*> words, std::vector<QLineEdit*> clues, EntryBox wordKind,
@@ -256,7 +261,13 @@ private:
     void ButtonHovered(int index);
     void UpdatePaletteTooltip();
     void ApplyToolbarShown();
+    void CentrePanel();
     QString Text(int entry) const;
+    /// What to tell about a letter the active code page lacks and the other page has (empty when
+    /// neither page has it).
+    QString MissingLetterText(char32_t letter) const;
+    /// Tells the teacher, once a run, that a letter of `text` needs the other character set.
+    void TellMissingLetter(const QString& text);
 
     ProgramHub& hub_;
     ToolTraits traits_;
@@ -269,6 +280,7 @@ private:
     QMenu* toolsHelpMenu_ = nullptr;
     QWidget* toolbar_ = nullptr;
     QWidget* panel_ = nullptr;
+    QScrollArea* stage_ = nullptr;
     QWidget* focusSink_ = nullptr;
     QLabel* iconSave_ = nullptr;
     QLabel* iconClip_ = nullptr;

@@ -81,6 +81,7 @@ void ToolWindow::CutText() {
 void ToolWindow::PasteText() {
     if (PuzzleViewShown())
         return;
+    TellMissingLetter(QGuiApplication::clipboard()->text());
     const std::string bytes = FromUtf8(QGuiApplication::clipboard()->text().toStdString(), ActiveCodePage());
     if (!textBox_) {
         ListPaste(bytes);
@@ -178,6 +179,9 @@ void ToolWindow::UndoLast() {
     }
     UpdateEntryCommands();
     SetCommandEnabled(Command::Undo, false);
+    // Back to exactly what was saved: there is nothing left to ask about on leaving.
+    if (FullFingerprint() == savedSnapshot_)
+        s.DocumentChanged = false;
 }
 
 } // namespace lexorin

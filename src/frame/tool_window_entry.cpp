@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,9 +37,16 @@ void ToolWindow::resizeEvent(QResizeEvent* event) {
     buttons_[18]->move(central->width() - Tw(825), Tw(30));
     if (auto* tip = PictureToolTip(18))
         tip->move(std::max(0, buttons_[18]->x() - Tw(560)), top + Tw(540) - Tw(420));
-    const int left = std::max(0, (central->width() - panel_->width()) / 2);
-    const int panelTop = top + std::max(0, (central->height() - top - panel_->height()) / 2);
-    panel_->move(left, panelTop);
+    stage_->setGeometry(0, top, central->width(), std::max(0, central->height() - top));
+    CentrePanel();
+}
+
+void ToolWindow::CentrePanel() {
+    if (!panel_)
+        return;
+    const QWidget* content = stage_->widget();
+    panel_->move(std::max(0, (content->width() - panel_->width()) / 2),
+                 std::max(0, (content->height() - panel_->height()) / 2));
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
@@ -47,6 +55,13 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
         static_cast<QPushButton*>(exportOk_)->click();
         return;
     }
+    // Return and Enter press the focused button (the Sorry panel's OK, a progress panel's Cancel),
+    // as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
     QMainWindow::keyPressEvent(event);
 }
 
@@ -69,7 +84,10 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
     // The toolbar and window background: buttons lose their highlight, picture tooltips go.
+    if (stage_ && watched == stage_->widget() && event->type() == QEvent::Resize)
+        CentrePanel();
     if (watched == toolbar_ || watched == panel_ || watched == centralWidget() ||
+        (stage_ && watched == stage_->widget()) ||
         (watched->objectName().startsWith("ToolTip("))) {
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
             for (int i = 1; i <= 17; ++i)
@@ -243,7 +261,10 @@ bool ToolWindow::FilterEntryKey(QWidget* box, QKeyEvent* key) {
         if (c < 32)
             return false; // other control keys go their own way
         const auto code = FromUnicode(c, ActiveCodePage());
-        // A character the active code page has no code for is refused like any filtered one.
+        // A character the active code page has no code for is refused like any filtered one; when the
+        // other page has it, the teacher learns where to switch.
+        if (!code)
+            TellMissingLetter(QString::fromUcs4(&c, 1));
         const KeyAction action = code ? FilterTypedKey(kind, *code, s.KeepAllCharacters) : KeyAction::Drop;
         if (action == KeyAction::DropAndBeep)
             hub_.platform.Beep();
@@ -252,6 +273,30 @@ bool ToolWindow::FilterEntryKey(QWidget* box, QKeyEvent* key) {
     }
     firstEdit();
     return false;
+}
+
+QString ToolWindow::MissingLetterText(char32_t letter) const {
+    const bool western = ActiveCodePage() == CodePage::Western1252;
+    const CodePage other = western ? CodePage::Central1250 : CodePage::Western1252;
+    if (FromUnicode(letter, ActiveCodePage()) || !FromUnicode(letter, other))
+        return {};
+    // The names the defaults dialog gives the two character sets.
+    const QString set = western ? QStringLiteral("Central European (Windows-1250)")
+                                : QStringLiteral("Western European (Windows-1252)");
+    return Text(MissingLetterMessage).arg(QString::fromUcs4(&letter, 1), set, Text(18));
+}
+
+void ToolWindow::TellMissingLetter(const QString& text) {
+    if (hub_.missingLetterTold)
+        return;
+    for (char32_t c : text.toUcs4()) {
+        const QString message = MissingLetterText(c);
+        if (message.isEmpty())
+            continue;
+        hub_.missingLetterTold = true;
+        hub_.platform.ShowMessage(this, message);
+        return;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,6 +22,12 @@ void ToolWindow::BuildExportPanel() {
     box->setFrameShadow(QFrame::Raised);
     box->setStyleSheet("QFrame#ExportBox { background: rgb(192,192,192); }");
     box->setLayout(new QVBoxLayout);
+    // The options, one under the other or side by side (ExportChoicesInRow).
+    auto* choices = new QWidget(box);
+    choices->setObjectName("ExportChoices");
+    auto* choiceLayout = new QBoxLayout(QBoxLayout::TopToBottom, choices);
+    choiceLayout->setContentsMargins(0, 0, 0, 0);
+    box->layout()->addWidget(choices);
     // OK, Cancel and Help in a row under the options.
     auto* buttons = new QWidget(box);
     buttons->setObjectName("ExportButtons");
@@ -35,6 +41,7 @@ void ToolWindow::BuildExportPanel() {
     help->setObjectName("ExportHelp");
     for (QPushButton* b : {ok, cancel, help})
         row->addWidget(b);
+    box->layout()->addWidget(buttons);
     connect(cancel, &QPushButton::clicked, box, &QWidget::hide);
     connect(help, &QPushButton::clicked, this, [this] {
         if (hub_.openHelp)
@@ -69,16 +76,16 @@ void ToolWindow::ExportPuzzle() {
     for (auto* choice : exportChoices_)
         delete choice;
     exportChoices_.clear();
-    auto* layout = static_cast<QVBoxLayout*>(exportBox_->layout());
+    auto* layout = static_cast<QBoxLayout*>(exportBox_->findChild<QWidget*>("ExportChoices")->layout());
+    layout->setDirection(ExportChoicesInRow() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     for (std::size_t i = 0; i < options.size(); ++i) {
         auto* choice = new QRadioButton(CaptionText(options[i]).replace('\n', ' ').trimmed(), exportBox_);
         choice->setObjectName(QString("ExportOption(%1)").arg(options[i]));
         choice->setChecked(i == 0);
         connect(choice, &QRadioButton::clicked, exportOk_, qOverload<>(&QWidget::setFocus));
-        layout->insertWidget(static_cast<int>(i), choice);
+        layout->addWidget(choice);
         exportChoices_.push_back(choice);
     }
-    layout->addWidget(exportBox_->findChild<QWidget*>("ExportButtons"));
     static_cast<QPushButton*>(exportOk_)->setText(Text(68));
     exportBox_->findChild<QPushButton*>("ExportCancel")->setText(Text(69));
     exportBox_->findChild<QPushButton*>("ExportHelp")->setText(Text(33));

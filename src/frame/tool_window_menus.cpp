@@ -260,6 +260,10 @@ void ToolWindow::ApplyFrameCaptions() {
     for (std::size_t i = 0; i < exportChoices_.size() && i < options.size(); ++i)
         exportChoices_[i]->setText(CaptionText(options[i]).replace('\n', ' ').trimmed());
     palette_->RefreshGlyphs();
+    // A greyed letter says why it is grey and where its character set is chosen.
+    for (unsigned char code : CharPalette::Codes())
+        if (QAbstractButton* button = palette_->ButtonFor(code))
+            button->setToolTip(button->isEnabled() ? QString() : MissingLetterText(PaletteGlyph(code)));
     UpdateCaption();
 }
 

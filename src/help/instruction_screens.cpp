@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QUrl>
 
@@ -180,6 +182,25 @@ void InstructionWindow::hideEvent(QHideEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 
+QIcon ProgramIcon() {
+    static const QIcon icon = [] {
+        QIcon drawn;
+        QSvgRenderer picture(QStringLiteral(":/help/icons/lexorin.svg"));
+        if (!picture.isValid())
+            return drawn;
+        for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            picture.render(&painter);
+            painter.end();
+            drawn.addPixmap(QPixmap::fromImage(image));
+        }
+        return drawn;
+    }();
+    return icon;
+}
+
 AboutWindow::AboutWindow(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent), state_(state), platform_(platform) {
     setObjectName("InstrAbout");
@@ -191,10 +212,7 @@ AboutWindow::AboutWindow(AppState& state, Platform& platform, QWidget* parent)
 
     auto* icon = new QLabel(this);
     icon->setObjectName("Image1");
-    QIcon programIcon = QApplication::windowIcon();
-    if (programIcon.isNull())
-        programIcon = style()->standardIcon(QStyle::SP_FileDialogInfoView);
-    icon->setPixmap(programIcon.pixmap(Tw(480), Tw(480)));
+    icon->setPixmap(ProgramIcon().pixmap(Tw(480), Tw(480)));
     Place(icon, 240, 240, 480, 480);
 
     auto* name = new QLabel("Lexorin Version 3.2", this);

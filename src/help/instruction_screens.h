@@ -8,6 +8,7 @@
 #include "shell/app_state.h"
 
 #include <QDialog>
+#include <QIcon>
 
 #include <array>
 #include <memory>
@@ -65,6 +66,9 @@ private:
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
 };
+
+/// The program's icon, drawn from its picture at the usual icon sizes.
+QIcon ProgramIcon();
 
 /// The About window: the program's name and version and a link to the maker's web site.
 class AboutWindow : public QDialog {

@@ -43,6 +43,13 @@ PreviewScreen::PreviewScreen(AppState& state, QWidget* parent) : QDialog(parent)
     preview_->setObjectName("Preview");
     preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(preview_, 0, 0, 4650, 6675);
+    failure_ = new QLabel(picture2_);
+    failure_->setObjectName("PreviewFailure");
+    failure_->setAlignment(Qt::AlignCenter);
+    failure_->setWordWrap(true);
+    failure_->setStyleSheet("QLabel#PreviewFailure { color: rgb(128,0,0); background: white; padding: 6px; }");
+    Place(failure_, 240, 2400, 4230, 1500);
+    failure_->hide();
     // The printable area over the picture: a dotted guide that lets the page show through.
     shape1_ = new QFrame(picture2_);
     shape1_->setObjectName("Shape1");
@@ -105,6 +112,12 @@ void PreviewScreen::SetPages(const std::vector<QImage>& pages) {
     page_ = pages_.empty() ? QImage() : pages_[static_cast<std::size_t>(pageShown_)];
     UpdatePaging();
     ShowPicture();
+}
+
+void PreviewScreen::SetFailure(const QString& message) {
+    failure_->setText(message);
+    failure_->setVisible(!message.isEmpty());
+    failure_->raise();
 }
 
 void PreviewScreen::ShowPage(int index) {

@@ -35,6 +35,10 @@ public:
     /// Replaces the pictures with the pages of a sheet and shows the first (or, when the sheet still
     /// has it, the page shown before: a redraw keeps the place).
     void SetPages(const std::vector<QImage>& pages);
+    /// Says on the page area why the sheet could not be drawn (what printing it would say); an empty
+    /// text takes the message away.
+    void SetFailure(const QString& message);
+    QLabel* FailureLabel() const { return failure_; }
     /// The page shown.
     const QImage& Page() const { return page_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -86,6 +90,7 @@ private:
     QFrame* picture2_ = nullptr;
     QFrame* shape1_ = nullptr;
     QLabel* preview_ = nullptr;
+    QLabel* failure_ = nullptr;
     QPushButton* commandShow_ = nullptr;
     QPushButton* commandHeadings_ = nullptr;
     QPushButton* commandSetup_ = nullptr;

@@ -241,6 +241,8 @@ GetPrint::GetPrint(AppState& state, Platform& platform, QWidget* parent)
     instText_->setObjectName("InstText");
     Place(instText_, 60, 330, 7815, 1815);
     RefuseQuotes(instText_);
+    // A heading holds no tabs: Tab moves on to the next control.
+    instText_->setTabChangesFocus(true);
     auto* font = AddButton("ComFont", 70, 60, 2280, 1215, 375);
     auto* colour = AddButton("ComColour", 83, 1395, 2280, 1215, 375);
     auto* ok = AddButton("Command1", 68, 6540, 2280, 1335, 375);
@@ -379,6 +381,8 @@ Headings::Headings(AppState& state, Platform& platform, QWidget* parent)
     instText_->setObjectName("InstText");
     Place(instText_, 60, 330, 7815, 1815);
     RefuseQuotes(instText_);
+    // A heading holds no tabs: Tab moves on to the next control.
+    instText_->setTabChangesFocus(true);
     label2_ = new QLabel(this);
     label2_->setObjectName("Label2");
     Place(label2_, 90, 2280, 7815, 255);
@@ -525,6 +529,7 @@ GetText::GetText(AppState& state, Platform& platform, QWidget* parent)
     Place(label1_, 120, 60, 6135, 255);
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName("Text1");
+    text1_->setTabChangesFocus(true);
     Place(text1_, 120, 360, 6135, 1695);
     text1_->installEventFilter(this);
     text1_->viewport()->installEventFilter(this);

@@ -174,7 +174,11 @@ void SheetPrinting::AskText(int mode) {
 
 void SheetPrinting::RunPrint(bool answers) {
     (answers ? timerPrintAnswers_ : timerPrint_)->stop();
+    failureMessage_.clear();
     const bool printed = PrintSheet(hub_.platform, owner_, sheet_, answers);
+    if (!printed && !failureMessage_.isEmpty())
+        hub_.platform.ShowMessage(owner_, failureMessage_);
+    failureMessage_.clear();
     emit PrintFinished(answers, printed);
 }
 
@@ -184,6 +188,7 @@ void SheetPrinting::DrawPreview(bool answers) {
     const PaperSize area = PrinterSurface::PrintableArea(ProgramPrinter());
     ImageSurface page(area.width, area.height, PreviewDpi, PaperPixelTwips);
     page.SetBottomMargin(PrinterSurface::BottomMargin(ProgramPrinter()));
+    failureMessage_.clear();
     const bool drawn = RunPrintJob(page, [this, answers](PageSurface& surface) {
         return sheet_ && sheet_(surface, answers, false);
     });
@@ -195,6 +200,8 @@ void SheetPrinting::DrawPreview(bool answers) {
         pages.push_back(empty);
     }
     Preview().SetPages(pages);
+    Preview().SetFailure(drawn ? QString() : failureMessage_);
+    failureMessage_.clear();
     emit PreviewDrawn(answers);
 }
 

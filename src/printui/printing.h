@@ -71,6 +71,9 @@ public:
     /// Draws a sheet into the preview's page pictures (TimerPreviewWS, TimerPreviewAS): every page as
     /// it prints on the printer's paper.
     void DrawPreview(bool answers);
+    /// Called by the sheet function while it draws: the sheet cannot be drawn, and this is what the
+    /// teacher is told. Printing shows it in a message box, the preview on its page area.
+    void SheetFailed(const QString& message) { failureMessage_ = message; }
     /// Kept for callers: the pages now take the size of the printer's page.
     void SetCopyBoxHeight(double twips) { copyBoxHeight_ = twips; }
 
@@ -101,6 +104,7 @@ private:
     PrintOptions options_;
     SheetFunction sheet_;
     double copyBoxHeight_ = CopyBoxHeight;
+    QString failureMessage_;
     std::unique_ptr<GetPrint> getPrint_;
     std::unique_ptr<PageSetup> pageSetup_;
     std::unique_ptr<Headings> headings_;

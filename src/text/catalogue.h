@@ -1,5 +1,5 @@
 #pragma once
-// The interface catalogue: 264 texts per language (UTF-8), loaded whole for the current language,
+// The interface catalogue: 265 texts per language (UTF-8), loaded whole for the current language,
 // and the rules that build captions, tooltips and labels from its entries.
 
 #include "text/catalogue_tables.h"
@@ -29,7 +29,7 @@ bool LoadCatalogue(int languageIndex, Catalogue& catalogue);
 /// The two-letter code of a language ("en", "fr", "de", "es", "it", "pl", "pt"); "en" for any other number.
 const char* LanguageCode(int languageIndex);
 
-/// The entry, or an empty text for an index outside 0-263.
+/// The entry, or an empty text for an index outside the catalogue.
 const std::string& CatalogueText(const Catalogue& catalogue, int index);
 
 /// The English text of an entry (the command-line tool's messages).

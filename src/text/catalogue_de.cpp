@@ -268,6 +268,7 @@ static const CatalogueFill Fill = {
     /* 261 */ "Ausgelassene Wörter:",
     /* 262 */ "Weiter versuchen",
     /* 263 */ "Wörter, die zweimal vorkommen:",
+    /* 264 */ "Der Buchstabe %1 braucht den Zeichensatz „%2“. Sie können ihn im Hauptmenü unter %3 > Defaults > Zeichensatz wählen.",
 };
 
 const CatalogueFill& GermanFill() {

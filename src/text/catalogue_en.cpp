@@ -268,6 +268,7 @@ static const CatalogueFill Fill = {
     /* 261 */ "Words left out:",
     /* 262 */ "Keep trying",
     /* 263 */ "Words that can be read twice:",
+    /* 264 */ "The letter %1 needs the character set \"%2\". You can choose it in the main menu under %3 > Defaults > Character set.",
 };
 
 const CatalogueFill& EnglishFill() {

@@ -270,6 +270,7 @@ static const CatalogueFill Fill = {
     /* 261 */ "Pominięte wyrazy:",
     /* 262 */ "Próbuj dalej",
     /* 263 */ "Wyrazy widoczne dwa razy:",
+    /* 264 */ "Litera %1 wymaga zestawu znaków „%2”. Zestaw ten wybierzesz w oknie startowym programu: %3 > Defaults > Zestaw znaków.",
 };
 
 const CatalogueFill& PolishFill() {

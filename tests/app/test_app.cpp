@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -165,12 +166,77 @@ private slots:
         const std::string settings = SettingsText();
         QCOMPARE(Line(settings, 1), std::string(" 2 "));
         QCOMPARE(Line(settings, 3), std::string("Verdana"));
-        QCOMPARE(page->menuBar()->actions().at(0)->text(), QString("Datei"));
+        QCOMPARE(page->menuBar()->actions().at(0)->text(), QString("&Datei"));
         QCOMPARE(page->findChild<QPushButton*>("ComOption(0)")->text(), QString::fromUtf8("Kreuzworträtsel"));
         QCOMPARE(state->ActiveTool, ToolMainMenu);
         QVERIFY(state->PuzzleFont == state->DefaultFont);
         // The tip box follows the main menu, until it is ticked away.
         QCOMPARE(platform->modalDialogs.value(1), QString("TipBox"));
+    }
+
+    // The first-run selector from the keyboard: the focus starts on English, the arrows move it as the
+    // flags stand (framed where it is), Return chooses.
+    void languageSelectorByKeyboard() {
+        QStringList visited;
+        bool framed = false;
+        platform->modalActions.push_back([&](QDialog& selector) {
+            selector.show();
+            selector.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&selector));
+            auto focused = [] { return QApplication::focusWidget()->objectName(); };
+            visited << focused();
+            QWidget* english = QApplication::focusWidget();
+            const QImage withFocus = english->grab().toImage();
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                visited << focused();
+            }
+            framed = english->grab().toImage() != withFocus;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QVERIFY(StartToMainMenu());
+        QCOMPARE(visited, (QStringList{"FlagPicture(0)", "FlagPicture(2)", "FlagPicture(7)", "FlagPicture(4)",
+                                       "FlagPicture(4)", "FlagPicture(3)", "FlagPicture(1)"}));
+        QVERIFY(framed);
+        QCOMPARE(state->LanguageIndex, std::int16_t(LanguageFrench));
+    }
+
+    // The main menu from the keyboard: Return on a tool's button opens the tool, the flag shows when it
+    // has the focus, and every menu opens with Alt and a letter of its own.
+    void mainMenuByKeyboard() {
+        WriteSettingsText(" 0 \r\n/home/x/\r\nVerdana\r\n 11 \r\n 0 \r\n 0 \r\n 0 \r\n-1 \r\n");
+        RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new SampleWindow(hub); });
+        FrontPage* page = StartToMainMenu();
+        QVERIFY(page);
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+
+        auto* flag = page->findChild<QPushButton*>("ComLingo");
+        flag->clearFocus();
+        const QImage unfocused = flag->grab().toImage();
+        flag->setFocus(Qt::TabFocusReason);
+        QVERIFY(flag->grab().toImage() != unfocused);
+
+        QSet<QString> keys;
+        for (QAction* action : page->menuBar()->actions()) {
+            const QString key = QKeySequence::mnemonic(action->text()).toString();
+            QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+            keys << key;
+        }
+        QCOMPARE(keys.size(), page->menuBar()->actions().size());
+        QMenu* file = page->menuBar()->actions().at(0)->menu();
+        const QKeySequence alt = QKeySequence::mnemonic(page->menuBar()->actions().at(0)->text());
+        QTest::keyClick(page, alt[0].key(), Qt::AltModifier);
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!file->isVisible());
+
+        auto* crossword = page->findChild<QPushButton*>("ComOption(0)");
+        crossword->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(crossword, Qt::Key_Return);
+        QVERIFY(shell->Hub().ActiveWindow());
+        QCOMPARE(state->ActiveTool, ToolCrossword);
+        QVERIFY(!page->isVisible());
     }
 
     void blankFlagDoesNothing() {

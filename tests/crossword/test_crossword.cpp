@@ -987,6 +987,8 @@ void TestCrossword::clueListsThatDoNotFitContinue() {
 void TestCrossword::answerSheet() {
     CrosswordDocument d = Pets();
     d.ClueMode = ClueModeNone; // numbers print on the answer sheet whatever the clue mode
+    d.PuzzleFont.colour = 0x800000;                              // navy clues
+    d.HeadingFont = {"Times New Roman", 18, true, true, 0x008000}; // a green heading
     RecordingSurface page;
     DrawCrosswordAnswerSheet(page, d, Context());
     const double x0 = 5145, y0 = 2500;
@@ -998,6 +1000,9 @@ void TestCrossword::answerSheet() {
         return RecordingSurface::Op{};
     };
     QCOMPARE(at(800, 1000).text, std::string("Solution - pets"));
+    // The heading in the heading font and its colour, whatever colour the clues take.
+    QCOMPARE(at(800, 1000).font, (SurfaceFont{"Times New Roman", 18, true, true}));
+    QCOMPARE(at(800, 1000).colour, Rgb(0x008000));
     QCOMPARE(at(x0 + 140, y0 + 40).text, std::string("C"));
     QCOMPARE(at(x0 + 140, y0 + 40).font, (SurfaceFont{"Arial", 12, true, false}));
     QCOMPARE(at(x0 + 900 + 140, y0 + 40).text, std::string("T"));
@@ -1038,16 +1043,29 @@ void TestCrossword::twentyRowGridPrintsTheLastCell() {
 
 void TestCrossword::picturesAndCluesText() {
     CrosswordDocument d = Pets();
+    // Without circles the picture is the grid with a 15-twip margin.
+    CrosswordDocument plain = d;
+    plain.CellSelected.fill(false);
+    plain.SelectedBoxCount = 0;
+    QCOMPARE(CrosswordPictureSizeOf(plain, false).width, 3 * 450 + 30.0);
+    QCOMPARE(CrosswordPictureSizeOf(plain, false).height, 3 * 390 + 30.0);
+    // Circles round selected cells at the grid's edges (cell 40 in the first column, cell 1 in the
+    // first row) get room all round.
     const auto puzzle = CrosswordPictureSizeOf(d, false);
-    QCOMPARE(puzzle.width, 3 * 450 + 30.0);
-    QCOMPARE(puzzle.height, 3 * 390 + 30 + 660.0);
-    QCOMPARE(CrosswordPictureSizeOf(d, true).height, 3 * 390 + 30 + 600.0);
+    QCOMPARE(puzzle.width, 3 * 450 + 30 + 180.0);
+    QCOMPARE(puzzle.height, 3 * 390 + 30 + 660 + 180.0);
+    QCOMPARE(CrosswordPictureSizeOf(d, true).height, 3 * 390 + 30 + 600 + 180.0);
     RecordingSurface picture(puzzle.width, puzzle.height);
     DrawCrosswordPuzzlePicture(picture, d, Context());
-    // Everything drawn lies inside the picture, the hidden-word row included.
+    // Everything drawn lies inside the picture, the hidden-word row and the circles included.
+    QCOMPARE(picture.OpsOfKind(RecordingSurface::Kind::Circle).size(), std::size_t(2));
     for (const auto& op : picture.Ops()) {
-        if (op.kind == RecordingSurface::Kind::Circle)
+        if (op.kind == RecordingSurface::Kind::Circle) {
+            const double reach = op.x2 + op.widthTwips / 2;
+            QVERIFY(op.x1 - reach >= 0 && op.y1 - reach >= 0);
+            QVERIFY(op.x1 + reach <= puzzle.width && op.y1 + reach <= puzzle.height);
             continue;
+        }
         QVERIFY(op.x1 >= 0 && op.y1 >= 0 && op.y1 <= puzzle.height && op.x1 <= puzzle.width);
         if (op.kind == RecordingSurface::Kind::Box)
             QVERIFY(op.y2 <= puzzle.height && op.x2 <= puzzle.width);
@@ -1207,7 +1225,7 @@ void TestCrossword::commandLineReadRenderExport() {
 
     const auto picture = pets.document->Export("solution");
     QVERIFY(picture && picture->isPicture && picture->draw);
-    QCOMPARE(picture->widthTwips, 1380.0);
+    QCOMPARE(picture->widthTwips, 1380.0 + 180); // room for the circles of the hidden word's cells
     RecordingSurface surface(picture->widthTwips, picture->heightTwips);
     picture->draw(surface);
     QVERIFY(surface.AllText().find('T') != std::string::npos);

@@ -7,6 +7,7 @@
 #include "crossword/ui/cross_options.h"
 #include "crossword/ui/crossword_window.h"
 #include "crossword/ui/grid_window.h"
+#include "frame/frame_widgets.h"
 #include "frame/testing/scripted_platform.h"
 #include "frame/tool_window.h"
 #include "printui/preview_screen.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -167,6 +169,54 @@ class TestCrosswordUi : public QObject {
         });
     }
 
+    static QStringList FortyWords() {
+        return QString("maison ecole eleve chateau foret creme garcon fenetre cahier riviere "
+                       "table chaise porte lampe livre stylo crayon gomme regle sac "
+                       "pomme poire banane orange citron fraise cerise raisin melon peche "
+                       "chien chat lapin souris cheval vache mouton canard poule oiseau")
+            .split(' ');
+    }
+
+    // Moves the letter board's keyboard cursor from cell `from` to cell `to` with the arrow keys.
+    static void ArrowTo(CellBoard* board, int from, int to) {
+        for (int c = from % GridSide; c != to % GridSide; c += c < to % GridSide ? 1 : -1)
+            QTest::keyClick(board, c < to % GridSide ? Qt::Key_Right : Qt::Key_Left);
+        for (int r = from / GridSide; r != to / GridSide; r += r < to / GridSide ? 1 : -1)
+            QTest::keyClick(board, r < to / GridSide ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(board->CursorCell(), to);
+    }
+
+    // Tab (or Shift+Tab) from the focus until `target` has it; false when it never does.
+    static bool TabTo(QWidget* target, bool back = false) {
+        for (int i = 0; i < 40 && !target->hasFocus(); ++i) {
+            QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : target->window();
+            QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        return target->hasFocus();
+    }
+
+    // A caption as it shows, without its access key mark.
+    static QString Shown(QString text) {
+        return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
+    }
+
+    // Every entry of `actions` has an access key, none used twice; menus are checked all the way down.
+    static void CheckAccessKeys(const QList<QAction*>& actions, const QString& where) {
+        QSet<QString> keys;
+        int entries = 0;
+        for (QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            ++entries;
+            const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+            QVERIFY2(!key.isEmpty(), qPrintable(where + ": " + action->text()));
+            keys << key;
+            if (action->menu())
+                CheckAccessKeys(action->menu()->actions(), where + " > " + Shown(action->text()));
+        }
+        QVERIFY2(keys.size() == entries, qPrintable(where + ": an access key is used twice"));
+    }
+
 private slots:
     void init() {
         bed = std::make_unique<lexorin::test::WindowTestBed>(state);
@@ -239,13 +289,13 @@ private slots:
     void captionsFollowTheLanguage() {
         CrosswordWindow* w = Open();
         QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QString("Words:"));
-        QCOMPARE(w->SelectAction()->text(), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
+        QCOMPARE(Shown(w->SelectAction()->text()), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
         state.LanguageIndex = LanguageGerman;
         LoadCatalogue(state.LanguageIndex, state.Catalogue);
         w->StartLanguageTimer();
         const QString words = QString::fromStdString(CatalogueText(state.Catalogue, 143)) + ":";
         QTRY_COMPARE(w->findChild<QLabel*>("Label1")->text(), words);
-        QCOMPARE(w->SelectAction()->text(), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
+        QCOMPARE(Shown(w->SelectAction()->text()), QString::fromStdString(CatalogueText(state.Catalogue, 240)));
         QCOMPARE(w->CancelButton()->text(), QString::fromStdString(CatalogueText(state.Catalogue, 69)));
     }
 
@@ -362,9 +412,162 @@ private slots:
         QVERIFY(w->LeftOutLabel()->text().endsWith(" abc") || w->LeftOutLabel()->text().endsWith(" xyz"));
         QVERIFY(w->PuzzleExists());
         QVERIFY(w->CommandEnabled(Command::Print));
-        w->SorryOk()->click();
+        // The panel follows a change of language.
+        state.LanguageIndex = std::int16_t(language == LanguageGerman ? LanguageFrench : LanguageGerman);
+        LoadCatalogue(state.LanguageIndex, state.Catalogue);
+        w->StartLanguageTimer();
+        QTRY_COMPARE(w->SorryLabel()->text(), QString::fromStdString(CrosswordGenerator::SorryText(state.Catalogue, 1)));
+        // Return on its OK closes it.
+        QVERIFY(w->SorryOk()->hasFocus());
+        QTest::keyClick(w->SorryOk(), Qt::Key_Return);
         QVERIFY(!w->SorryPanel()->isVisible());
         QVERIFY(w->PuzzleBox()->isVisible());
+    }
+
+    // Marking and ordering the hidden word's letters without the mouse: arrows and Space on the board,
+    // Tab to OK, then Space on the letters in the order of the hidden word.
+    void lettersMarkedAndOrderedByKeyboard() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        const std::vector<int> cells = LetterCells(w);
+        const int first = cells.front();
+        const int last = cells.back();
+        platform->modalActions.push_back([&](QDialog& d) {
+            auto& g = dynamic_cast<GridWindow&>(d);
+            g.show();
+            g.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&g));
+            QTRY_VERIFY2(g.Board()->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));
+            QCOMPARE(g.Board()->CursorCell(), first);
+            QTest::keyClick(g.Board(), Qt::Key_Space);
+            ArrowTo(g.Board(), first, last);
+            QTest::keyClick(g.Board(), Qt::Key_Space);
+            QCOMPARE(g.MarkCount(), 2);
+            QVERIFY(TabTo(g.OkButton()));
+            QTest::keyClick(g.OkButton(), Qt::Key_Return);
+            QVERIFY(g.OrderingPanel()->isVisible());
+            // The hidden word starts with the later letter.
+            QVERIFY(g.Selection(1)->hasFocus());
+            QVERIFY(TabTo(g.Selection(2)));
+            QTest::keyClick(g.Selection(2), Qt::Key_Space);
+            QVERIFY(!g.DoneButton()->isEnabled());
+            QVERIFY(TabTo(g.Selection(1), true));
+            QTest::keyClick(g.Selection(1), Qt::Key_Space);
+            QVERIFY(g.DoneButton()->hasFocus());
+            QTest::keyClick(g.DoneButton(), Qt::Key_Return);
+        });
+        w->SelectAction()->trigger();
+        const CrosswordDocument d = w->CurrentDocument();
+        QCOMPARE(d.SelectedBoxCount, 2);
+        QVERIFY(d.CellSelected[std::size_t(first)] && d.CellSelected[std::size_t(last)]);
+        QCOMPARE(d.SelectedOrder[0], last);
+        QCOMPARE(d.SelectedOrder[1], first);
+    }
+
+    // Every menu and item has an access key of its own in every language, Alt and the key opens the
+    // menu, and Select letters stands among the Crossword's own Edit items.
+    void menusHaveAccessKeysInEveryLanguage() {
+        CrosswordWindow* w = Open();
+        QMenu* edit = w->menuBar()->findChild<QMenu*>("mnuEdit");
+        const auto items = edit->actions();
+        const auto select = items.indexOf(w->SelectAction());
+        QCOMPARE(items.value(select - 1), w->ActionFor(Command::CopyList));
+        QCOMPARE(items.value(select + 1), w->ActionFor(Command::Export));
+        for (int language : {LanguageFrench, LanguageGerman, LanguageSpanish, LanguageItalian, LanguagePolish,
+                             LanguagePortuguese, LanguageEnglish}) {
+            state.LanguageIndex = std::int16_t(language);
+            LoadCatalogue(language, state.Catalogue);
+            w->StartLanguageTimer();
+            QTRY_COMPARE(Shown(w->SelectAction()->text()),
+                         QString::fromStdString(CatalogueText(state.Catalogue, 240)));
+            CheckAccessKeys(w->menuBar()->actions(), QString::number(language));
+        }
+        const QKeySequence key = QKeySequence::mnemonic(edit->menuAction()->text());
+        QTest::keyClick(w, key[0].key(), Qt::AltModifier);
+        QTRY_VERIFY(edit->isVisible());
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QTRY_VERIFY(!edit->isVisible());
+    }
+
+    // Undo that brings the words back to the saved ones leaves nothing to ask about.
+    void undoBackToTheSavedWordsAsksNothing() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        const QString path = dir->filePath("saved.lxx");
+        platform->saveAnswers.push_back(path);
+        w->ActionFor(Command::SaveAs)->trigger();
+        QVERIFY(QFileInfo::exists(path));
+        w->ActionFor(Command::EntryView)->trigger();
+        Type(w->FrenchBox(0), "x");
+        QVERIFY(!w->CommandEnabled(Command::Print));
+        w->ActionFor(Command::Undo)->trigger();
+        QCOMPARE(w->FrenchBox(0)->text(), kTenWords[0].word);
+        QVERIFY(w->CommandEnabled(Command::Print));
+        platform->openAnswers.push_back(path);
+        w->ActionFor(Command::Open)->trigger();
+        QVERIFY(!platform->modalDialogs.contains("SaveBox"));
+        QVERIFY(w->PuzzleExists());
+        // A real change still asks.
+        w->ActionFor(Command::EntryView)->trigger();
+        Type(w->FrenchBox(1), "y");
+        platform->modalActions.push_back([](QDialog& d) { d.findChild<QPushButton*>("ComNo")->click(); });
+        w->ActionFor(Command::New)->trigger();
+        QVERIFY(platform->modalDialogs.contains("SaveBox"));
+    }
+
+    // A window smaller than its panel scrolls to every part of it; a large one shows it whole.
+    void smallWindowScrolls() {
+        CrosswordWindow* w = Open();
+        TypeEntries(w, kTenWords);
+        QVERIFY(Make(w));
+        w->resize(700, 500);
+        QTRY_VERIFY(w->Stage()->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(w->Stage()->verticalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(w->Stage()->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(w->Stage()->verticalScrollBar()->isVisible());
+        // Scrolled to the end, the panel's bottom-right corner is in view.
+        w->Stage()->horizontalScrollBar()->setValue(w->Stage()->horizontalScrollBar()->maximum());
+        w->Stage()->verticalScrollBar()->setValue(w->Stage()->verticalScrollBar()->maximum());
+        const QPoint corner = w->Panel()->mapTo(w->Stage()->viewport(), QPoint(w->Panel()->width() - 1, w->Panel()->height() - 1));
+        QVERIFY(w->Stage()->viewport()->rect().contains(corner));
+        w->resize(1200, 900);
+        QTRY_COMPARE(w->Stage()->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(w->Stage()->horizontalScrollBar()->maximum(), 0);
+        // Centred on the stage.
+        auto centred = [w] {
+            const QRect panel(w->Panel()->mapTo(w->Stage()->viewport(), QPoint(0, 0)), w->Panel()->size());
+            return std::abs(panel.center().x() - w->Stage()->viewport()->rect().center().x()) <= 1;
+        };
+        QTRY_VERIFY(centred());
+    }
+
+    // A Polish letter with a French interface: the teacher is told once, in French, where the Central
+    // European character set is chosen; the greyed palette letters say the same.
+    void letterOfTheOtherCharacterSet() {
+        state.LanguageIndex = LanguageFrench;
+        LoadCatalogue(LanguageFrench, state.Catalogue);
+        CrosswordWindow* w = Open();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("żółw"));
+        w->FrenchBox(0)->setFocus();
+        QTest::keyClick(w->FrenchBox(0), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->FrenchBox(0)->text(), QString::fromUtf8("ów"));
+        QCOMPARE(platform->messages.size(), 1);
+        const QString told = platform->messages.first();
+        QVERIFY2(told.startsWith(QString::fromUtf8("La lettre ż ")), qPrintable(told));
+        QVERIFY(told.contains("Central European (Windows-1250)"));
+        QVERIFY(told.contains(QString::fromUtf8("Aperçu > Defaults > Character set")));
+        // Once a run: typing another such letter says nothing more.
+        Type(w->FrenchBox(1), QString::fromUtf8("ł"));
+        QCOMPARE(platform->messages.size(), 1);
+        QCOMPARE(w->FrenchBox(1)->text(), QString());
+        QAbstractButton* greyed = nullptr;
+        for (unsigned char code : CharPalette::Codes())
+            if (PaletteGlyph(code) == U'ł')
+                greyed = w->Palette()->ButtonFor(code);
+        QVERIFY(greyed && !greyed->isEnabled());
+        QVERIFY(greyed->toolTip().startsWith(QString::fromUtf8("La lettre ł ")));
     }
 
     void fiveLettersMarkedAndOrderedByDragging() {
@@ -724,6 +927,10 @@ private slots:
         QVERIFY(finished.at(0).at(1).toBool());
         QVERIFY(platform->messages.isEmpty());
         QVERIFY(lexorin::test::PdfText(worksheet).count('\f') >= 2);
+        // The preview pages through the same sheets, with nothing to complain about.
+        w->ActionFor(Command::Preview)->trigger();
+        QVERIFY(w->Printing().Preview().PageCount() >= 2);
+        QVERIFY(w->Printing().Preview().FailureLabel()->isHidden());
     }
 
     void previewShowsTheWorksheet() {
@@ -740,6 +947,21 @@ private slots:
             for (int x = 0; x < page.width() && !inked; x += 3)
                 inked = page.pixel(x, y) != qRgb(255, 255, 255);
         QVERIFY(inked);
+    }
+
+    // The export panel opens beside a large crossword, inside the panel, covering none of it.
+    void exportPanelBesideTheCrossword() {
+        CrosswordWindow* w = Open();
+        const QStringList words = FortyWords();
+        for (int i = 0; i < words.size(); ++i)
+            w->FrenchBox(i)->setText(words[i]);
+        QVERIFY(Make(w));
+        w->ActionFor(Command::Export)->trigger();
+        QVERIFY(w->ExportPanel()->isVisible());
+        const QRect grid(w->PuzzleBox()->mapTo(w->Panel(), QPoint(0, 0)), w->PuzzleBox()->size());
+        QVERIFY(w->Panel()->rect().contains(w->ExportPanel()->geometry()));
+        QVERIFY2(!w->ExportPanel()->geometry().intersects(grid), qPrintable(QString("grid %1,%2 %3x%4")
+                     .arg(grid.x()).arg(grid.y()).arg(grid.width()).arg(grid.height())));
     }
 
     void exportsToTheClipboard() {
@@ -861,15 +1083,104 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // From the first start to a printed worksheet with the keyboard alone: not one mouse button event.
+    void keyboardWalkToAPrintedWorksheet() {
+        QTemporaryDir config;
+        qputenv("LEXORIN_CONFIG_DIR", config.path().toUtf8());
+        qputenv("HOME", config.path().toUtf8());
+        struct MouseWatch : QObject {
+            int buttons = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                    e->type() == QEvent::MouseButtonDblClick)
+                    ++buttons;
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        auto activate = [](QWidget& window) {
+            window.show();
+            window.activateWindow();
+            return QTest::qWaitForWindowActive(&window);
+        };
+        // The language selector: the focus is on English; Return chooses it.
+        platform->modalActions.push_back([&](QDialog& selector) {
+            QVERIFY(activate(selector));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        // The tip box goes with Escape.
+        platform->modalActions.push_back([&](QDialog& tip) {
+            QVERIFY(activate(tip));
+            QTest::keyClick(&tip, Qt::Key_Escape);
+        });
+        AppState shellState;
+        ProgramShell shell(shellState, *platform, QCoreApplication::applicationDirPath().toStdString(), 10);
+        shell.Hub().quit = [] {};
+        shell.Start();
+        QTRY_VERIFY(shell.MainMenu() && shell.MainMenu()->isVisible());
+        QCOMPARE(shellState.LanguageIndex, std::int16_t(LanguageEnglish));
+        FrontPage* page = shell.MainMenu();
+        QVERIFY(activate(*page));
+        QVERIFY(TabTo(page->findChild<QPushButton*>("ComOption(0)")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* w = qobject_cast<CrosswordWindow*>(shell.Hub().ActiveWindow());
+        QVERIFY(w);
+        w->SeedRandom(7);
+        QVERIFY(activate(*w));
+        QTRY_VERIFY(w->FrenchBox(0)->hasFocus());
+
+        // Words and clues: Return goes from a word to its clue and on to the next word.
+        for (int i = 0; i < 6; ++i) {
+            for (const QString& text : {kTenWords[i].word, kTenWords[i].clue}) {
+                for (QChar c : text)
+                    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                                        Qt::NoModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+        }
+        QCOMPARE(w->EnglishBox(5)->text(), kTenWords[5].clue);
+        QVERIFY(w->FrenchBox(6)->hasFocus());
+
+        QSignalSpy ended(w, &CrosswordWindow::MakingEnded);
+        QTest::keyClick(w, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(ended.wait(10000));
+        if (w->SorryPanel()->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(w->PuzzleExists());
+
+        // Print: a heading typed, Tab on to OK, Return; the printer prints to a PDF file.
+        const QString pdf = dir->filePath("walk.pdf");
+        platform->modalActions.push_back([&](QDialog& d) {
+            auto& print = dynamic_cast<GetPrint&>(d);
+            QVERIFY(activate(print));
+            QTRY_VERIFY(print.Ready());
+            QVERIFY(TabTo(print.InstText()));
+            for (QChar c : QString("Find the words"))
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            QVERIFY(TabTo(print.findChild<QPushButton*>("Command1")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        platform->printerAnswers.push_back(PrintToPdf(pdf));
+        QSignalSpy printed(&w->Printing(), &SheetPrinting::PrintFinished);
+        QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(printed.count(), 1);
+        QVERIFY(printed.at(0).at(1).toBool());
+        QCOMPARE(shellState.InstructionsHeading, std::string("Find the words"));
+        QVERIFY(lexorin::test::PdfText(pdf).contains("Find the words"));
+        QCOMPARE(watch.buttons, 0);
+
+        qApp->removeEventFilter(&watch);
+        shellState.SwitchingTools = true;
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Forty words make a crossword on screen; the time it takes is reported, not asserted.
 
     void makePuzzleOnFortyWords() {
         CrosswordWindow* w = Open();
-        const QStringList words = QString("maison ecole eleve chateau foret creme garcon fenetre cahier riviere "
-                                          "table chaise porte lampe livre stylo crayon gomme regle sac "
-                                          "pomme poire banane orange citron fraise cerise raisin melon peche "
-                                          "chien chat lapin souris cheval vache mouton canard poule oiseau")
-                                      .split(' ');
+        const QStringList words = FortyWords();
         QCOMPARE(words.size(), 40);
         for (int i = 0; i < 40; ++i)
             w->FrenchBox(i)->setText(words[i]);

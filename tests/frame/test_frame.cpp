@@ -15,6 +15,9 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QTimer>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -227,6 +230,8 @@ class TestFrame : public QObject {
         QTest::qWaitForWindowActive(window);
         if (!test::WaitForShortTimers(window)) // the caption step
             return nullptr;
+        // The caption step has run once the menus have their captions.
+        (void)QTest::qWaitFor([window] { return !window->ActionFor(Command::New)->text().isEmpty(); }, 2000);
         return window;
     }
 
@@ -238,6 +243,75 @@ class TestFrame : public QObject {
     }
 
 private slots:
+    // The fonts worksheets name are drawn with installed faces of the same widths.
+    void documentFontsHaveStandIns_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
+    }
+    void documentFontsHaveStandIns() {
+        QFETCH(QString, name);
+        QFETCH(QString, face);
+        QCOMPARE(QFontInfo(QFont(name)).family(), face);
+    }
+
+    // The real chooser, accepted from the keyboard: it opens on the document's font (a name this
+    // system lacks included) and gives it back unchanged; a face the teacher picks replaces the name.
+    void fontChooserStartsOnTheDocumentsFont() {
+        QtPlatform real;
+        const FontRecord start{"Verdana", 14, true, true, 0x800000};
+        QString familyShown;
+        QFont dialogFont;
+        bool pickOther = false;
+        auto answer = [&] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialogFont = dialog->currentFont();
+            for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+                if (box->isReadOnly() && familyShown.isEmpty())
+                    familyShown = box->text();
+            if (pickOther) {
+                QFont other("Liberation Serif");
+                other.setPointSize(10);
+                dialog->setCurrentFont(other);
+            }
+            QTest::keyClick(dialog, Qt::Key_Return);
+        };
+        auto whenOpen = [&] {
+            auto* poll = new QTimer(this);
+            connect(poll, &QTimer::timeout, this, [&, poll] {
+                if (!qobject_cast<QFontDialog*>(QApplication::activeModalWidget()))
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                answer();
+            });
+            poll->start(10);
+        };
+
+        whenOpen();
+        const auto unchanged = real.ChooseFont(nullptr, start);
+        QCOMPARE(familyShown, QString("Verdana"));
+        QVERIFY(dialogFont.bold());
+        QVERIFY(dialogFont.italic());
+        QCOMPARE(dialogFont.pointSize(), 14);
+        QVERIFY(unchanged.has_value());
+        QCOMPARE(unchanged->name, std::string("Verdana"));
+        QCOMPARE(*unchanged, start);
+
+        pickOther = true;
+        familyShown.clear();
+        whenOpen();
+        const auto picked = real.ChooseFont(nullptr, start);
+        QVERIFY(picked.has_value());
+        QCOMPARE(picked->name, std::string("Liberation Serif"));
+        QCOMPARE(picked->size, std::int16_t(10));
+        QVERIFY(!picked->bold);
+        QCOMPARE(picked->colour, start.colour);
+    }
+
     void init() {
         state = AppState();
         state.LanguageIndex = LanguageEnglish;
@@ -279,7 +353,7 @@ private slots:
         QVERIFY(w->CommandEnabled(Command::Palette));
         QCOMPARE(w->Button(4)->State(), 4);
         QCOMPARE(w->Button(15)->State(), 1);
-        QCOMPARE(w->ActionFor(Command::Save)->text(), QString("Save"));
+        QCOMPARE(w->ActionFor(Command::Save)->text(), QString("&Save")); // S is its access key
         QCOMPARE(w->ActionFor(Command::Save)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(w->Button(4)->toolTip(), QString(" Save File "));
 

@@ -274,6 +274,12 @@ private slots:
         platform.modalActions.push_back([](QDialog& d) {
             auto& about = dynamic_cast<AboutWindow&>(d);
             QCOMPARE(about.findChild<QPushButton*>("Command1")->text(), QString::fromUtf8("Schließen"));
+            // The program's own icon (its teal tile and white worksheet), not a stock picture.
+            const QImage icon = about.findChild<QLabel*>("Image1")->pixmap().toImage();
+            QVERIFY(!icon.isNull());
+            QCOMPARE(QColor(icon.pixel(icon.width() * 3 / 32, icon.height() * 3 / 4)).name(), QString("#008080"));
+            QCOMPARE(QColor(icon.pixel(icon.width() / 2, icon.height() * 5 / 8)).name(), QString("#ffffff"));
+            QVERIFY(!ProgramIcon().isNull());
             about.OpenLink();
         });
         hub.openHelp(8);

@@ -365,6 +365,56 @@ private slots:
         QCOMPARE(state.AnswersHeading, before.AnswersHeading);
     }
 
+    // Tab in the instructions box moves on instead of typing a tab, in both dialogs that hold it.
+    void tabLeavesTheInstructionsBox() {
+        auto printing = MakePrinting(ToolCrossword);
+        auto tabOut = [](QPlainTextEdit* box) {
+            box->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box->window()));
+            box->setFocus();
+            QTest::keyClicks(box, "Words");
+            QTest::keyClick(box, Qt::Key_Tab);
+            QCOMPARE(box->toPlainText(), QString("Words"));
+            QVERIFY(!box->hasFocus());
+        };
+        platform->modalActions.push_back(WhenReady<Headings>([&](Headings& d) { tabOut(d.InstText()); }));
+        printing->EditHeadings();
+        platform->modalActions.push_back(WhenReady<GetPrint>([&](GetPrint& d) { tabOut(d.InstText()); }));
+        printing->Print();
+    }
+
+    // A sheet that cannot be drawn says why: printing in a message box, the preview on its page.
+    void previewSaysWhatPrintSays() {
+        SheetPrinting* printing = nullptr;
+        bool fail = true;
+        SheetFunction sheet = [&](PageSurface& page, bool answers, bool preview) {
+            if (!fail)
+                return crossword.For(state)(page, answers, preview);
+            printing->SheetFailed("The clues do not fit.");
+            return false;
+        };
+        state.ActiveTool = ToolCrossword;
+        SheetPrinting owned(*hub, owner.get(), PrintOptionsForTool(ToolCrossword), sheet);
+        printing = &owned;
+        QSignalSpy finished(printing, &SheetPrinting::PrintFinished);
+        platform->modalActions.push_back(WhenReady<GetPrint>([](GetPrint& d) { Click(d, "Command1"); }));
+        platform->printerAnswers.push_back(PrintToPdf(temp.filePath("fails.pdf")));
+        printing->Print();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(platform->messages, QStringList{"The clues do not fit."});
+
+        platform->modalActions.push_back([](QDialog&) {});
+        printing->ShowPreview();
+        QLabel* failure = printing->Preview().FailureLabel();
+        QVERIFY(!failure->isHidden());
+        QCOMPARE(failure->text(), QString("The clues do not fit."));
+        // Drawn once more after the cause is gone: the page, and no message.
+        fail = false;
+        printing->DrawPreview(false);
+        QVERIFY(failure->isHidden());
+        QCOMPARE(platform->messages.size(), 1);
+    }
+
     // What each tool's print dialog and page setup offer, and what OK stores.
     void printOptionsByTool() {
         // A crossword without own clues: "Print own clues" disabled, a stored mode 2 falls back.

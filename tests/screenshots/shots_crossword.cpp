@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace lexorin::shots {
 namespace {
@@ -58,6 +59,34 @@ const bool registered = Register("crossword", [](Shots& s) {
 
     s.SaveModal("crossword_select_letters", [](QDialog& d) { dynamic_cast<GridWindow&>(d).CancelButton()->click(); });
     w->SelectAction()->trigger();
+    // Three letters marked from the keyboard, then the ordering panel with one letter placed.
+    s.platform.modalActions.push_back([&s](QDialog& d) {
+        auto& g = dynamic_cast<GridWindow&>(d);
+        g.show();
+        g.activateWindow();
+        int marked = 0;
+        for (int cell = g.Board()->CursorCell(); cell < GridCells && marked < 3; ++cell)
+            if (g.Board()->At(cell).enabled) {
+                g.Board()->SetCursorCell(cell);
+                QTest::keyClick(g.Board(), Qt::Key_Space);
+                ++marked;
+            }
+        s.Save(&g, "crossword_select_letters_marked");
+        g.OkButton()->click();
+        QTest::keyClick(g.Selection(2), Qt::Key_Space);
+        g.Selection(3)->setFocus();
+        s.Save(&g, "crossword_select_letters_order");
+        g.CancelButton()->click();
+    });
+    w->SelectAction()->trigger();
+    w->ActionFor(Command::Export)->trigger();
+    s.Save(w, "crossword_export_panel");
+    w->ExportPanel()->hide();
+    // A small window scrolls to its panel.
+    const QSize full = w->size();
+    w->resize(700, 500);
+    s.Save(w, "crossword_small_window");
+    w->resize(full);
     s.SaveModal("crossword_options", [](QDialog& d) { dynamic_cast<CrossOptions&>(d).CancelButton()->click(); });
     w->ActionFor(Command::Options)->trigger();
     s.SaveModal("print_dialog");

@@ -212,7 +212,7 @@ void TestCatalogue::everyLanguageSetsEveryEntry() {
     QFETCH(int, language);
     const CatalogueFill* table = CatalogueFillTable(language);
     QVERIFY(table != nullptr);
-    QCOMPARE(static_cast<int>(table->size()), 264);
+    QCOMPARE(static_cast<int>(table->size()), CatalogueSize);
     for (int i = 0; i < CatalogueSize; ++i) {
         const char* text = (*table)[static_cast<std::size_t>(i)];
         QVERIFY2(text != nullptr, qPrintable(QStringLiteral("entry %1 not set").arg(i)));

@@ -74,14 +74,12 @@ CrosswordWindow::CrosswordWindow(ProgramHub& hub)
     BuildList();
     BuildPanels();
 
-    // Select letters follows Make Puzzle in the Edit menu.
+    // Select letters is one of the Crossword's own Edit items: after Copy List, before Export.
     if (auto* edit = menuBar()->findChild<QMenu*>("mnuEdit")) {
         mnuSelect_ = new QAction(this);
         mnuSelect_->setObjectName("mnuSelect");
         mnuSelect_->setEnabled(false);
-        const auto actions = edit->actions();
-        const auto at = std::find(actions.begin(), actions.end(), ActionFor(Command::MakePuzzle));
-        edit->insertAction(at != actions.end() && at + 1 != actions.end() ? *(at + 1) : nullptr, mnuSelect_);
+        edit->insertAction(ActionFor(Command::Export), mnuSelect_);
         connect(mnuSelect_, &QAction::triggered, this, &CrosswordWindow::SelectLetters);
     }
     // Opening any menu while a making runs cancels it.
@@ -105,11 +103,6 @@ CrosswordWindow::CrosswordWindow(ProgramHub& hub)
     };
     printing_ = new SheetPrinting(hub, this, options, [this](PageSurface& page, bool answers, bool preview) {
         return DrawSheet(page, answers, preview);
-    });
-    connect(printing_, &SheetPrinting::PrintFinished, this, [this](bool answers, bool) {
-        if (!answers && clueListFailed_)
-            Hub().platform.ShowMessage(this, QString::fromStdString(ClueListFailureText(State().Catalogue)));
-        clueListFailed_ = false;
     });
 }
 
@@ -206,6 +199,13 @@ void CrosswordWindow::BuildPanels() {
     connect(command3_, &QPushButton::clicked, this, &CrosswordWindow::KeepTrying);
 }
 
+QString CrosswordWindow::SorryText() const {
+    const AppState& s = State();
+    if (s.LanguageIndex == LanguagePolish)
+        return Caption(150).trimmed() + " " + QString::number(sorryFitted_) + " " + Caption(151).trimmed();
+    return QString::fromStdString(CrosswordGenerator::SorryText(s.Catalogue, sorryFitted_));
+}
+
 QString CrosswordWindow::Caption(int entry) const {
     return EntryCaption(State(), entry);
 }
@@ -221,6 +221,8 @@ void CrosswordWindow::ApplyToolCaptions() {
     command3_->setText(Caption(KeepTryingCaption));
     if (mnuSelect_)
         mnuSelect_->setText(Caption(240).replace('&', "&&"));
+    if (sorryFitted_ >= 0)
+        label6_->setText(SorryText());
     if (!making_) {
         label4_->setText(QString::fromStdString(generator_.AttemptsText(State().Catalogue)));
         label5_->setText(QString::fromStdString(generator_.WordsFittedText(State().Catalogue)));
@@ -659,10 +661,8 @@ void CrosswordWindow::ShowResult(const CrosswordLayout& layout, int wordCount) {
         ShowPuzzleView(false);
     }
     if (fitted < wordCount) {
-        QString text = QString::fromStdString(CrosswordGenerator::SorryText(s.Catalogue, fitted));
-        if (s.LanguageIndex == LanguagePolish)
-            text = Caption(150).trimmed() + " " + QString::number(fitted) + " " + Caption(151).trimmed();
-        label6_->setText(text);
+        sorryFitted_ = fitted;
+        label6_->setText(SorryText());
         // The words left out, named; and, where a layout exists, the offer to keep trying.
         std::vector<std::string> left = LeftOutWords(document_.EntryWords, layout);
         for (std::string& word : left)
@@ -787,7 +787,7 @@ bool CrosswordWindow::DrawSheet(PageSurface& page, bool answers, bool preview) {
     }
     if (DrawCrosswordWorksheet(page, d, context))
         return true;
-    clueListFailed_ = !preview;
+    printing_->SheetFailed(QString::fromStdString(ClueListFailureText(State().Catalogue)));
     return false;
 }
 
@@ -803,6 +803,42 @@ void CrosswordWindow::PrintAnswers() {
 void CrosswordWindow::Preview() {
     ExportPanel()->hide();
     printing_->ShowPreview();
+}
+
+QPoint CrosswordWindow::ExportPanelPlace() const {
+    const QPoint frameplace = ToolWindow::ExportPanelPlace();
+    if (!boxArea_->isVisible())
+        return frameplace;
+    // Where the crossword is not: beside it, under it or over it, whichever has room first.
+    const QSize size = ExportPanel()->size();
+    const QRect panel = Panel()->rect();
+    const QRect grid(boxArea_->mapTo(Panel(), box_->pos()), box_->size());
+    const int gap = Tw(120);
+    const int centred = (panel.width() - size.width()) / 2;
+    const QPoint places[] = {
+        frameplace,
+        {grid.right() + gap, grid.top()},
+        {grid.left() - gap - size.width(), grid.top()},
+        {centred, grid.bottom() + gap},
+        {centred, grid.top() - gap - size.height()},
+        {grid.right() + gap, grid.bottom() - size.height()},
+    };
+    QPoint best = frameplace;
+    long long leastCovered = -1;
+    for (const QPoint& place : places) {
+        const QRect box(place, size);
+        if (!panel.contains(box))
+            continue;
+        const QRect covered = box.intersected(grid);
+        const long long area = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = place;
+        }
+        if (area == 0)
+            break;
+    }
+    return best;
 }
 
 void CrosswordWindow::CopyExport(int entry) {

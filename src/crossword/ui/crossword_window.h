@@ -101,6 +101,9 @@ protected:
     void ShowOptions() override;
     void ShowHeadings() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QPoint ExportPanelPlace() const override;
+    /// Over the crossword the panel is low, to fit under a full grid.
+    bool ExportChoicesInRow() const override { return puzzleView_; }
 
 private:
     struct MakeSnapshot {
@@ -135,12 +138,14 @@ private:
     void SyncStateFromDocument();
     bool DrawSheet(PageSurface& page, bool answers, bool preview);
     QString Caption(int entry) const;
+    /// The Sorry panel's text for the words fitted by the last making, in the current language.
+    QString SorryText() const;
 
     CrosswordDocument document_;
     bool puzzleExists_ = false;
     bool puzzleView_ = false;
     bool making_ = false;
-    bool clueListFailed_ = false;
+    int sorryFitted_ = -1; ///< words fitted when the Sorry panel was last shown (-1: never)
     CrosswordGenerator generator_;
     CrosswordSearch search_;
     bool searching_ = false;

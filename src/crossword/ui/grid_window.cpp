@@ -6,11 +6,13 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lexorin {
@@ -71,6 +73,55 @@ void CellBoard::paintEvent(QPaintEvent*) {
             painter.drawEllipse(box.adjusted(2, 2, -2, -2));
         }
     }
+    if (hasFocus()) {
+        const QRect box((cursor_ % GridSide) * side, (cursor_ / GridSide) * side, side, side);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(QColor(0, 0, 160), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(1, 1, -1, -1));
+    }
+}
+
+void CellBoard::SetCursorCell(int cell) {
+    cursor_ = std::clamp(cell, 0, GridCells - 1);
+    update();
+}
+
+void CellBoard::keyPressEvent(QKeyEvent* event) {
+    const int row = cursor_ / GridSide;
+    const int column = cursor_ % GridSide;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        SetCursorCell(row * GridSide + std::max(0, column - 1));
+        return;
+    case Qt::Key_Right:
+        SetCursorCell(row * GridSide + std::min(GridSide - 1, column + 1));
+        return;
+    case Qt::Key_Up:
+        SetCursorCell(std::max(0, row - 1) * GridSide + column);
+        return;
+    case Qt::Key_Down:
+        SetCursorCell(std::min(GridSide - 1, row + 1) * GridSide + column);
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (At(cursor_).enabled)
+            emit CellClicked(cursor_);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CellBoard::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CellBoard::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CellBoard::mousePressEvent(QMouseEvent* event) {
@@ -110,6 +161,25 @@ DragLetter::DragLetter(int number, QWidget* parent) : QLabel(parent), number_(nu
     setFixedSize(Tw(345), Tw(345));
     setStyleSheet("QLabel { background: rgb(255,255,192); border: 1px solid black; font: bold 12pt 'Arial'; }");
     setCursor(Qt::OpenHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void DragLetter::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        emit Activated(this);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void DragLetter::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 0, 160), 2, Qt::DotLine));
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
 }
 
 void DragLetter::Place(int xTwips, int yTwips) {
@@ -211,6 +281,7 @@ GridWindow::GridWindow(AppState& state, Platform& platform, QWidget* parent)
         slot->setStyleSheet("QLabel { background: white; border: 1px solid rgb(96,96,96); }");
         auto* letter = new DragLetter(k, picture1_);
         connect(letter, &DragLetter::Dropped, this, &GridWindow::LetterDropped);
+        connect(letter, &DragLetter::Activated, this, &GridWindow::LetterActivated);
         numbers_[static_cast<std::size_t>(k - 1)] = number;
         slots_[static_cast<std::size_t>(k - 1)] = slot;
         selections_[static_cast<std::size_t>(k - 1)] = letter;
@@ -278,8 +349,17 @@ void GridWindow::OpenLetterSelection(const LetterSelection& selection) {
     comOk_->setEnabled(true);
     picture1_->hide();
     selectionChanged_ = false;
-    board_->update();
+    // The keyboard's cursor starts on the first letter.
+    const auto first = std::find_if(selection.letters.begin(), selection.letters.end(), [](auto code) { return code > 0; });
+    board_->SetCursorCell(first == selection.letters.end() ? 0 : int(first - selection.letters.begin()));
     board_->setFocus();
+}
+
+void GridWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The keyboard starts on the board, not on the dialog's default button.
+    if (mode_ == Mode::LetterSelection && !picture1_->isVisible())
+        board_->setFocus();
 }
 
 void GridWindow::ClickCell(int cell) {
@@ -317,6 +397,7 @@ void GridWindow::FirstOk() {
     LayOutOrdering();
     picture1_->raise();
     picture1_->show();
+    (comDone_->isEnabled() ? static_cast<QWidget*>(comDone_) : Selection(1))->setFocus();
 }
 
 void GridWindow::LayOutOrdering() {
@@ -365,6 +446,27 @@ void GridWindow::LetterDropped(DragLetter* letter, QPoint panelPoint) {
         }
     }
     UpdateDoneButton();
+}
+
+void GridWindow::LetterActivated(DragLetter* letter) {
+    if (letter->y == SlotRowY) {
+        // Back to its own place in the row of letters.
+        letter->Place(SlotX(letter->Number()), LetterRowY);
+    } else {
+        for (int k = 1; k <= markCount_; ++k) {
+            const bool taken = std::any_of(selections_.begin(), selections_.begin() + markCount_, [&](DragLetter* l) {
+                return l->y == SlotRowY && l->x == SlotX(k);
+            });
+            if (!taken) {
+                letter->Place(SlotX(k), SlotRowY);
+                break;
+            }
+        }
+    }
+    UpdateDoneButton();
+    // When every letter has its slot, the keyboard goes on to Done.
+    if (comDone_->isEnabled())
+        comDone_->setFocus();
 }
 
 void GridWindow::UpdateDoneButton() {

@@ -28,7 +28,9 @@ inline constexpr int GridMaxMarks = 20;
 
 /// The board: 400 cell boxes, each with a fill colour, an optional letter, an enabled flag and a
 /// circle. A click on an enabled cell reports the cell; a double-click toggles the paint mode, in
-/// which moving into a cell other than the one painted last reports it as a click would.
+/// which moving into a cell other than the one painted last reports it as a click would. From the
+/// keyboard the arrows move a cursor cell (framed while the board has the focus) and Space or
+/// Return reports it as a click.
 class CellBoard : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +49,8 @@ public:
     /// The centre of a cell in board coordinates (tests click there).
     QPoint CellCentre(int cell) const;
     bool PaintMode() const { return paintMode_; }
+    int CursorCell() const { return cursor_; }
+    void SetCursorCell(int cell);
 
     static constexpr int CellTwips = 360;
 
@@ -58,9 +62,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::array<Cell, GridCells> cells_{};
+    int cursor_ = 0;
     bool paintMode_ = false;
     int lastPainted_ = -1;
 };
@@ -75,7 +83,8 @@ struct LetterSelection {
     bool numbered = true;
 };
 
-/// One of the draggable letters of the ordering panel. Its place is kept in twips on the panel.
+/// One of the draggable letters of the ordering panel. Its place is kept in twips on the panel. It
+/// takes the focus from the keyboard: Space or Return on it reports it as activated.
 class DragLetter : public QLabel {
     Q_OBJECT
 public:
@@ -88,8 +97,11 @@ public:
 
 signals:
     void Dropped(DragLetter* letter, QPoint panelPoint);
+    void Activated(DragLetter* letter);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -159,6 +171,7 @@ public:
 
 protected:
     void reject() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ApplyCaptions();
@@ -170,6 +183,8 @@ private:
     void FirstOk();
     void LayOutOrdering();
     void LetterDropped(DragLetter* letter, QPoint panelPoint);
+    /// From the keyboard: a letter in the row goes to the first free slot, one on a slot goes back.
+    void LetterActivated(DragLetter* letter);
     void UpdateDoneButton();
     void Done();
     void Back();

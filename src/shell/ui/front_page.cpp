@@ -1,11 +1,13 @@
 #include "shell/ui/front_page.h"
 
+#include "frame/frame_widgets.h"
 #include "frame/tool_window.h"
 #include "shell/ui/tool_pictures.h"
 #include "text/catalogue.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -47,7 +49,11 @@ private:
 const QString kToolButtonStyle =
     "QPushButton { background: rgb(192,192,192); border: 2px outset rgb(224,224,224); color: black; }"
     "QPushButton:pressed { border-style: inset; }"
-    "QPushButton:hover { background: rgb(208,208,208); }";
+    "QPushButton:hover { background: rgb(208,208,208); }"
+    "QPushButton:focus { border: 2px solid rgb(0,0,128); }";
+// The flag button: a frame in the teal of the window, yellow while it has the keyboard's focus.
+const QString kFlagButtonStyle = "QPushButton#ComLingo { background: rgb(0,128,128); border: 3px solid rgb(0,128,128); }"
+                                 "QPushButton#ComLingo:focus { border-color: rgb(255,255,0); }";
 
 void CentreRaised(QWidget& window) {
     window.resize(Tw(14085), Tw(10515));
@@ -116,6 +122,7 @@ FrontPage::FrontPage(ProgramHub& hub) : hub_(hub) {
     lingo_->setObjectName("ComLingo");
     lingo_->setGeometry(Tw(5460), Tw(6960), Tw(615), Tw(465));
     lingo_->setIconSize(lingo_->size() - QSize(6, 6));
+    lingo_->setStyleSheet(kFlagButtonStyle);
     lingo_->installEventFilter(this);
     connect(lingo_, &QPushButton::clicked, this, [this] {
         if (!isVisible())
@@ -223,6 +230,7 @@ void FrontPage::ApplyCaptions() {
     const bool polish = s.LanguageIndex == LanguagePolish;
     for (auto& [action, entry] : captioned_)
         action->setText(QString::fromStdString(CatalogueText(s.Catalogue, entry)).replace('&', "&&"));
+    AssignMenuMnemonics(menuBar());
     static const char* polishNames[6] = {nullptr, nullptr, "Pomieszaj wyrazy", "Labirynt", nullptr, "Pomieszaj zdania"};
     for (int n = 0; n < 6; ++n) {
         options_[n]->setText(QString::fromStdString(CatalogueText(s.Catalogue, 27 + n)));
@@ -291,6 +299,14 @@ void FrontPage::resizeEvent(QResizeEvent* event) {
 }
 
 bool FrontPage::eventFilter(QObject* watched, QEvent* event) {
+    // Return and Enter press a focused button, as Space does.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (auto* button = qobject_cast<QPushButton*>(watched); button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
     if (hub_.state.LanguageIndex == LanguagePolish &&
         (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
         if (watched == lingo_) {

@@ -10,13 +10,17 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <vector>
 
 namespace lexorin {
 
@@ -29,16 +33,48 @@ QFont Verdana(double points, bool bold = false) {
     return font;
 }
 
-// A label or picture that acts as a button.
+// A label or picture that acts as a button. One that takes the focus is pressed with Return, Enter or
+// Space, hands the arrow keys to `arrow`, and shows the focus as a frame round itself.
 class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> clicked;
+    std::function<void(int key)> arrow;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
             clicked();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && clicked) {
+            clicked();
+            return;
+        }
+        if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) && arrow) {
+            arrow(key);
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QLabel::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(255, 255, 0), 3));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
 
@@ -85,6 +121,11 @@ LanguageSelect::LanguageSelect(AppState& state, QWidget* parent) : QDialog(paren
         name->setFont(Verdana(11.25));
         name->setGeometry(Tw(f.x + 780), Tw(f.y + 60), Tw(1300), Tw(345));
         const int index = f.index;
+        if (index != 5) {
+            flag->setFocusPolicy(Qt::StrongFocus);
+            flag->arrow = [this, index](int key) { MoveFlagFocus(index, key); };
+            flags_[static_cast<std::size_t>(index)] = flag;
+        }
         flag->clicked = [this, index] { ChooseLanguage(index); };
         name->clicked = [this, index] { ChooseLanguage(index); };
     }
@@ -112,7 +153,28 @@ void LanguageSelect::Prepare() {
     if (chosen && state_.LanguageIndex < 8)
         surrounds_[state_.LanguageIndex]->show();
     ok_->setEnabled(chosen);
-    sink_->setFocus();
+    // The keyboard starts on the current language's flag (English before the first choice).
+    flags_[static_cast<std::size_t>(chosen && state_.LanguageIndex < 8 ? state_.LanguageIndex : 0)]->setFocus();
+}
+
+void LanguageSelect::MoveFlagFocus(int from, int key) {
+    // The flags stand in two columns: English, French, Spanish, Polish; German, Portuguese, Italian.
+    static const std::vector<std::vector<int>> columns = {{0, 1, 3, 6}, {2, 7, 4}};
+    std::size_t column = 0, row = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t r = 0; r < columns[c].size(); ++r)
+            if (columns[c][r] == from) {
+                column = c;
+                row = r;
+            }
+    if (key == Qt::Key_Left || key == Qt::Key_Right)
+        column = key == Qt::Key_Left ? 0 : 1;
+    else if (key == Qt::Key_Up && row > 0)
+        --row;
+    else if (key == Qt::Key_Down)
+        ++row;
+    row = std::min(row, columns[column].size() - 1);
+    flags_[static_cast<std::size_t>(columns[column][row])]->setFocus();
 }
 
 void LanguageSelect::ChooseLanguage(int index) {

@@ -32,8 +32,12 @@ public:
     void reject() override;
 
 private:
+    /// The arrow keys move the focus from flag to flag as they stand on the window.
+    void MoveFlagFocus(int from, int key);
+
     AppState& state_;
     std::array<QFrame*, 8> surrounds_{};
+    std::array<QWidget*, 8> flags_{}; ///< the focusable flags (none at index 5)
     QPushButton* ok_ = nullptr;
     QWidget* sink_ = nullptr;
 };
