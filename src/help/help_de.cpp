@@ -25,7 +25,7 @@ Die Sprache der Menüs und der Hilfe wählen Sie mit der Flaggen-Schaltfläche.
         {R"(# Wörter eingeben und das Rätsel erstellen
 Tippen Sie bis zu 40 Wörter ein, ein Wort pro Feld. Die Eingabetaste führt zum nächsten Feld.
 Hinweise sind freiwillig: Tippen Sie neben jedes Wort einen Hinweis, wenn Sie eigene Hinweise drucken wollen.
-Eine Liste lässt sich auch einfügen: ein Wort pro Zeile kopieren und *Einsetzen* wählen.
+Eine Liste lässt sich auch einfügen: ein Wort pro Zeile kopieren und *Einfügen* wählen.
 Wählen Sie *Rätsel erstellen*. Lexorin probiert viele Anordnungen und behält die kompakteste; *Abbrechen* hält an und lässt Ihre Wörter unverändert.
 Passen nicht alle Wörter hinein, sagt Lexorin, wie viele es sind: Wählen Sie erneut *Rätsel erstellen* oder lassen Sie ein langes Wort weg.
 *Ansicht* - *Rätsel* zeigt das Kreuzworträtsel, *Ansicht* - *Wörter* die Liste. *Rückgängig* nimmt das letzte Rätsel oder die letzte Option zurück.)",

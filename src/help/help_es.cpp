@@ -12,7 +12,7 @@ Lexorin crea pasatiempos para imprimir con sus propias palabras y textos. Elija 
 - el laberinto, el código secreto y el desordenador de textos trabajan con un texto.
 Escriba sus palabras o su texto y elija *Hacer Pasatiempo*. El menú *Ver* alterna entre lo escrito y el pasatiempo.
 El menú *Herramientas* abre otra herramienta en cualquier momento: la lista de palabras pasa a las otras herramientas de palabras y el texto a las otras de texto, así una lista da tres pasatiempos.
-*Guardar* y *Abrir* en el menú *Archivar* conservan su trabajo; cada herramienta abre también los archivos de sus dos compañeras y los archivos de texto.
+*Guardar* y *Abrir* en el menú *Archivo* conservan su trabajo; cada herramienta abre también los archivos de sus dos compañeras y los archivos de texto.
 *Menú principal* vuelve al inicio; Lexorin pregunta antes de perder cambios.)",
          R"(# Caracteres especiales
 Las letras acentuadas difíciles de escribir con su teclado están en *Caracteres especiales*: ábralos desde el menú *Ver* o con su botón y haga clic en un carácter para ponerlo donde escribe.
@@ -41,10 +41,10 @@ Si no caben todas las palabras, Lexorin dice cuántas colocó: elija de nuevo *H
          R"(# Seleccionar letras
 La ventana *Seleccionar letras* muestra el crucigrama letra a letra.
 - *Haga clic en las letras para resaltarlas*: hasta 20 letras; otro clic quita una.
-- *Correcto* muestra después las letras elegidas: arrástrelas a la fila numerada para ponerlas en el orden de la palabra oculta.
+- *Aceptar* muestra después las letras elegidas: arrástrelas a la fila numerada para ponerlas en el orden de la palabra oculta.
 - *Numerar las casillas seleccionadas* imprime números pequeños en las casillas marcadas, para que los alumnos sepan dónde va cada letra.
 - *Atrás* vuelve de la fila a la cuadrícula para cambiar las letras elegidas.
-*Correcto* guarda la selección para la hoja; *Cancelar* la deja como estaba.
+*Aceptar* guarda la selección para la hoja; *Cancelar* la deja como estaba.
 La hoja muestra entonces las casillas marcadas y una fila vacía para la palabra oculta; la hoja de respuestas la muestra completa.)"},
         // WordSearch Maker
         {R"(# Escribir palabras y opciones

@@ -10,12 +10,12 @@ const HelpTexts& FrenchHelp() {
 Lexorin crée des jeux à imprimer à partir de vos propres mots et textes. Choisissez un outil dans le menu principal :
 - les mots croisés, les mots cachés et le brouilleur de mots travaillent avec une liste de mots et de définitions ;
 - le labyrinthe, le code secret et le brouilleur de texte travaillent avec un texte.
-Tapez vos mots ou votre texte, puis choisissez *Construire le jeu*. Le menu *Aperçu* passe de vos saisies au jeu.
+Tapez vos mots ou votre texte, puis choisissez *Construire le jeu*. Le menu *Affichage* passe de vos saisies au jeu.
 Le menu *Outils* ouvre un autre outil à tout moment : votre liste de mots suit dans les autres outils de mots, votre texte dans les autres outils de texte. Une même liste donne ainsi trois jeux différents.
-*Sauver* et *Ouvrir* dans le menu *Fichier* conservent votre travail ; chaque outil ouvre aussi les fichiers de ses deux outils voisins et les fichiers texte.
+*Enregistrer* et *Ouvrir* dans le menu *Fichier* conservent votre travail ; chaque outil ouvre aussi les fichiers de ses deux outils voisins et les fichiers texte.
 *Menu principal* ramène au début ; Lexorin demande avant de perdre des modifications.)",
          R"(# Caractères spéciaux
-Les lettres accentuées difficiles à taper sont dans les *Caractères spéciaux* : ouvrez-les depuis le menu *Aperçu* ou leur bouton de la barre d'outils, puis cliquez sur un caractère pour l'insérer là où vous tapez.
+Les lettres accentuées difficiles à taper sont dans les *Caractères spéciaux* : ouvrez-les depuis le menu *Affichage* ou leur bouton de la barre d'outils, puis cliquez sur un caractère pour l'insérer là où vous tapez.
 Les cases de saisie n'acceptent que des lettres, pour des jeux propres. Pour taper aussi des chiffres et de la ponctuation, appuyez sur *Ctrl+D* ; appuyez de nouveau pour revenir. Ce choix dure jusqu'à la fermeture de Lexorin.
 La langue des menus et de l'aide se choisit avec le bouton du drapeau.
 - Les lettres d'Europe de l'Ouest sont toujours disponibles.
@@ -26,13 +26,13 @@ La langue des menus et de l'aide se choisit avec le bouton du drapeau.
 Tapez jusqu'à 40 mots, un par case. Entrée passe à la case suivante.
 Les définitions sont facultatives : tapez-en une à côté de chaque mot si vous voulez imprimer vos propres définitions.
 Une liste peut aussi être collée : copiez un mot par ligne ailleurs et choisissez *Coller*.
-Choisissez *Construire le jeu*. Lexorin essaie de nombreuses grilles et garde la plus compacte ; *Abandon* l'arrête et garde vos mots tels quels.
+Choisissez *Construire le jeu*. Lexorin essaie de nombreuses grilles et garde la plus compacte ; *Annuler* l'arrête et garde vos mots tels quels.
 Si tous les mots n'ont pas trouvé place, Lexorin dit combien ont été placés : relancez *Construire le jeu* ou retirez un mot long.
-*Aperçu* - *Jeu* montre la grille ; *Aperçu* - *Mots* revient à la liste. *Annuler* du menu *Edition* reprend la dernière grille ou le dernier réglage.)",
+*Affichage* - *Jeu* montre la grille ; *Affichage* - *Mots* revient à la liste. *Annuler* du menu *Édition* reprend la dernière grille ou le dernier réglage.)",
          R"(# Choisir des lettres, titres et impression
 *Choisir des lettres* permet de prendre des lettres de la grille finie qui forment un mot caché : elles sont imprimées dans des cases marquées et sur une ligne à part.
 *Options* règle le remplissage des cases vides et la police du jeu.
-*Titres* dans le menu *Aperçu* modifie le titre et les consignes de la feuille et le titre des solutions.
+*Titres* dans le menu *Affichage* modifie le titre et les consignes de la feuille et le titre des solutions.
 *Imprimer* demande le titre et les définitions à imprimer :
 - *Imprimer les mots cachés* imprime les réponses en liste,
 - *Imprimer mes définitions* imprime les définitions que vous avez tapées,
@@ -44,7 +44,7 @@ La fenêtre *Choisir des lettres* montre la grille lettre par lettre.
 - *OK* affiche ensuite les lettres choisies : faites-les glisser dans la rangée numérotée pour les mettre dans l'ordre du mot caché.
 - *Numéroter les cases choisies* imprime de petits numéros dans les cases marquées, pour que les élèves sachent où va chaque lettre.
 - *Retour* revient de la rangée à la grille pour changer les lettres choisies.
-*OK* garde la sélection pour la feuille ; *Abandon* la laisse comme avant.
+*OK* garde la sélection pour la feuille ; *Annuler* la laisse comme avant.
 La feuille montre alors les cases marquées et une rangée vide pour le mot caché ; le corrigé la montre remplie.)"},
         // WordSearch Maker
         {R"(# Saisir les mots et les options
@@ -66,7 +66,7 @@ Si les mots ou la taille changent, le nombre de cases libres change aussi.)",
 *Créateur de formes* ouvre un plateau de 20 x 20 cases sur lequel vous dessinez votre forme.
 - Cliquez sur une case pour l'allumer ou l'éteindre. Un double-clic lance la peinture : chaque case survolée par la souris change alors ; un nouveau double-clic l'arrête.
 - *Effacer* vide le plateau.
-- *Sauver* enregistre la forme dans un fichier de forme ; *Ouvrir* en charge une déjà faite.
+- *Enregistrer* enregistre la forme dans un fichier de forme ; *Ouvrir* en charge une déjà faite.
 Dans les *Options* des mots cachés, choisissez *Forme personnelle* et le fichier : les mots sont cachés seulement dans votre forme. *Bordure* n'est pas disponible avec une forme personnelle.
 Gardez assez de cases pour vos mots : une petite forme ne contient pas une longue liste.)"},
         // Word Scrambler
@@ -132,7 +132,7 @@ Chaque outil imprime une feuille d'exercices et un corrigé.
 - *Imprimer* demande le titre et les consignes. *Police* et *Couleur* changent l'aspect du titre ; les outils avec définitions demandent lesquelles imprimer.
 - *Imprimer les solutions* demande le titre du corrigé.
 - Puis la boîte de l'imprimante s'ouvre : choisissez une imprimante ou un fichier PDF, le nombre de copies, le papier et l'orientation.
-*Titres* dans le menu *Aperçu* modifie les deux titres à tout moment.
+*Titres* dans le menu *Affichage* modifie les deux titres à tout moment.
 *Aperçu avant impression* montre la page avant de l'imprimer : *Corrigé* et *Feuille d'exercices* changent de feuille, *Titres* et *Mise en page* modifient la page, *Imprimer* imprime la feuille affichée.)",
          nullptr, nullptr},
     }};

@@ -28,7 +28,7 @@ Le definizioni sono facoltative: scrivetene una accanto a ogni parola se volete 
 Si può anche incollare un elenco: copiate una parola per riga e scegliete *Incolla*.
 Scegliete *Crea il Puzzle*. Lexorin prova molte disposizioni e tiene la più compatta; *Cancella* lo ferma e lascia le parole come erano.
 Se non tutte le parole trovano posto, Lexorin dice quante ne ha messe: scegliete di nuovo *Crea il Puzzle* o togliete una parola lunga.
-*Visualizza* - *Puzzle* mostra il cruciverba; *Visualizza* - *Parole* torna all'elenco. *Disfa* annulla l'ultimo cruciverba o l'ultima opzione.)",
+*Visualizza* - *Puzzle* mostra il cruciverba; *Visualizza* - *Parole* torna all'elenco. *Annulla* annulla l'ultimo cruciverba o l'ultima opzione.)",
          R"(# Selezionare lettere, intestazioni e stampa
 *Seleziona le lettere* permette di scegliere lettere del cruciverba finito che formano una parola nascosta: vengono stampate in caselle segnate e in una riga a parte.
 *Opzioni* regola il riempimento delle caselle vuote e il carattere.

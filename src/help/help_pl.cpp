@@ -25,7 +25,7 @@ Język menu i pomocy wybiera się przyciskiem z flagą.
         {R"(# Wpisywanie wyrazów i tworzenie krzyżówki
 Wpisz do 40 wyrazów, po jednym w polu. Enter przechodzi do następnego pola.
 Podpowiedzi są nieobowiązkowe: wpisz podpowiedź obok każdego wyrazu, jeśli chcesz drukować własne podpowiedzi.
-Listę można też wkleić: skopiuj wyrazy, po jednym w wierszu, i wybierz *Wstaw*.
+Listę można też wkleić: skopiuj wyrazy, po jednym w wierszu, i wybierz *Wklej*.
 Wybierz *Utwórz łamigłówkę*. Lexorin próbuje wielu układów i zostawia najbardziej zwarty; *Anuluj* przerywa i zostawia wyrazy bez zmian.
 Jeśli nie wszystkie wyrazy się zmieściły, program poda, ile udało się umieścić: wybierz ponownie *Utwórz łamigłówkę* albo usuń długi wyraz.
 *Widok* - *Łamigłówka* pokazuje krzyżówkę, *Widok* - *Wyrazy* wraca do listy. *Cofnij* odwołuje ostatnią krzyżówkę lub zmianę opcji.)",

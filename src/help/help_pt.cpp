@@ -26,7 +26,7 @@ O idioma dos menus e da ajuda é escolhido com o botão da bandeira.
 Digite até 40 palavras, uma por caixa. Enter passa para a caixa seguinte.
 As dicas são opcionais: digite uma ao lado de cada palavra se quiser imprimir as suas próprias dicas.
 Também pode colar uma lista: copie uma palavra por linha e escolha *Colar*.
-Escolha *Produzir Quebra-cabeça*. O Lexorin experimenta muitas disposições e fica com a mais compacta; *Cancela* interrompe e mantém as palavras como estavam.
+Escolha *Produzir Quebra-cabeça*. O Lexorin experimenta muitas disposições e fica com a mais compacta; *Cancelar* interrompe e mantém as palavras como estavam.
 Se nem todas as palavras couberem, o Lexorin diz quantas colocou: escolha de novo *Produzir Quebra-cabeça* ou retire uma palavra longa.
 *Visualizar* - *Quebra-cabeça* mostra a grade; *Visualizar* - *Palavras* volta à lista. *Desfazer* anula a última grade ou opção.)",
          R"(# Selecionar letras, títulos e impressão
@@ -44,7 +44,7 @@ A janela *Selecionar letras* mostra a grade letra por letra.
 - *OK* mostra depois as letras escolhidas: arraste-as para a linha numerada, na ordem da palavra escondida.
 - *Numerar as caixas selecionadas* imprime pequenos números nas caixas marcadas, para os alunos saberem onde vai cada letra.
 - *Voltar* volta da linha para a grade para mudar as letras escolhidas.
-*OK* guarda a seleção para a folha; *Cancela* deixa tudo como estava.
+*OK* guarda a seleção para a folha; *Cancelar* deixa tudo como estava.
 A folha mostra então as caixas marcadas e uma linha vazia para a palavra escondida; a folha de respostas mostra-a preenchida.)"},
         // WordSearch Maker
         {R"(# Digitar as palavras e as opções

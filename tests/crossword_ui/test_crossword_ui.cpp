@@ -557,7 +557,7 @@ private slots:
         const QString told = platform->messages.first();
         QVERIFY2(told.startsWith(QString::fromUtf8("La lettre ż ")), qPrintable(told));
         QVERIFY(told.contains("Central European (Windows-1250)"));
-        QVERIFY(told.contains(QString::fromUtf8("Aperçu > Defaults > Character set")));
+        QVERIFY(told.contains(QString::fromUtf8("Affichage > Defaults > Jeu de caractères")));
         // Once a run: typing another such letter says nothing more.
         Type(w->FrenchBox(1), QString::fromUtf8("ł"));
         QCOMPARE(platform->messages.size(), 1);

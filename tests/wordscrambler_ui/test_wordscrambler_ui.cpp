@@ -203,8 +203,8 @@ private slots:
         WordScramblerWindow* w = Open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Lexorin - Word Scrambler - Untitled"));
-        QCOMPARE(w->ActionFor(Command::MakePuzzle)->text(), QString("Scramble All Words"));
-        QCOMPARE(w->PresentAction()->text(), QString("Scramble Current Word"));
+        QCOMPARE(w->ActionFor(Command::MakePuzzle)->text().remove('&'), QString("Scramble All Words"));
+        QCOMPARE(w->PresentAction()->text().remove('&'), QString("Scramble Current Word"));
         QVERIFY(!w->CommandEnabled(Command::MakePuzzle));
         QVERIFY(!w->PresentAction()->isEnabled());
         QVERIFY(NothingPrintable(w));
@@ -252,9 +252,9 @@ private slots:
         auto entry = [this](int e) { return QString::fromStdString(CatalogueText(state.Catalogue, e)); };
         QTRY_COMPARE(w->findChild<QLabel*>("Label2")->text(), entry(203) + ":");
         QCOMPARE(w->findChild<QLabel*>("Label1")->text(), entry(143) + ":");
-        QCOMPARE(w->ActionFor(Command::MakePuzzle)->text(), entry(39));
-        QCOMPARE(w->PresentAction()->text(), entry(17));
-        QCOMPARE(w->PhraseAction()->text(), entry(253));
+        QCOMPARE(w->ActionFor(Command::MakePuzzle)->text().remove('&'), entry(39));
+        QCOMPARE(w->PresentAction()->text().remove('&'), entry(17));
+        QCOMPARE(w->PhraseAction()->text().remove('&'), entry(253));
     }
 
     void editingOneWordClearsOnlyItsForm() {

@@ -57,14 +57,6 @@ struct WordsearchUndo {
     bool puzzleMade = false;
 };
 
-WordsearchFont ToDocumentFont(const FontRecord& f) {
-    return {f.name, f.size, f.bold, f.italic, f.colour};
-}
-
-FontRecord ToStateFont(const WordsearchFont& f) {
-    return {f.name, static_cast<std::int16_t>(f.size), f.bold, f.italic, f.colour};
-}
-
 
 bool AnyText(const std::array<std::string, WordsearchSlots + 1>& entries) {
     return std::any_of(entries.begin() + 1, entries.end(), [](const std::string& s) { return !s.empty(); });
@@ -264,8 +256,8 @@ SheetPrinting& WordsearchWindow::Printing() {
 WordsearchDocument WordsearchWindow::CurrentDocument() const {
     const AppState& s = State();
     WordsearchDocument d = document_;
-    d.PuzzleFont = ToDocumentFont(s.PuzzleFont);
-    d.HeadingFont = ToDocumentFont(s.HeadingFont);
+    d.PuzzleFont = s.PuzzleFont;
+    d.HeadingFont = s.HeadingFont;
     d.InstructionsHeading = s.InstructionsHeading;
     d.AnswersHeading = s.AnswersHeading;
     d.ClueMode = std::clamp<int>(s.ClueMode, 0, 2);
@@ -298,7 +290,7 @@ void WordsearchWindow::SetUpTool() {
     AppState& s = State();
     document_ = WordsearchDocument();
     TakeRunLongOptions();
-    document_.PuzzleFont = ToDocumentFont(s.PuzzleFont);
+    document_.PuzzleFont = s.PuzzleFont;
     s.ClueMode = 1;
     puzzleMade_ = false;
     pendingSnapshot_.reset();
@@ -347,7 +339,7 @@ void WordsearchWindow::ClearDocument() {
     fresh.Alphabet = document_.Alphabet;
     fresh.WordsearchDistracters = document_.WordsearchDistracters;
     fresh.WordsearchBorder = document_.WordsearchBorder;
-    fresh.PuzzleFont = ToDocumentFont(s.PuzzleFont);
+    fresh.PuzzleFont = s.PuzzleFont;
     document_ = fresh;
     s.ClueMode = 1;
     puzzleMade_ = false;
@@ -374,11 +366,11 @@ ToolReadResult WordsearchWindow::ReadDocumentBytes(std::string_view bytes, std::
     ClearForOpen(document_);
     WordsearchReadOptions options;
     options.keepSymbols = s.KeepAllCharacters || FocusedIndex() >= Rows;
-    document_.PuzzleFont = ToDocumentFont(s.PuzzleFont);
-    document_.HeadingFont = ToDocumentFont(s.HeadingFont);
+    document_.PuzzleFont = s.PuzzleFont;
+    document_.HeadingFont = s.HeadingFont;
     const WordsearchReadResult result = ReadWordsearchDocument(bytes, ext3, document_, options);
-    s.PuzzleFont = ToStateFont(document_.PuzzleFont);
-    s.HeadingFont = ToStateFont(document_.HeadingFont);
+    s.PuzzleFont = document_.PuzzleFont;
+    s.HeadingFont = document_.HeadingFont;
     s.InstructionsHeading = document_.InstructionsHeading;
     s.AnswersHeading = document_.AnswersHeading;
     s.ClueMode = static_cast<std::int16_t>(document_.ClueMode);
