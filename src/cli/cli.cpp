@@ -342,7 +342,10 @@ int Render(const std::vector<std::string>& args, const Environment& env, std::os
 }
 
 int Print(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
-    auto [docPath, options] = Split(args, "a DOC");
+    // Named, not bound: the lambda below takes the options (clang refuses to capture a binding).
+    CommandLine line = Split(args, "a DOC");
+    const std::string& docPath = line.subject;
+    ToolArgs& options = line.options;
     std::optional<std::string> printer;
     long copies = 1;
     const SheetRequest request = TakeSheetRequest(options, err, [&] {
