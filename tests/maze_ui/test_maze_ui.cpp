@@ -21,6 +21,7 @@
 #include "text/catalogue.h"
 #include "text/codepage.h"
 #include "text/fields.h"
+#include "window_test_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,22 +52,8 @@ const QString kFox = "Once upon a time, a little fox lived at the edge of a quie
                      "to the river, drank the cold water and watched the fish jump. One day she met a wise old owl "
                      "up there.";
 
-std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
-    return [path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    };
-}
-
-template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
-    return [then](QDialog& d) {
-        auto& dialog = dynamic_cast<Dialog&>(d);
-        dialog.show();
-        QTRY_VERIFY(dialog.Ready());
-        then(dialog);
-    };
-}
+using lexorin::test::PrintToPdf;
+using lexorin::test::WhenReady;
 
 // A stand-in for the Code Breaker and the Text Scrambler: it hands over its text and records what it got.
 class TextTool : public ToolWindow {

@@ -13,7 +13,7 @@
 #include "shell/settings.h"
 #include "shell/ui/front_page.h"
 #include "shell/ui/program_shell.h"
-#include "dialog_script.h"
+#include "window_test_helpers.h"
 #include "test_support.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"

@@ -20,6 +20,7 @@
 #include "wordscrambler/scrambler.h"
 #include "wordscrambler/ui/word_scram_options.h"
 #include "wordscrambler/ui/word_scrambler_window.h"
+#include "window_test_helpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -65,22 +66,8 @@ QString SortedLetters(const QString& word) {
     return letters;
 }
 
-std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
-    return [path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    };
-}
-
-template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
-    return [then](QDialog& d) {
-        auto& dialog = dynamic_cast<Dialog&>(d);
-        dialog.show();
-        QTRY_VERIFY(dialog.Ready());
-        then(dialog);
-    };
-}
+using lexorin::test::PrintToPdf;
+using lexorin::test::WhenReady;
 
 QByteArray FileBytes(const QString& path) {
     QFile file(path);

@@ -22,6 +22,7 @@
 #include "wordsearch/shapes.h"
 #include "wordsearch/ui/wordsearch_window.h"
 #include "wordsearch/ui/wordsq_options.h"
+#include "window_test_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,22 +53,8 @@ const QStringList kThirtyWords = {
     "bleu",   "blanc", "noir",  "pain",  "lait",  "eau",    "sel",   "riz",   "the",    "jus",
 };
 
-std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
-    return [path](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    };
-}
-
-template <typename Dialog> std::function<void(QDialog&)> WhenReady(std::function<void(Dialog&)> then) {
-    return [then](QDialog& d) {
-        auto& dialog = dynamic_cast<Dialog&>(d);
-        dialog.show();
-        QTRY_VERIFY(dialog.Ready());
-        then(dialog);
-    };
-}
+using lexorin::test::PrintToPdf;
+using lexorin::test::WhenReady;
 
 // The letters of sorted word k read from the grid along its line, or an empty text when a cell
 // on the way is not the word's.
