@@ -4,7 +4,6 @@
 #include "maze/maze_builder.h"
 #include "maze/maze_document.h"
 #include "maze/maze_sheets.h"
-#include "maze/route_file.h"
 #include "print/recording_surface.h"
 
 #include "round_trip.h"
@@ -32,8 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::CheckRoundTrip(
             doc, [](const std::string& b, MazeDocument& d) { return !ReadMazeDocument(b, "txm", d); },
             WriteMazeDocument);
-
-    // The same bytes as a route file.
-    if (const auto route = ParseRouteFile(bytes, 400)) (void)CheckRoute(*route, static_cast<int>(route->cells.size()), true);
     return 0;
 }

@@ -1,6 +1,10 @@
-// Feeds any bytes to the two shape-file readers and applies what they accept to a grid.
+// Feeds any bytes to the two shape-file readers: what they accept is written back to bytes that read as
+// the same shape, and applying it to a grid stays inside the grid.
 #include "wordsearch/shapes.h"
 
+#include "round_trip.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -12,10 +16,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int shape = 1 + data[0] % 4;
     const int width = 10 + data[0] / 4 % 11;
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (const auto cells = ReadOwnShape(bytes)) {
+    if (auto cells = ReadOwnShape(bytes)) {
         for (int cell : *cells)
             if (cell < 0 || cell >= 400)
                 std::abort();
+        // The editor saves the cells once each, in rising order.
+        std::sort(cells->begin(), cells->end());
+        cells->erase(std::unique(cells->begin(), cells->end()), cells->end());
+        fuzz::CheckRoundTrip(
+            *cells,
+            [](const std::string& b, std::vector<int>& back) {
+                const auto again = ReadOwnShape(b);
+                if (again) back = *again;
+                return again.has_value();
+            },
+            WriteOwnShape);
+        if (ReadOwnShape(WriteOwnShape(*cells)) != cells)
+            std::abort();
+    }
+    if (const auto mask = ReadBuiltInShape(bytes, shape, width * width)) {
+        if (ReadBuiltInShape(WriteBuiltInShape(*mask), shape, width * width) != mask)
+            std::abort();
+        fuzz::CheckRoundTrip(
+            *mask,
+            [shape, width](const std::string& b, ShapeMask& back) {
+                const auto again = ReadBuiltInShape(b, shape, width * width);
+                if (again) back = *again;
+                return again.has_value();
+            },
+            WriteBuiltInShape);
     }
     ShapeFiles files;
     files.read = [&bytes](const std::string&, std::string& out) {

@@ -8,6 +8,8 @@
 //
 // usage: make_routes OUTPUT_FOLDER [--seed N] [--only NAME]   (NAME like A36 or E212)
 
+#include "maze/route_file.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -416,13 +418,10 @@ std::vector<int> MakeSpaced(const Grid& g, int bucket, Rng& rng, const std::vect
 // ---- output ----
 
 bool WriteRoute(const std::filesystem::path& file, const Grid& g, const std::vector<int>& path) {
-    std::string text = std::to_string(g.w) + "," + std::to_string(g.h) + "\r\n";
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        text += std::to_string(path[i] + 1);
-        text += (i + 1 == path.size() || i % 20 == 19) ? "\r\n" : ",";
-    }
+    lexorin::RouteData route{g.w, g.h, {}};
+    for (const int cell : path) route.cells.push_back(cell + 1);
     std::ofstream out(file, std::ios::binary);
-    out << text;
+    out << lexorin::WriteRouteFile(route);
     return bool(out);
 }
 

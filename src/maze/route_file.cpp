@@ -36,6 +36,15 @@ std::optional<RouteData> ParseRouteFile(std::string_view bytes, int maxCells) {
     return route;
 }
 
+std::string WriteRouteFile(const RouteData& route) {
+    std::string text = std::to_string(route.columns) + "," + std::to_string(route.rows) + "\r\n";
+    for (std::size_t i = 0; i < route.cells.size(); ++i) {
+        text += std::to_string(route.cells[i]);
+        text += (i + 1 == route.cells.size() || i % 20 == 19) ? "\r\n" : ",";
+    }
+    return text;
+}
+
 std::string RouteFileName(char letter, int bucket) { return std::string(1, letter) + std::to_string(bucket) + ".txt"; }
 
 std::optional<std::string> CheckRoute(const RouteData& route, int length, bool spaced) {

@@ -1,7 +1,8 @@
 #pragma once
 // The prepared route files of the data folder's Routes folder: "<letter><bucket>.txt", a sequence of
 // decimal integers separated by commas, blanks or line breaks: the grid's columns and rows, then the
-// cells of the route in order. The program only reads them; tools/make_routes writes them.
+// cells of the route in order. The program only reads them; tools/make_routes writes them with
+// WriteRouteFile.
 
 #include <optional>
 #include <string>
@@ -14,11 +15,16 @@ struct RouteData {
     int columns = 0;
     int rows = 0;
     std::vector<int> cells; ///< 1-based cell numbers, in route order
+    bool operator==(const RouteData&) const = default;
 };
 
 /// Reads the grid size and at most `maxCells` route entries (numbers beyond are not read, whatever
 /// follows them). Nothing when the bytes before them are not such a sequence of numbers.
 std::optional<RouteData> ParseRouteFile(std::string_view bytes, int maxCells);
+
+/// The bytes of a route file: "columns,rows", then the cells twenty to a line, comma-separated,
+/// every line ending in CR LF.
+std::string WriteRouteFile(const RouteData& route);
 
 /// The file name of a route: "A36.txt", "E212.txt".
 std::string RouteFileName(char letter, int bucket);
