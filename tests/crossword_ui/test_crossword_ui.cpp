@@ -1119,6 +1119,9 @@ private slots:
         shell.Start();
         QTRY_VERIFY(shell.MainMenu() && shell.MainMenu()->isVisible());
         QCOMPARE(shellState.LanguageIndex, std::int16_t(LanguageEnglish));
+        // The tip box comes on a timer after the main menu; on a busy machine it may come late, and
+        // closing it then would leave no window active. The walk goes on once it has gone.
+        QTRY_VERIFY(platform->modalActions.empty());
         FrontPage* page = shell.MainMenu();
         QVERIFY(activate(*page));
         QVERIFY(TabTo(page->findChild<QPushButton*>("ComOption(0)")));
