@@ -500,8 +500,11 @@ void TestMaze::everyShippedRouteFileMeetsTheRequirements() {
                 const std::string name = RouteFileName(letter, bucket);
                 QFile file(QString::fromStdString(RoutesFolder() + name));
                 QVERIFY2(file.open(QIODevice::ReadOnly), name.c_str());
-                const auto route = ParseRouteFile(file.readAll().toStdString(), 400);
+                const std::string bytes = file.readAll().toStdString();
+                const auto route = ParseRouteFile(bytes, 400);
                 QVERIFY2(route, name.c_str());
+                // The shipped file is exactly what the route writer gives.
+                QVERIFY2(WriteRouteFile(*route) == bytes, name.c_str());
                 const auto fault = CheckRoute(*route, bucket, spaced);
                 QVERIFY2(!fault, (name + ": " + fault.value_or("")).c_str());
                 // A Compact route fills its grid exactly.
