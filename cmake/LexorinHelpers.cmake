@@ -17,4 +17,8 @@ function(lexorin_add_test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LEXORIN_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;LEXORIN_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+    if(LEXORIN_SANITIZE)
+        # Leaks of system libraries are not the test's to report.
+        set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+    endif()
 endfunction()
