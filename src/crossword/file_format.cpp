@@ -357,11 +357,20 @@ CrosswordReadResult ReadCrossword(std::string_view bytes, std::string_view exten
         d = std::move(partial);
     }
     // A word list keeps the starts of a discarded layout as they were written; only a layout is cropped.
+    // One cropping step takes at most nine rows and columns; a grid lying further from the corner is
+    // cropped until its letters touch the top and left edges, so that the file it is saved as opens
+    // as the same crossword.
     if (d.HasLayout()) {
-        const int rowBefore = FirstLetterRow(d.Layout);
-        const int columnBefore = FirstLetterColumn(d.Layout);
-        CompactLayout(d.Layout);
-        MoveSelection(d, rowBefore - FirstLetterRow(d.Layout), columnBefore - FirstLetterColumn(d.Layout));
+        for (int moves = 0; moves < CrosswordSide; ++moves) {
+            const int rowBefore = FirstLetterRow(d.Layout);
+            const int columnBefore = FirstLetterColumn(d.Layout);
+            CompactLayout(d.Layout);
+            const int rowsUp = rowBefore - FirstLetterRow(d.Layout);
+            const int columnsLeft = columnBefore - FirstLetterColumn(d.Layout);
+            MoveSelection(d, rowsUp, columnsLeft);
+            if (rowsUp == 0 && columnsLeft == 0)
+                break;
+        }
     }
     result.Document = std::move(d);
     result.Ok = ok;
