@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
 
     // Pages and pictures need the font system of a GUI application, but never a screen.
     std::unique_ptr<QGuiApplication> app;
-    if (!args.empty() && (args[0] == "render" || args[0] == "export" || args[0] == "print")) {
+    if (!args.empty() && (args[0] == "render" || args[0] == "export" || args[0] == "print" || args[0] == "pack")) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         // Only the program's name goes to the toolkit: the user's arguments are ours alone, so a

@@ -10,7 +10,7 @@
 //     const bool registered = RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new Crossword(hub); });
 
 #include "frame/program_hub.h"
-#include "frame/transfer.h"
+#include "shell/transfer.h"
 #include "text/charset.h"
 
 #include <QMainWindow>
