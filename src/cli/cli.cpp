@@ -429,14 +429,15 @@ int Pack(const std::vector<std::string>& args, const Environment& env, std::ostr
     request.input = ReadMakeInput(inPath, page, dropped);
     request.codePage = page;
     std::optional<PackFamily> family;
-    if (kind)
-        family = *kind == 0 ? PackFamily::WordList : PackFamily::Text;
-    const std::optional<PackFamily> asked = family;
     if (toolNames)
         request.tools = PackTools(env, toolNames, family);
-    if (asked && *asked != *family)
-        Fail(ExitUsage, std::string("--kind ") + (*asked == PackFamily::Text ? "text" : "list") +
-                            " does not go with the tools of --tools");
+    if (kind) {
+        const PackFamily asked = *kind == 0 ? PackFamily::WordList : PackFamily::Text;
+        if (family && *family != asked)
+            Fail(ExitUsage, std::string("--kind ") + (asked == PackFamily::Text ? "text" : "list") +
+                                " does not go with the tools of --tools");
+        family = asked;
+    }
     if (!family)
         family = GuessPackFamily(request.input);
     if (request.tools.empty())

@@ -11,11 +11,6 @@ namespace lexorin {
 
 namespace {
 
-/// How many rows each word-list tool holds.
-std::size_t RowsOf(int activeTool) {
-    return activeTool == ToolCrossword ? 40 : 50;
-}
-
 /// The sibling whose hand-over feeds a tool of the pack: the one that holds the whole list or text.
 int SourceOf(int activeTool) {
     switch (activeTool) {
@@ -102,8 +97,9 @@ CarriedContent PackContent(std::string_view input, PackFamily family) {
     return content;
 }
 
-std::string PackInputFor(int activeTool, const CarriedContent& content, bool keepAllCharacters) {
-    const CarriedContent carried = TransferContent(SourceOf(activeTool), activeTool, content, keepAllCharacters);
+namespace {
+
+std::string MakeInputOf(int activeTool, const CarriedContent& carried) {
     if (FamilyOfTool(activeTool) == PackFamily::Text)
         return carried.text;
     std::string input;
@@ -116,19 +112,26 @@ std::string PackInputFor(int activeTool, const CarriedContent& content, bool kee
     return input;
 }
 
+} // namespace
+
+std::string PackInputFor(int activeTool, const CarriedContent& content, bool keepAllCharacters) {
+    return MakeInputOf(activeTool,
+                       TransferContent(SourceOf(activeTool), activeTool, content, keepAllCharacters));
+}
+
 PackItem MakePackItem(const PackRequest& request, const ToolDescriptor& tool) {
     PackItem item;
     item.tool = &tool;
     const CarriedContent content = PackContent(request.input, request.family);
-    if (request.family == PackFamily::WordList) {
-        for (std::size_t row = RowsOf(tool.activeTool); row < content.words.size(); ++row)
-            item.notTaken.push_back(ToUtf8(content.words[row], request.codePage));
-    }
+    const CarriedContent carried =
+        TransferContent(SourceOf(tool.activeTool), tool.activeTool, content, request.keepAllCharacters);
+    item.taken = request.family == PackFamily::Text ? carried.text.size() : carried.words.size();
+    for (std::size_t row = carried.words.size(); row < content.words.size(); ++row)
+        item.notTaken.push_back(ToUtf8(content.words[row], request.codePage));
+    if (carried.text.size() < content.text.size())
+        item.textCut = content.text.size() - carried.text.size();
     MakeRequest make;
-    make.input = PackInputFor(tool.activeTool, content, request.keepAllCharacters);
-    if (request.family == PackFamily::Text && make.input.size() < content.text.size())
-        item.textCut = content.text.size() - make.input.size();
-    item.textTaken = make.input.size();
+    make.input = MakeInputOf(tool.activeTool, carried);
     make.codePage = request.codePage;
     RandomSource random(request.seed);
     make.random = &random;
@@ -207,10 +210,10 @@ std::string PackReport(const std::vector<PackItem>& items) {
     for (const PackItem& item : items) {
         const std::string name(item.tool->name);
         if (!item.notTaken.empty())
-            report += name + ": takes the first " + std::to_string(RowsOf(item.tool->activeTool)) +
+            report += name + ": takes the first " + std::to_string(item.taken) +
                       " words; " + WordListText("left out:", item.notTaken) + "\n";
         if (item.textCut > 0)
-            report += name + ": takes the first " + std::to_string(item.textTaken) + " characters; " +
+            report += name + ": takes the first " + std::to_string(item.taken) + " characters; " +
                       std::to_string(item.textCut) + " more are left out\n";
         if (item.fellShort || !item.message.empty()) {
             std::string message = item.message.empty() ? std::string("no puzzle was made") : item.message;

@@ -58,7 +58,7 @@ struct PackItem {
     bool fellShort = false;                 ///< the tool refused or fitted fewer than it was given
     std::string message;                    ///< the tool's message in English (UTF-8), when any
     std::vector<std::string> notTaken;      ///< words (UTF-8) beyond what the tool holds
-    std::size_t textTaken = 0;              ///< characters of the text the tool was given
+    std::size_t taken = 0;                  ///< the words, or characters of the text, the tool was given
     std::size_t textCut = 0;                ///< characters of the text beyond what the tool takes
 };
 
