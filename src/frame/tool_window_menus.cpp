@@ -156,6 +156,7 @@ void ToolWindow::BuildMenus() {
     add(file, Command::Preview, 217, {}, false);
     add(file, Command::Print, 5, QKeySequence(Qt::CTRL | Qt::Key_P), false);
     add(file, Command::PrintAnswers, 6, {}, false);
+    add(file, Command::WorksheetPack, WorksheetPackCaption, {}, false);
     file->addSeparator();
     add(file, Command::MainMenu, 7);
     file->addSeparator();
@@ -295,6 +296,10 @@ void ToolWindow::SetCommandEnabled(Command command, bool enabled) {
     if (command == Command::Print)
         if (QAction* preview = ActionFor(Command::Preview))
             preview->setEnabled(enabled);
+    // A pack is made from what Make Puzzle would take, whenever the pack's code is there.
+    if (command == Command::MakePuzzle)
+        if (QAction* pack = ActionFor(Command::WorksheetPack))
+            pack->setEnabled(enabled && WorksheetPackAvailable());
     if (!traits_.hasPuzzleButtons && (command == Command::EntryView || command == Command::PuzzleView))
         return;
     for (int index : ButtonsOf(command)) {

@@ -122,12 +122,15 @@ std::string PackInputFor(int activeTool, const CarriedContent& content, bool kee
 PackItem MakePackItem(const PackRequest& request, const ToolDescriptor& tool) {
     PackItem item;
     item.tool = &tool;
-    const CarriedContent content = PackContent(request.input, request.family);
-    const CarriedContent carried =
-        TransferContent(SourceOf(tool.activeTool), tool.activeTool, content, request.keepAllCharacters);
+    const CarriedContent content = request.content ? *request.content : PackContent(request.input, request.family);
+    const int from = request.sourceTool != 0 ? request.sourceTool : SourceOf(tool.activeTool);
+    const CarriedContent carried = from == tool.activeTool
+                                       ? content
+                                       : TransferContent(from, tool.activeTool, content, request.keepAllCharacters);
     item.taken = request.family == PackFamily::Text ? carried.text.size() : carried.words.size();
     for (std::size_t row = carried.words.size(); row < content.words.size(); ++row)
-        item.notTaken.push_back(ToUtf8(content.words[row], request.codePage));
+        if (!Blank(content.words[row]))
+            item.notTaken.push_back(ToUtf8(content.words[row], request.codePage));
     if (carried.text.size() < content.text.size())
         item.textCut = content.text.size() - carried.text.size();
     MakeRequest make;

@@ -49,6 +49,12 @@ struct PackRequest {
     std::vector<const ToolDescriptor*> tools; ///< in the order of the pack
     std::uint64_t seed = 1;                   ///< each tool starts from it: the same as `make TOOL --seed`
     bool keepAllCharacters = false;
+    /// The content as a tool window holds it (its rows or its text), instead of `input`.
+    std::optional<CarriedContent> content;
+    /// The tool whose window holds `content`: each tool gets that window's hand-over to it, and the
+    /// window's own tool the content as it stands. 0: the input, handed over by the sibling that
+    /// holds it whole.
+    int sourceTool = 0;
 };
 
 /// One tool's part of the pack.

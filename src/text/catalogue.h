@@ -1,5 +1,5 @@
 #pragma once
-// The interface catalogue: 265 texts per language (UTF-8), loaded whole for the current language,
+// The interface catalogue: 266 texts per language (UTF-8), loaded whole for the current language,
 // and the rules that build captions, tooltips and labels from its entries.
 
 #include "text/catalogue_tables.h"

@@ -269,6 +269,7 @@ static const CatalogueFill Fill = {
     /* 262 */ "Seguir intentándolo",
     /* 263 */ "Palabras que aparecen dos veces:",
     /* 264 */ "La letra %1 necesita el juego de caracteres «%2». Puede elegirlo en el menú principal, en %3 > Defaults > Juego de caracteres.",
+    /* 265 */ "Paquete de fichas…",
 };
 
 const CatalogueFill& SpanishFill() {

@@ -269,6 +269,7 @@ static const CatalogueFill Fill = {
     /* 262 */ "Continuer à chercher",
     /* 263 */ "Mots qui se lisent deux fois :",
     /* 264 */ "La lettre %1 demande le jeu de caractères « %2 ». Vous pouvez le choisir dans le menu principal : %3 > Defaults > Jeu de caractères.",
+    /* 265 */ "Lot de fiches…",
 };
 
 const CatalogueFill& FrenchFill() {

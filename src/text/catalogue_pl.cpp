@@ -271,6 +271,7 @@ static const CatalogueFill Fill = {
     /* 262 */ "Próbuj dalej",
     /* 263 */ "Wyrazy widoczne dwa razy:",
     /* 264 */ "Litera %1 wymaga zestawu znaków „%2”. Zestaw ten wybierzesz w oknie startowym programu: %3 > Defaults > Zestaw znaków.",
+    /* 265 */ "Pakiet kart pracy…",
 };
 
 const CatalogueFill& PolishFill() {

@@ -269,6 +269,7 @@ static const CatalogueFill Fill = {
     /* 262 */ "Continuar tentando",
     /* 263 */ "Palavras que aparecem duas vezes:",
     /* 264 */ "A letra %1 precisa do conjunto de caracteres “%2”. Você pode escolhê-lo no menu principal, em %3 > Defaults > Conjunto de caracteres.",
+    /* 265 */ "Pacote de fichas…",
 };
 
 const CatalogueFill& PortugueseFill() {

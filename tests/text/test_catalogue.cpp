@@ -135,6 +135,9 @@ const AllLanguageRow AllLanguageRows[] = {
     {213, {"", "", "speichern", "", "", "", ""}},
     {223, {"Yes", "Oui", "Ja", "Sí", "Sì", "Tak", "Sim"}},
     {224, {"No", "Non", "Nein", "No", "No", "Nie", "Não"}},
+    {265,
+     {"Worksheet pack…", "Lot de fiches…", "Arbeitsblatt-Paket…", "Paquete de fichas…", "Pacchetto di schede…",
+      "Pakiet kart pracy…", "Pacote de fichas…"}},
 };
 
 struct GivenText {

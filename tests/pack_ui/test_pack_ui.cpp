@@ -1,0 +1,212 @@
+// The Worksheet pack command, driven from the Wordsearch Maker's window as a teacher would: the
+// tools chosen, the pack made behind the progress panel and shown in the preview, printed as one job
+// to a PDF; a second pack cancelled; the open document untouched either way.
+
+#include "frame/testing/scripted_platform.h"
+#include "frame/tool_window.h"
+#include "pack/ui/worksheet_pack.h"
+#include "printui/preview_screen.h"
+#include "printui/printing.h"
+#include "shell/app_state.h"
+#include "test_support.h"
+#include "text/catalogue.h"
+#include "text/codepage.h"
+#include "window_test_helpers.h"
+#include "wordsearch/ui/wordsearch_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace lexorin;
+using lexorin::test::ScriptedPlatform;
+
+namespace {
+
+const QStringList kWords = {"maison", "école", "élève", "forêt", "crème", "cahier", "chat",   "chien",
+                            "soleil", "lune",  "arbre", "fleur", "pomme", "poire",  "table",  "porte",
+                            "livre",  "stylo", "rouge", "vert",  "bleu",  "blanc",  "garçon", "pain"};
+
+QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftotext"), {"-enc", "UTF-8", pdf, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestPackUi : public QObject {
+    Q_OBJECT
+
+    AppState state;
+    ScriptedPlatform* platform = nullptr;
+    ProgramHub* hub = nullptr;
+    QTemporaryDir* dir = nullptr;
+
+    WordsearchWindow* OpenWithWords() {
+        auto* window = static_cast<WordsearchWindow*>(hub->OpenTool(ToolWordsearch, Qt::WindowNoState));
+        if (!window)
+            return nullptr;
+        QSignalSpy setUp(window, &ToolWindow::SetUpDone);
+        if (!setUp.wait(5000))
+            return nullptr;
+        // The caption step.
+        if (!QTest::qWaitFor([window] { return !window->ActionFor(Command::Print)->text().isEmpty(); }, 5000))
+            return nullptr;
+        for (int i = 0; i < kWords.size(); ++i) {
+            window->FrenchBox(i)->setText(kWords[i]);
+            window->EnglishBox(i)->setText(QString("the French word number %1").arg(i + 1));
+        }
+        return window;
+    }
+
+    // The choice dialog's answer: the tools kept ticked (by ActiveTool) and the heading, then OK.
+    void ChooseTools(std::vector<int> keep, QString heading) {
+        platform->modalActions.push_back([keep, heading](QDialog& d) {
+            auto& choice = dynamic_cast<PackChoice&>(d);
+            for (int i = 0; i < 3; ++i)
+                choice.ToolBox(i)->setChecked(std::find(keep.begin(), keep.end(), i + 1) != keep.end());
+            choice.HeadingBox()->setText(heading);
+            choice.OkButton()->click();
+        });
+    }
+
+    // What the teacher sees of the document: the boxes, the change flag, the caption, the commands.
+    static QStringList DocumentView(WordsearchWindow* w) {
+        QStringList view;
+        for (int i = 0; i < 50; ++i)
+            view << w->FrenchBox(i)->text() + "|" + w->EnglishBox(i)->text();
+        view << w->windowTitle() << QString::number(w->State().DocumentChanged)
+             << QString::number(w->CommandEnabled(Command::Print)) << QString::number(w->UndoAvailable());
+        return view;
+    }
+
+private slots:
+    void init() {
+        state = AppState();
+        state.LanguageIndex = LanguageEnglish;
+        LoadCatalogue(LanguageEnglish, state.Catalogue);
+        SetActiveCodePage(CodePage::Western1252);
+        state.ButtonsFolder = lexorin::test::DataFolder() + "Buttons/";
+        state.PuzzleFont = {"Arial", 12, false, false, 0};
+        state.HeadingFont = {"Arial", 14, true, false, 0};
+        dir = new QTemporaryDir;
+        state.CurrentFolder = dir->path().toStdString() + "/";
+        platform = new ScriptedPlatform;
+        hub = new ProgramHub(state, *platform);
+        hub->showMainMenu = [](Qt::WindowStates) {};
+        hub->quit = [] {};
+        RegisterWordsearchWindow();
+        RegisterWorksheetPackCommand();
+    }
+
+    void cleanup() {
+        lexorin::test::CloseAllToolWindows(state);
+        delete hub;
+        delete platform;
+        delete dir;
+        UnregisterToolWindow(ToolWordsearch);
+    }
+
+    // The pack of the three word-list tools: made behind the progress panel, shown whole in the
+    // preview (worksheets, then answers), printed as one job; the window's document is as it was.
+    void packFromTheWordsearchWindow() {
+        WordsearchWindow* w = OpenWithWords();
+        QVERIFY(w);
+        QAction* command = w->ActionFor(Command::WorksheetPack);
+        QVERIFY(command);
+        QCOMPARE(command->text().remove('&'), QString("Worksheet pack…"));
+        QVERIFY(command->isEnabled());
+        const QStringList before = DocumentView(w);
+
+        ChooseTools({1, 2, 3}, "Unit 4: at home");
+        int pages = 0;
+        bool switchHidden = false;
+        platform->modalActions.push_back([&](QDialog& d) {
+            auto& preview = dynamic_cast<PreviewScreen&>(d);
+            pages = preview.PageCount();
+            switchHidden = preview.ShowButton()->isHidden();
+            preview.PrintClicked();
+        });
+        const QString pdf = dir->filePath("pack.pdf");
+        platform->printerAnswers.push_back(lexorin::test::PrintToPdf(pdf));
+        command->trigger();
+        WorksheetPack* pack = WorksheetPack::Of(*w);
+        QVERIFY(pack && pack->Running());
+        QVERIFY(pack->ProgressPanel()->isVisibleTo(w) && !w->CommandEnabled(Command::MakePuzzle));
+        QSignalSpy printed(&pack->Printing(), &SheetPrinting::PrintFinished);
+        QTRY_COMPARE_WITH_TIMEOUT(printed.size(), 1, 20000);
+        QVERIFY(printed.at(0).at(1).toBool());
+
+        QCOMPARE(platform->modalDialogs, QStringList({"PackChoice", "PreviewScreen"}));
+        QVERIFY2(platform->messages.isEmpty(), qPrintable(platform->messages.join('\n')));
+        QCOMPARE(pack->Items().size(), std::size_t(3));
+        QVERIFY(pages >= 6);
+        QVERIFY(switchHidden);
+        QVERIFY(!pack->ProgressPanel()->isVisibleTo(w));
+        QCOMPARE(DocumentView(w), before);
+        QVERIFY(w->CommandEnabled(Command::MakePuzzle) && command->isEnabled());
+
+        const QString text = PdfText(pdf);
+        QCOMPARE(text.count("Unit 4: at home"), 3);
+        const qsizetype crossword = text.indexOf("Solution - Crossword Maker");
+        const qsizetype wordsearch = text.indexOf("Solution - WordSearch Maker");
+        const qsizetype scrambler = text.indexOf("Solution - Word Scrambler");
+        QVERIFY(text.lastIndexOf("Unit 4") < crossword && crossword < wordsearch && wordsearch < scrambler);
+        for (const QString& word : kWords)
+            QVERIFY2(text.mid(scrambler).contains(word), qPrintable(word));
+    }
+
+    // A pack cancelled on the progress panel leaves no pack and the window as it was; a cancelled
+    // choice does not start one; without a tool ticked, OK waits.
+    void cancelledPacks() {
+        WordsearchWindow* w = OpenWithWords();
+        QVERIFY(w);
+        const QStringList before = DocumentView(w);
+        QAction* command = w->ActionFor(Command::WorksheetPack);
+
+        platform->modalActions.push_back([](QDialog& d) {
+            auto& choice = dynamic_cast<PackChoice&>(d);
+            for (int i = 0; i < 3; ++i)
+                choice.ToolBox(i)->setChecked(false);
+            QVERIFY(!choice.OkButton()->isEnabled());
+            choice.ToolBox(1)->setChecked(true);
+            QVERIFY(choice.OkButton()->isEnabled());
+            choice.CancelButton()->click();
+        });
+        command->trigger();
+        WorksheetPack* pack = WorksheetPack::Of(*w);
+        QVERIFY(pack && !pack->Running());
+
+        ChooseTools({1, 2}, "");
+        command->trigger();
+        pack = WorksheetPack::Of(*w);
+        QVERIFY(pack && pack->Running());
+        QSignalSpy ended(pack, &WorksheetPack::MakingEnded);
+        pack->CancelButton()->click();
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!ended.at(0).at(0).toBool());
+        QVERIFY(!pack->Running());
+        QVERIFY(pack->Items().empty());
+        QVERIFY(!pack->ProgressPanel()->isVisibleTo(w));
+        // The timer of the next tool does not run on after the cancel.
+        QCoreApplication::processEvents();
+        QVERIFY(!pack->TimerPack()->isActive());
+        QCOMPARE(platform->modalDialogs, QStringList({"PackChoice", "PackChoice"}));
+        QCOMPARE(DocumentView(w), before);
+        QVERIFY(command->isEnabled() && w->CommandEnabled(Command::MakePuzzle));
+    }
+};
+
+QTEST_MAIN(TestPackUi)
+#include "test_pack_ui.moc"
