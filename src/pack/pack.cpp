@@ -99,6 +99,7 @@ CarriedContent PackContent(std::string_view input, PackFamily family) {
 
 namespace {
 
+/// The input of a tool's make from what was carried to it: "word<TAB>clue" lines, or the text.
 std::string MakeInputOf(int activeTool, const CarriedContent& carried) {
     if (FamilyOfTool(activeTool) == PackFamily::Text)
         return carried.text;
@@ -113,11 +114,6 @@ std::string MakeInputOf(int activeTool, const CarriedContent& carried) {
 }
 
 } // namespace
-
-std::string PackInputFor(int activeTool, const CarriedContent& content, bool keepAllCharacters) {
-    return MakeInputOf(activeTool,
-                       TransferContent(SourceOf(activeTool), activeTool, content, keepAllCharacters));
-}
 
 PackItem MakePackItem(const PackRequest& request, const ToolDescriptor& tool) {
     PackItem item;
@@ -148,13 +144,10 @@ PackItem MakePackItem(const PackRequest& request, const ToolDescriptor& tool) {
     return item;
 }
 
-std::vector<PackItem> MakePack(const PackRequest& request, const std::function<bool()>& cancelled) {
+std::vector<PackItem> MakePack(const PackRequest& request) {
     std::vector<PackItem> items;
-    for (const ToolDescriptor* tool : request.tools) {
-        if (cancelled && cancelled())
-            break;
+    for (const ToolDescriptor* tool : request.tools)
         items.push_back(MakePackItem(request, *tool));
-    }
     return items;
 }
 

@@ -36,12 +36,6 @@ PackFamily GuessPackFamily(std::string_view input);
 /// skipped) or the whole text. `input` holds code-page bytes with CR LF line ends.
 CarriedContent PackContent(std::string_view input, PackFamily family);
 
-/// What reaches tool `activeTool` of the content: the hand-over from the sibling tool that holds
-/// the whole list or text (the wordsearch for the crossword and the word scrambler, the crossword
-/// for the wordsearch; the code breaker for the maze and the text scrambler, the maze for the code
-/// breaker), as the input of the tool's make ("word<TAB>clue" lines, or the text).
-std::string PackInputFor(int activeTool, const CarriedContent& content, bool keepAllCharacters);
-
 struct PackRequest {
     std::string input; ///< code-page bytes with CR LF line ends
     CodePage codePage = CodePage::Western1252;
@@ -53,7 +47,9 @@ struct PackRequest {
     std::optional<CarriedContent> content;
     /// The tool whose window holds `content`: each tool gets that window's hand-over to it, and the
     /// window's own tool the content as it stands. 0: the input, handed over by the sibling that
-    /// holds it whole.
+    /// holds it whole (the wordsearch for the crossword and the word scrambler, the crossword for
+    /// the wordsearch; the code breaker for the maze and the text scrambler, the maze for the code
+    /// breaker).
     int sourceTool = 0;
 };
 
@@ -70,8 +66,8 @@ struct PackItem {
 
 /// Makes one tool's puzzle of the pack.
 PackItem MakePackItem(const PackRequest& request, const ToolDescriptor& tool);
-/// Makes every tool's puzzle in order; `cancelled` is asked between tools (stop when it says so).
-std::vector<PackItem> MakePack(const PackRequest& request, const std::function<bool()>& cancelled = {});
+/// Makes every tool's puzzle in order (a window makes one tool a step with MakePackItem instead).
+std::vector<PackItem> MakePack(const PackRequest& request);
 
 /// The words and texts around the sheets.
 struct PackLook {
