@@ -449,14 +449,7 @@ int Pack(const std::vector<std::string>& args, const Environment& env, std::ostr
     PackLook look;
     if (heading)
         look.heading = FromUtf8(NormalizeLineBreaks(*heading), page, &headingDropped);
-    look.answersHeading = [page](int tool) {
-        static const Catalogue english = [] {
-            Catalogue c;
-            LoadCatalogue(LanguageEnglish, c);
-            return c;
-        }();
-        return FromUtf8(PackAnswersHeading(english, tool), page);
-    };
+    look.answersHeading = [page](int tool) { return FromUtf8(PackAnswersHeading({}, tool), page); };
 
     const std::vector<PackItem> items = MakePack(request);
     WarnLeftOut(err, dropped, inPath, page);

@@ -46,15 +46,6 @@ bool Blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-const Catalogue& English() {
-    static const Catalogue catalogue = [] {
-        Catalogue c;
-        LoadCatalogue(LanguageEnglish, c);
-        return c;
-    }();
-    return catalogue;
-}
-
 } // namespace
 
 PackFamily FamilyOfTool(int activeTool) {
@@ -157,9 +148,9 @@ std::string PackAnswersHeading(const Catalogue& catalogue, int activeTool) {
     std::string solution = CatalogueText(catalogue, SolutionEntry);
     std::string title = CatalogueText(catalogue, FirstToolTitle + activeTool - 1);
     if (solution.empty())
-        solution = CatalogueText(English(), SolutionEntry);
+        solution = EnglishText(SolutionEntry);
     if (title.empty())
-        title = CatalogueText(English(), FirstToolTitle + activeTool - 1);
+        title = EnglishText(FirstToolTitle + activeTool - 1);
     return DefaultAnswersHeading(solution, title);
 }
 

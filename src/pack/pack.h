@@ -78,7 +78,8 @@ struct PackLook {
     SheetOptions options; ///< clue mode, line numbers, spacing, preview
 };
 
-/// The answer-sheet heading of a tool in a pack: "Solution - Crossword Maker" from the catalogue.
+/// The answer-sheet heading of a tool in a pack: "Solution - Crossword Maker" from the catalogue
+/// (an empty catalogue, or an empty entry, gives the English text).
 std::string PackAnswersHeading(const Catalogue& catalogue, int activeTool);
 
 /// Draws the pack on `page` (worksheets, then the answer key), numbering the pages, and ends the

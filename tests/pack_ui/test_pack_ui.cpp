@@ -8,9 +8,6 @@
 #include "printui/preview_screen.h"
 #include "printui/printing.h"
 #include "shell/app_state.h"
-#include "test_support.h"
-#include "text/catalogue.h"
-#include "text/codepage.h"
 #include "window_test_helpers.h"
 #include "wordsearch/ui/wordsearch_window.h"
 
@@ -26,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace lexorin;
 using lexorin::test::ScriptedPlatform;
@@ -49,19 +48,13 @@ class TestPackUi : public QObject {
     Q_OBJECT
 
     AppState state;
+    std::unique_ptr<lexorin::test::WindowTestBed> bed;
     ScriptedPlatform* platform = nullptr;
-    ProgramHub* hub = nullptr;
     QTemporaryDir* dir = nullptr;
 
     WordsearchWindow* OpenWithWords() {
-        auto* window = static_cast<WordsearchWindow*>(hub->OpenTool(ToolWordsearch, Qt::WindowNoState));
+        auto* window = bed->Open<WordsearchWindow>(ToolWordsearch);
         if (!window)
-            return nullptr;
-        QSignalSpy setUp(window, &ToolWindow::SetUpDone);
-        if (!setUp.wait(5000))
-            return nullptr;
-        // The caption step.
-        if (!QTest::qWaitFor([window] { return !window->ActionFor(Command::Print)->text().isEmpty(); }, 5000))
             return nullptr;
         for (int i = 0; i < kWords.size(); ++i) {
             window->FrenchBox(i)->setText(kWords[i]);
@@ -93,30 +86,14 @@ class TestPackUi : public QObject {
 
 private slots:
     void init() {
-        state = AppState();
-        state.LanguageIndex = LanguageEnglish;
-        LoadCatalogue(LanguageEnglish, state.Catalogue);
-        SetActiveCodePage(CodePage::Western1252);
-        state.ButtonsFolder = lexorin::test::DataFolder() + "Buttons/";
-        state.PuzzleFont = {"Arial", 12, false, false, 0};
-        state.HeadingFont = {"Arial", 14, true, false, 0};
-        dir = new QTemporaryDir;
-        state.CurrentFolder = dir->path().toStdString() + "/";
-        platform = new ScriptedPlatform;
-        hub = new ProgramHub(state, *platform);
-        hub->showMainMenu = [](Qt::WindowStates) {};
-        hub->quit = [] {};
+        bed = std::make_unique<lexorin::test::WindowTestBed>(state);
+        platform = &bed->platform;
+        dir = &bed->dir;
         RegisterWordsearchWindow();
         RegisterWorksheetPackCommand();
     }
 
-    void cleanup() {
-        lexorin::test::CloseAllToolWindows(state);
-        delete hub;
-        delete platform;
-        delete dir;
-        UnregisterToolWindow(ToolWordsearch);
-    }
+    void cleanup() { bed.reset(); }
 
     // The pack of the three word-list tools: made behind the progress panel, shown whole in the
     // preview (worksheets, then answers), printed as one job; the window's document is as it was.
