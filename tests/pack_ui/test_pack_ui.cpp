@@ -144,6 +144,30 @@ private slots:
             QVERIFY2(text.mid(scrambler).contains(word), qPrintable(word));
     }
 
+    // A word no other word can cross: the crossword falls short and says which, the pack still
+    // opens with every tool.
+    void shortfallIsToldAndThePackShown() {
+        WordsearchWindow* w = OpenWithWords();
+        QVERIFY(w);
+        w->FrenchBox(int(kWords.size()))->setText("JJJJ");
+        ChooseTools({1, 2, 3}, "Unit 5");
+        int pages = 0;
+        platform->modalActions.push_back([&](QDialog& d) {
+            pages = dynamic_cast<PreviewScreen&>(d).PageCount();
+            dynamic_cast<PreviewScreen&>(d).CloseClicked();
+        });
+        w->ActionFor(Command::WorksheetPack)->trigger();
+        WorksheetPack* pack = WorksheetPack::Of(*w);
+        QVERIFY(pack);
+        QTRY_VERIFY_WITH_TIMEOUT(!pack->Running(), 20000);
+        QTRY_COMPARE(platform->modalDialogs, QStringList({"PackChoice", "PreviewScreen"}));
+        QCOMPARE(platform->messages.size(), 1);
+        QVERIFY2(platform->messages[0].startsWith("Crossword Maker: Sorry!") && platform->messages[0].contains("JJJJ"),
+                 qPrintable(platform->messages[0]));
+        QVERIFY(!platform->messages[0].contains("WordSearch Maker"));
+        QVERIFY(pages >= 6);
+    }
+
     // A pack cancelled on the progress panel leaves no pack and the window as it was; a cancelled
     // choice does not start one; without a tool ticked, OK waits.
     void cancelledPacks() {
