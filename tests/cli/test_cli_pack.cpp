@@ -230,6 +230,29 @@ private slots:
         QVERIFY(Between(text, "Solution - Word Scrambler", "").contains("banane"));
     }
 
+    // A text too short for the maze: the maze is named and left out, the code breaker's sheets make
+    // the pack; with the maze alone nothing is made and no file is written.
+    void toolThatMakesNothing_data() {
+        QTest::addColumn<QString>("tools");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("with another tool") << "maze,code" << true;
+        QTest::newRow("alone") << "maze" << false;
+    }
+    void toolThatMakesNothing() {
+        QFETCH(QString, tools);
+        QFETCH(bool, written);
+        const std::string in = Write("short.txt", "Tom walks.");
+        const QString pdf = dir_.filePath("short-" + tools + ".pdf");
+        const Result r = Run({"pack", "--in", in, "-o", pdf.toStdString(), "--tools", tools.toStdString()});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.find("maze: left out of the pack: Text too short !") != std::string::npos, r.err.c_str());
+        QCOMPARE(QFile::exists(pdf), written);
+        if (written) {
+            const QString text = PdfPages(pdf).join('\f');
+            QVERIFY(text.contains("Solution - Code Maker") && !text.contains("Solution - Text Maze"));
+        }
+    }
+
     // The program itself, twice with one seed: the same bytes but for the creation date.
     void sameSeedSameBytes() {
         const std::string in = Write("same.txt", kFrench);
