@@ -164,6 +164,17 @@ CodePage TakeCharset(ToolArgs& options) {
     return *page;
 }
 
+/// --paper a4|letter (default A4).
+Paper TakePaper(ToolArgs& options) {
+    const auto name = options.Take("paper");
+    if (!name)
+        return Paper::A4;
+    const auto chosen = PaperFromName(*name);
+    if (!chosen)
+        Fail(ExitUsage, "unknown paper \"" + *name + "\" (use a4 or letter)");
+    return *chosen;
+}
+
 const ToolDescriptor& Available(const ToolDescriptor& tool, bool needsMake) {
     if ((needsMake && !tool.make) || (!needsMake && !tool.read))
         Fail(ExitUsage, "the " + std::string(tool.name) + " tool is not available in this build");
@@ -292,12 +303,7 @@ SheetRequest TakeSheetRequest(ToolArgs& options, std::ostream& err, const std::f
     sheet.numberLines = options.TakeFlag("number-lines");
     sheet.doubleLineSpacing = options.TakeFlag("double-spacing");
     sheet.preview = options.TakeFlag("preview");
-    if (const auto name = options.Take("paper")) {
-        const auto chosen = PaperFromName(*name);
-        if (!chosen)
-            Fail(ExitUsage, "unknown paper \"" + *name + "\" (use a4 or letter)");
-        request.paper = *chosen;
-    }
+    request.paper = TakePaper(options);
     takeOwn();
     request.page = TakeCharset(options);
     options.ExpectEmpty();
@@ -409,13 +415,7 @@ int Pack(const std::vector<std::string>& args, const Environment& env, std::ostr
     const auto seed = options.TakeInt("seed", 0, LONG_MAX);
     const auto heading = options.Take("heading");
     const auto saveDir = options.Take("save-dir");
-    Paper paper = Paper::A4;
-    if (const auto name = options.Take("paper")) {
-        const auto chosen = PaperFromName(*name);
-        if (!chosen)
-            Fail(ExitUsage, "unknown paper \"" + *name + "\" (use a4 or letter)");
-        paper = *chosen;
-    }
+    const Paper paper = TakePaper(options);
     const CodePage page = TakeCharset(options);
     options.ExpectEmpty();
     if (!PageFormatFromPath(outPath))
