@@ -15,9 +15,13 @@ namespace {
 // A worse layout by d points is kept with the chance exp(d / Temperature): losing a word (about -19)
 // about once in a hundred moves, a few letter cells more often.
 constexpr double Temperature = 4.0;
-// Three moves in ten lay a missing word in the way of others; the rest take words out.
-constexpr int EjectionTenths = 3;
+// Half of the moves lay a missing word in the way of others; the rest take words out.
+constexpr int EjectionTenths = 5;
 constexpr int MaxEvicted = 3;
+// A place in the way of fewer words is likelier: one word in the way weighs 9, two 3, three 1.
+constexpr int EvictionWeight[MaxEvicted + 1] = {0, 9, 3, 1};
+// After this many moves without a better layout the search goes on from the best one.
+constexpr long MovesBeforeReturning = 4000;
 
 // The bits of `x` spread down by up to `n` places: bit j set for every set bit from j to j + n.
 std::uint32_t SmearDown(std::uint32_t x, int n) {
@@ -42,6 +46,7 @@ void CrosswordSearch::Start(const std::array<std::string, CrosswordEntries>& wor
     maxMilliseconds_ = maxMilliseconds;
     maxMoves_ = maxMoves;
     moves_ = 0;
+    bestMove_ = 0;
     elapsed_ = 0;
     wordCount_ = 0;
     layableCount_ = 0;
@@ -306,9 +311,8 @@ void CrosswordSearch::Settle(State& s, std::array<bool, Entries> lifted) {
             Lift(s, e);
 }
 
-CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry, const Changes* near) {
+CrosswordSearch::Lines CrosswordSearch::AlignedStarts(const State& s, int entry) {
     const auto& letters = lettersOf_[static_cast<std::size_t>(entry)];
-    const int length = static_cast<int>(words_[static_cast<std::size_t>(entry)].size());
     // Where a list has too many letters for the layouts to keep, the word's own are found now.
     auto& found = found_;
     if (!fewLetters_) {
@@ -323,8 +327,6 @@ CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry,
             }
         }
     }
-    const std::uint32_t fitting = (std::uint32_t{1} << (Side - length + 1)) - 1; // starts the word fits from
-    // On each line, the starts that put one of the word's letters on the same letter of the line.
     Lines startsOn{};
     for (std::size_t k = 0; k < letters.size(); ++k) {
         const Lines& cells = fewLetters_ ? s.letterCells[static_cast<std::size_t>(letters[k].index)] : found[k];
@@ -334,6 +336,13 @@ CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry,
                 startsOn[l] |= cells[l] >> shift;
         }
     }
+    return startsOn;
+}
+
+CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry, const Changes* near) {
+    const int length = static_cast<int>(words_[static_cast<std::size_t>(entry)].size());
+    const Lines startsOn = AlignedStarts(s, entry);
+    const std::uint32_t fitting = (std::uint32_t{1} << (Side - length + 1)) - 1; // starts the word fits from
     // The places with the most crossings; one of them is taken at random.
     int bestCrossings = 0;
     int ties = 0;
@@ -537,20 +546,19 @@ void CrosswordSearch::EjectionMove(State& s) {
     std::array<int, MaxEvicted> chosenWay{};
     int chosenCount = 0;
     int candidates = 0;
-    const auto& positions = positions_[static_cast<std::size_t>(m)];
-    for (int cell = 0; cell < CrosswordCells; ++cell) {
-        const auto c = static_cast<std::size_t>(cell);
-        if (s.grid[c] == 0)
-            continue;
-        for (std::uint32_t bits = positions[s.grid[c]]; bits != 0; bits &= bits - 1) {
-            const int k = std::countr_zero(bits);
-            for (int direction = 0; direction < 2; ++direction) {
-                if ((direction == 0 ? cell % Side : cell / Side) < k)
-                    continue;
-                const int start = cell - k * StepOf(direction);
+    const Lines aligned = AlignedStarts(s, m);
+    const std::uint32_t fitting = (std::uint32_t{1} << (Side - length + 1)) - 1;
+    for (int direction = 0; direction < 2; ++direction) {
+        for (int line = 0; line < Side; ++line) {
+            for (std::uint32_t starts = aligned[static_cast<std::size_t>(direction * Side + line)] & fitting;
+                 starts != 0; starts &= starts - 1) {
+                const int from = std::countr_zero(starts);
+                const int start = direction == 0 ? line * Side + from : from * Side + line;
                 if (!inTheWay(start, direction))
                     continue;
-                if (random_->Below(++candidates) != 0)
+                const int weight = EvictionWeight[wayCount];
+                candidates += weight;
+                if (random_->Below(candidates) >= weight)
                     continue;
                 chosen = {start, direction};
                 chosenWay = way;
@@ -594,8 +602,13 @@ bool CrosswordSearch::Step(double milliseconds) {
         const int change = trial.Score() - current_.Score();
         if (change >= 0 || random_->Next() < std::exp(change / Temperature))
             current_ = trial;
-        if (Better(current_, best_))
+        if (Better(current_, best_)) {
             best_ = current_;
+            bestMove_ = moves_;
+        } else if (moves_ - bestMove_ >= MovesBeforeReturning) {
+            current_ = best_;
+            bestMove_ = moves_;
+        }
         const double now = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         elapsed_ += now - spent;
         spent = now;

@@ -4,7 +4,11 @@
 // crossing them) or lays a missing word over at most three laid words, which make way; then it lays
 // every word it can again, greedily, at the place with the most crossings. A move that leaves a worse
 // layout is kept now and then (annealing on 24 points a word less one point a letter cell), so the
-// search gets out of dead ends; the best layout seen is kept.
+// search gets out of dead ends; the best layout seen is kept, and the search goes back to it when a
+// long while brings nothing better.
+//
+// A word's places are weighed a line at a time on bit masks of the lines (which cells hold a letter,
+// which hold each letter), so that all starts on a line are checked against the rules at once.
 //
 // Every layout it holds keeps the rules of the attempts: words cross only on equal letters, never
 // run along or touch another word except where they cross, and all hang together. The window runs it
@@ -108,6 +112,8 @@ private:
     /// that were laid when the move began are weighed everywhere; the others had no place then and
     /// are weighed only near the cells changed since.
     void Refill(State& s);
+    /// On each line, the starts that put a letter of the word on the same letter in the grid.
+    Lines AlignedStarts(const State& s, int entry);
     /// The place with the most crossings, or none; with `near`, only places near those changes.
     Placement BestPlace(const State& s, int entry, const Changes* near);
     /// The entries of two letters or more that are not laid.
@@ -128,6 +134,7 @@ private:
     double maxMilliseconds_ = DefaultMilliseconds;
     long maxMoves_ = 0;
     long moves_ = 0;
+    long bestMove_ = 0; // the move that found the best layout (or last went back to it)
     double elapsed_ = 0;
     State current_;
     State best_;
