@@ -56,17 +56,17 @@ void CrosswordSearch::Start(const std::array<std::string, CrosswordEntries>& wor
         wordCount_ += words[e].empty() ? 0 : 1;
         words_[e] = IsLayableWord(words[e]) ? UpperCased(words[e]) : std::string();
         layableCount_ += words_[e].empty() ? 0 : 1;
-        positions_[e] = {};
+        std::array<std::uint32_t, 256> positions{}; // the letters' positions in the word, by code
         lettersOf_[e].clear();
         for (std::size_t n = 0; n < words_[e].size(); ++n) {
             const auto code = static_cast<std::uint8_t>(words_[e][n]);
             if (letterIndex_[code] < 0)
                 letterIndex_[code] = letters++;
-            positions_[e][code] |= std::uint32_t{1} << n;
+            positions[code] |= std::uint32_t{1} << n;
         }
-        for (int code = 0; code < 256; ++code)
-            if (const std::uint32_t at = positions_[e][static_cast<std::size_t>(code)]; at != 0)
-                lettersOf_[e].push_back({static_cast<std::uint8_t>(code), letterIndex_[static_cast<std::size_t>(code)], at});
+        for (std::size_t code = 0; code < positions.size(); ++code)
+            if (positions[code] != 0)
+                lettersOf_[e].push_back({static_cast<std::uint8_t>(code), letterIndex_[code], positions[code]});
     }
     fewLetters_ = letters <= MaxLetters;
     Load(from);
@@ -184,15 +184,22 @@ bool CrosswordSearch::CanLayOnLine(const State& s, int entry, int direction, int
     const std::uint32_t beside = (line > 0 ? held[line - 1] : 0) | (line < Side - 1 ? held[line + 1] : 0);
     if ((beside & span & ~crossed) != 0)
         return false;
-    // The crossed letters agree.
+    if (!CrossedLettersAgree(s, entry, direction, line, from, crossed))
+        return false;
+    crossings = std::popcount(crossed);
+    return crossings > 0 || s.words == 0;
+}
+
+bool CrosswordSearch::CrossedLettersAgree(const State& s, int entry, int direction, int line, int from,
+                                          std::uint32_t crossed) const {
+    const std::string& word = words_[static_cast<std::size_t>(entry)];
     for (std::uint32_t bits = crossed; bits != 0; bits &= bits - 1) {
         const int at = std::countr_zero(bits);
         const int cell = direction == 0 ? line * Side + at : at * Side + line;
         if (s.grid[static_cast<std::size_t>(cell)] != static_cast<std::uint8_t>(word[static_cast<std::size_t>(at - from)]))
             return false;
     }
-    crossings = std::popcount(crossed);
-    return crossings > 0 || s.words == 0;
+    return true;
 }
 
 void CrosswordSearch::Changed(int cell) {
@@ -368,21 +375,13 @@ CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry,
             const std::uint32_t pairs = own & own >> 1;
             starts &= ~(own << 1 | own >> length | SmearDown(beside & ~own, length - 1) |
                         (length >= 2 ? SmearDown(pairs, length - 2) : 0));
-            const std::string& word = words_[static_cast<std::size_t>(entry)];
             for (; starts != 0; starts &= starts - 1) {
                 const int from = std::countr_zero(starts);
                 const std::uint32_t span = ((std::uint32_t{1} << length) - 1) << from;
                 const std::uint32_t crossed = own & span;
                 const int crossings = std::popcount(crossed);
-                if (crossed == span || crossings < bestCrossings)
-                    continue;
-                bool agree = true;
-                for (std::uint32_t bits = crossed; agree && bits != 0; bits &= bits - 1) {
-                    const int at = std::countr_zero(bits);
-                    const int cell = direction == 0 ? line * Side + at : at * Side + line;
-                    agree = s.grid[static_cast<std::size_t>(cell)] == static_cast<std::uint8_t>(word[static_cast<std::size_t>(at - from)]);
-                }
-                if (!agree)
+                if (crossed == span || crossings < bestCrossings ||
+                    !CrossedLettersAgree(s, entry, direction, line, from, crossed))
                     continue;
                 if (crossings > bestCrossings) {
                     bestCrossings = crossings;

@@ -98,6 +98,8 @@ private:
     bool CanLay(const State& s, int entry, int start, int direction, int& crossings) const;
     /// The same for the place on `line` (a row across, a column down) from `from` on.
     bool CanLayOnLine(const State& s, int entry, int direction, int line, int from, int& crossings) const;
+    /// Whether the word's letters at the `crossed` bits of the line are those laid there.
+    bool CrossedLettersAgree(const State& s, int entry, int direction, int line, int from, std::uint32_t crossed) const;
     /// Sets a cell's letter (0: empty) with the lines that keep it.
     void SetCell(State& s, int cell, std::uint8_t letter) const;
     void Lay(State& s, int entry, int start, int direction);
@@ -124,7 +126,6 @@ private:
 
     std::array<std::string, Entries> words_{}; // upper-cased words that take part, else empty
     std::array<std::string, Entries> clues_{};
-    std::array<std::array<std::uint32_t, 256>, Entries> positions_{}; // letter positions by code
     std::array<int, 256> letterIndex_{};                               // -1 for a code in no word
     std::array<std::vector<WordLetter>, Entries> lettersOf_{};         // each word's distinct letters
     bool fewLetters_ = true;
