@@ -659,7 +659,7 @@ void WordsearchWindow::MakingFinished() {
                              [this](int entry) { return Caption(entry).trimmed().toStdString(); });
         // The placed words wait behind the panel; its OK fills the free cells.
         DrawPuzzle();
-        ShowReport(QString::fromStdString(text), WordList(LeftOutWordsLabel, generator_->LeftOutWords()), true);
+        ShowReport(QString::fromStdString(text), NamedWords(LeftOutWordsLabel, generator_->LeftOutWords()), true);
         emit MakingEnded(true);
         return;
     }
@@ -707,10 +707,10 @@ void WordsearchWindow::ReportRepeats() {
     // A word that still reads twice (the hidden text spells it, or no layout in the make's budget
     // kept it apart) is named, so that the teacher knows the puzzle has two answers there.
     if (const auto repeated = generator_->RepeatedWords(); !repeated.empty())
-        ShowReport(WordList(ReadTwiceLabel, repeated), {}, false);
+        ShowReport(NamedWords(ReadTwiceLabel, repeated), {}, false);
 }
 
-QString WordsearchWindow::WordList(int label, std::vector<std::string> words) const {
+QString WordsearchWindow::NamedWords(int label, std::vector<std::string> words) const {
     for (std::string& word : words)
         word = ToUtf8(word, ActiveCodePage());
     return QString::fromStdString(WordListText(Caption(label).trimmed().toStdString(), words));

@@ -153,7 +153,7 @@ private:
     bool DrawSheet(PageSurface& page, bool answers, bool preview);
     QString Caption(int entry) const;
     /// "Label: WORD, WORD" in the interface language, the words shown in the active character set.
-    QString WordList(int label, std::vector<std::string> words) const;
+    QString NamedWords(int label, std::vector<std::string> words) const;
 
     WordsearchDocument document_;
     bool puzzleMade_ = false;
