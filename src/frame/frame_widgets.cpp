@@ -263,6 +263,16 @@ QFrame* MakeRaisedPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
+QLabel* MakeNamedWordsLabel(QFrame* panel) {
+    auto* label = new QLabel(panel);
+    label->setObjectName("Label7");
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(Tw(120), Tw(720), Tw(6360), Tw(720));
+    label->hide();
+    return label;
+}
+
 void RunSaveBox(QWidget* owner, AppState& state, Platform& platform) {
     SaveBox box(owner, state, state.Catalogue);
     platform.RunModal(box);
