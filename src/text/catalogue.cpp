@@ -35,6 +35,13 @@ const std::string& CatalogueText(const Catalogue& catalogue, int index) {
     return index >= 0 && index < CatalogueSize ? catalogue[index] : empty;
 }
 
+std::string_view InterfaceText(const Catalogue& catalogue, int languageIndex, int index) {
+    if (languageIndex == LanguagePolish)
+        if (const char* picture = PolishPictureText(index))
+            return picture;
+    return CatalogueText(catalogue, index);
+}
+
 std::string_view EnglishText(int index) {
     const CatalogueFill* fill = CatalogueFillTable(LanguageEnglish);
     if (!fill || index < 0 || index >= CatalogueSize || !(*fill)[index]) return {};

@@ -32,6 +32,10 @@ const char* LanguageCode(int languageIndex);
 /// The entry, or an empty text for an index outside the catalogue.
 const std::string& CatalogueText(const Catalogue& catalogue, int index);
 
+/// The text the interface shows for an entry: in Polish, where a picture once covered the entry, the
+/// Polish text of that picture; otherwise the catalogue's entry.
+std::string_view InterfaceText(const Catalogue& catalogue, int languageIndex, int index);
+
 /// The English text of an entry (the command-line tool's messages).
 std::string_view EnglishText(int index);
 

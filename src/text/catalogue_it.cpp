@@ -268,7 +268,7 @@ static const CatalogueFill Fill = {
     /* 261 */ "Parole rimaste fuori:",
     /* 262 */ "Continua a provare",
     /* 263 */ "Parole che si leggono due volte:",
-    /* 264 */ "La lettera %1 richiede il set di caratteri «%2». Può sceglierlo nel menu principale, in %3 > Defaults > Set di caratteri.",
+    /* 264 */ "La lettera %1 richiede il set di caratteri «%2». Puoi sceglierlo nel menu principale, in %3 > Defaults > Set di caratteri.",
 };
 
 const CatalogueFill& ItalianFill() {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "language_checks.h"
 #include "text/catalogue_tables.h"
 
 using namespace lexorin;
@@ -333,16 +334,18 @@ void TestCatalogue::polishSingleLetters() {
 }
 
 void TestCatalogue::polishHasItsDiacritics() {
-    // Forms that lost their Polish letters; none may be left beside the real ones.
-    const QStringList undotted = {"Krzyzówk", "lamiglówk", "Lamiglówk", "Naglówk", "narzedzi", "Narzedzi",
-                                  "Pokaz ",   "jezyk",     "Wyjscie",   "Blad",    "Sciezk",   "moze",
-                                  "odczytac", "Zla ",      "dlugie",    "duzo",    "wiekszego", "Podglad",
-                                  "Ksztalt",  "ksztalt",   "Znajdz ",   "glówne",  "urzadzen", "samoglosk",
-                                  "odstep",   "Zmylki",    "Wyswietl",  "Rozwiazan", "Lamacz",  "karte "};
+    // Forms that lost their Polish letters; none may be left beside the real ones, in the entries or
+    // in the texts Polish shows in place of an entry.
     for (int i = 0; i < CatalogueSize; ++i) {
-        const QString text = entry(Polish, i);
-        for (const QString& form : undotted)
-            QVERIFY2(!text.contains(form), qPrintable(QStringLiteral("entry %1: '%2'").arg(i).arg(text)));
+        for (const QString& text : {entry(Polish, i), QString::fromUtf8(PolishPictureText(i))}) {
+            const QStringList undotted = test::UndottedPolishIn(text);
+            QVERIFY2(undotted.isEmpty(),
+                     qPrintable(QStringLiteral("entry %1: '%2' (%3)").arg(i).arg(text, undotted.join(", "))));
+        }
+    }
+    for (const PolishCover& cover : PolishCovers()) {
+        const QString text = QString::fromUtf8(cover.text.data(), static_cast<qsizetype>(cover.text.size()));
+        QVERIFY2(test::UndottedPolishIn(text).isEmpty(), qPrintable(text));
     }
     // A space stands before "!" or "?" only in French (and in the English texts the program quotes).
     for (std::size_t column = 0; column < std::size(LanguageIndices); ++column) {
@@ -351,7 +354,7 @@ void TestCatalogue::polishHasItsDiacritics() {
             continue;
         for (int i = 0; i < CatalogueSize; ++i) {
             const QString text = entry(language, i);
-            QVERIFY2(!text.contains(" !") && !text.contains(" ?"),
+            QVERIFY2(!test::HasSpaceBeforeMark(text),
                      qPrintable(QStringLiteral("%1 entry %2: '%3'").arg(LanguageNames[column]).arg(i).arg(text)));
         }
     }
@@ -395,9 +398,22 @@ void TestCatalogue::polishCovers() {
 }
 
 void TestCatalogue::noEnglishLeftInTranslations() {
-    // Words that are the same in English and in the language using them.
-    const QStringList sameEverywhere = {"OK",   "No",     "File",     "Options",  "Style",
-                                        "Text", "Puzzle", "Alphabet", " Standard"};
+    // Entries a language writes as English does: words both languages share, and the program's own
+    // name. Anything else equal to its English entry, or holding an English word, is left untranslated.
+    const QList<QPair<QString, QList<int>>> shared = {
+        {"OK", {1, 2, 4, 6, 7}},     // the button's name in every language but Spanish
+        {"Options", {1}},            {"Style", {1}}, {"Alphabet", {1, 2}}, {" Standard", {1, 2}},
+        {"Text", {2}},               // German "Text"
+        {"No", {3, 4}},              // Spanish and Italian "no"
+        {"File", {4}},               // Italian keeps "file" for a computer file
+        {"Puzzle", {4}},             // Italian names the puzzle "puzzle"
+    };
+    auto sharedWith = [&](const QString& english, int language) {
+        for (const auto& [word, languages] : shared)
+            if (word == english && languages.contains(language))
+                return true;
+        return false;
+    };
     for (int language : LanguageIndices) {
         if (language == English) {
             continue;
@@ -405,10 +421,14 @@ void TestCatalogue::noEnglishLeftInTranslations() {
         QStringList leftovers;
         for (int i = 0; i < CatalogueSize; ++i) {
             const QString english = entry(English, i);
-            if (!english.isEmpty() && entry(language, i) == english && !sameEverywhere.contains(english) &&
+            const QString text = entry(language, i);
+            if (!english.isEmpty() && text == english && !sharedWith(english, language) &&
                 !english.contains(QLatin1String("Lexorin"))) {
                 leftovers << QStringLiteral("%1 \"%2\"").arg(i).arg(english);
             }
+            for (const QString& shown : {text, QString::fromUtf8(language == Polish ? PolishPictureText(i) : nullptr)})
+                if (const QStringList words = test::EnglishWordsIn(shown); !words.isEmpty())
+                    leftovers << QStringLiteral("%1 \"%2\" (%3)").arg(i).arg(shown, words.join(", "));
         }
         QVERIFY2(leftovers.isEmpty(),
                  qPrintable(QStringLiteral("language %1: %2").arg(language).arg(leftovers.join(", "))));
