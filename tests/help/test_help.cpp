@@ -176,8 +176,8 @@ private slots:
         }
     }
 
-    // The translated pages carry no English word, no Polish form without its marks and, outside French,
-    // no space before "!" or "?".
+    // The translated pages carry no English word, no Polish form without its marks, and outside French
+    // no space before "!" or "?" (French sets a no-break space before "!", "?", ":" and ";").
     void translatedPagesReadAsTheirLanguage() {
         QStringList faults;
         for (int language : Languages) {
@@ -195,6 +195,8 @@ private slots:
                         faults << where + test::UndottedPolishIn(text).join(", ");
                     if (language != LanguageFrench && test::HasSpaceBeforeMark(text))
                         faults << where + "space before ! or ?";
+                    if (language == LanguageFrench && test::LacksFrenchSpace(text))
+                        faults << where + "no no-break space before ! ? : or ;";
                 }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

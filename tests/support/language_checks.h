@@ -48,4 +48,12 @@ inline bool HasSpaceBeforeMark(const QString& text) {
     return text.contains(spaced);
 }
 
+/// True when a "!", "?", ":" or ";" of a French text lacks the no-break space French sets before it.
+inline bool LacksFrenchSpace(const QString& text) {
+    for (qsizetype k = 0; k < text.size(); ++k)
+        if (QStringView(u"!?:;").contains(text[k]) && (k == 0 || text[k - 1] != QChar(0x00A0)))
+            return true;
+    return false;
+}
+
 } // namespace lexorin::test

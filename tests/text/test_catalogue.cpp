@@ -94,32 +94,32 @@ const AllLanguageRow AllLanguageRows[] = {
     {68, {"OK", "OK", "OK", "Aceptar", "OK", "OK", "OK"}},
     {69, {"Cancel", "Annuler", "Abbrechen", "Cancelar", "Annulla", "Anuluj", "Cancelar"}},
     {72,
-     {"Save file?", "Enregistrer le fichier ?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
+     {"Save file?", "Enregistrer le fichier ?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
       "Salvar o arquivo?"}},
     {73,
      {"Save changes to", "Enregistrer les modifications de", "Änderungen zu", "¿Guardar los cambios en",
       "Salvare le modifiche a", "", "Salvar as alterações em"}},
     {110, {"Untitled", "Pas de titre", "Unbenannt", "Sin título", "Senza nome", "Bez tytułu", "Sem nome"}},
     {156,
-     {"File not found!", "Fichier non trouvé!", "Datei nicht gefunden!", "¡No se encuentra el archivo!",
+     {"File not found!", "Fichier non trouvé !", "Datei nicht gefunden!", "¡No se encuentra el archivo!",
       "File non trovato!", "Nie znaleziono pliku!", "Arquivo não encontrado!"}},
     {157,
-     {"Path not found!", "Chemin non trouvé!", "Pfad nicht gefunden!", "¡No se encuentra la ruta!",
+     {"Path not found!", "Chemin non trouvé !", "Pfad nicht gefunden!", "¡No se encuentra la ruta!",
       "Percorso non trovato!", "Nie znaleziono ścieżki!", "Caminho não encontrado!"}},
     {158,
-     {"File already open!", "Fichier déjà ouvert!", "Datei ist bereits geöffnet!", "¡El archivo ya está abierto!", "File già aperto!",
+     {"File already open!", "Fichier déjà ouvert !", "Datei ist bereits geöffnet!", "¡El archivo ya está abierto!", "File già aperto!",
       "Plik jest już otwarty!", "Arquivo já aberto!"}},
     {159,
-     {"Bad file name!", "Mauvais nom de fichier!", "Ungültiger Dateiname!", "¡Nombre incorrecto para el archivo!",
+     {"Bad file name!", "Mauvais nom de fichier !", "Ungültiger Dateiname!", "¡Nombre incorrecto para el archivo!",
       "Nome del file non corretto!", "Zła nazwa pliku!", "Nome de arquivo inválido!"}},
     {160,
-     {"Disk not ready!", "Disque non prêt!", "Laufwerk nicht bereit!", "¡Disco no está listo!", "Disco non pronto!",
+     {"Disk not ready!", "Disque non prêt !", "Laufwerk nicht bereit!", "¡Disco no está listo!", "Disco non pronto!",
       "Dysk nie jest gotowy!", "O disco não está pronto!"}},
     {161,
-     {"Device error!", "Erreur de périphérique!", "Gerätefehler!", "¡Error del dispositivo!", "Errore di dispositivo!",
+     {"Device error!", "Erreur de périphérique !", "Gerätefehler!", "¡Error del dispositivo!", "Errore di dispositivo!",
       "Błąd urządzenia!", "Erro de dispositivo!"}},
     {162,
-     {"Cannot read file!", "Fichier non lisible!", "Datei kann nicht gelesen werden!", "¡No se puede leer el archivo!",
+     {"Cannot read file!", "Fichier non lisible !", "Datei kann nicht gelesen werden!", "¡No se puede leer el archivo!",
       "Non riesco a leggere il file!", "Nie można odczytać pliku!", "Não é possível ler o arquivo!"}},
     {164,
      {"Save As", "Enregistrer sous", "Speichern unter", "Guardar como", "Salva con nome", "Zapisz jako",
@@ -129,7 +129,7 @@ const AllLanguageRow AllLanguageRows[] = {
     {172,
      {"All Compatible Files", "Tous fichiers compatibles", "Alle kompatiblen Dateien", "Todos los archivos compatibles",
       "Tutti i file compatibili", "Wszystkie zgodne pliki", "Todos Arquivos Compatíveis"}},
-    {175, {"Error!", "Erreur!", "Fehler!", "¡Error!", "Errore!", "Błąd!", "Erro!"}},
+    {175, {"Error!", "Erreur !", "Fehler!", "¡Error!", "Errore!", "Błąd!", "Erro!"}},
     {207,
      {"Error writing file!", "Erreur d'écriture", "Fehler beim Speichern!", "¡Error al escribir el archivo!",
       "Errore nella scrittura del file!", "Błąd przy zapisywaniu pliku!", "Erro ao gravar arquivo!"}},
@@ -197,6 +197,7 @@ private slots:
     void polishPictureEntries();
     void polishSingleLetters();
     void polishHasItsDiacritics();
+    void punctuationSpacing();
     void polishPictureTexts();
     void polishCovers();
     void noEnglishLeftInTranslations();
@@ -347,7 +348,15 @@ void TestCatalogue::polishHasItsDiacritics() {
         const QString text = QString::fromUtf8(cover.text.data(), static_cast<qsizetype>(cover.text.size()));
         QVERIFY2(test::UndottedPolishIn(text).isEmpty(), qPrintable(text));
     }
-    // A space stands before "!" or "?" only in French (and in the English texts the program quotes).
+}
+
+void TestCatalogue::punctuationSpacing() {
+    // A space stands before "!" or "?" only in French (and in the English texts the program quotes);
+    // French sets a no-break space before "!", "?", ":" and ";", never a plain one and never none.
+    for (int i = 0; i < CatalogueSize; ++i) {
+        const QString text = entry(1, i);
+        QVERIFY2(!test::LacksFrenchSpace(text), qPrintable(QStringLiteral("French entry %1: '%2'").arg(i).arg(text)));
+    }
     for (std::size_t column = 0; column < std::size(LanguageIndices); ++column) {
         const int language = LanguageIndices[column];
         if (language == English || language == 1)
