@@ -12,9 +12,11 @@ namespace lexorin::test {
 /// Italian, Portuguese, Polish): in a translated text each one is English left untranslated.
 inline QStringList EnglishWordsIn(const QString& text) {
     static const QRegularExpression english(
-        QStringLiteral(R"(\b(the|and|you|your|with|which|click|choose|words|letters|print|save|when|from|"
-                       R"(should|cannot|empty|file not)\b)"),
+        QStringLiteral("\\b(the|and|you|your|with|which|click|choose|words|letters|print|save|when|from|"
+                       "should|cannot|empty|file not)\\b"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (!english.isValid())
+        return {QStringLiteral("(the word pattern is broken)")};
     QStringList found;
     for (auto match = english.globalMatch(text); match.hasNext();)
         found << match.next().captured(1);

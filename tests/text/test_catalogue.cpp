@@ -423,6 +423,8 @@ void TestCatalogue::noEnglishLeftInTranslations() {
                 return true;
         return false;
     };
+    // The word check finds English where it stands.
+    QCOMPARE(test::EnglishWordsIn(entry(English, 154)), QStringList({"the", "words", "you", "the"}));
     for (int language : LanguageIndices) {
         if (language == English) {
             continue;
