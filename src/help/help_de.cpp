@@ -51,7 +51,7 @@ Das Arbeitsblatt zeigt dann die markierten Kästchen und eine leere Reihe für d
 Tippen Sie bis zu 50 Wörter ein, eines pro Feld. Hinweise sind freiwillig: Wenn Sie Hinweise eintippen, suchen die Schüler die Wörter anhand der Hinweise.
 Wählen Sie *Rätsel erstellen*, um die Wörter im Gitter zu verstecken. Ein Wort, das keinen Platz findet, wird weggelassen, und Lexorin nennt die Zahl der gesetzten Wörter.
 *Optionen* bestimmt, wie das Rätsel entsteht:
-- *Wortrichtung*: beliebige von acht Richtungen, vorwärts, rückwärts und diagonal;
+- *Wortrichtung*: jede der acht Richtungen, vorwärts, rückwärts und diagonal;
 - *Schreibweise*: Groß- oder Kleinbuchstaben;
 - *Größe*: von 6 x 6 bis 20 x 20 Feldern;
 - *Form* und *Rahmen*: das Gitter auf eine Form zuschneiden;

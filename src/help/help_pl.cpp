@@ -11,7 +11,7 @@ const HelpTexts& PolishHelp() {
 Lexorin tworzy łamigłówki do wydruku z twoich własnych wyrazów i tekstów. Wybierz narzędzie w menu głównym:
 - narzędzia *Krzyżówka*, *Znajdź wyrazy* i *Pomieszaj wyrazy* pracują na liście wyrazów z podpowiedziami;
 - narzędzia *Labirynt*, *Łamacz kodów* i *Pomieszaj zdania* pracują na tekście.
-Wpisz wyrazy lub tekst i wybierz polecenie *Utwórz łamigłówkę*. Menu *Widok* przełącza między tym, co wpisałeś, a łamigłówką.
+Wpisz wyrazy lub tekst i wybierz polecenie *Utwórz łamigłówkę*. Menu *Widok* przełącza między wpisanymi wyrazami lub tekstem a łamigłówką.
 Menu *Narzędzia* w każdej chwili otwiera inne narzędzie: lista wyrazów przechodzi z tobą do pozostałych narzędzi wyrazowych, a tekst do pozostałych narzędzi tekstowych, więc z jednej listy powstają trzy różne łamigłówki.
 Polecenia *Zapisz* i *Otwórz* w menu *Plik* przechowują twoją pracę; każde narzędzie otwiera też pliki dwóch pokrewnych narzędzi i zwykłe pliki tekstowe.
 Polecenie *Menu główne* prowadzi z powrotem na początek; Lexorin pyta, zanim przepadną niezapisane zmiany.)",
@@ -36,7 +36,7 @@ W oknie *Opcje* ustawiasz wypełnienie pustych kratek i czcionkę łamigłówki.
 Polecenie *Nagłówki* w menu *Widok* zmienia nagłówek i instrukcje karty pracy oraz nagłówek odpowiedzi.
 Polecenie *Drukuj* pyta o nagłówek i o to, jakie podpowiedzi wydrukować:
 - opcja *Drukuj ukryte wyrazy* drukuje szukane wyrazy jako listę,
-- opcja *Drukuj własne podpowiedzi* drukuje podpowiedzi, które wpisałeś,
+- opcja *Drukuj własne podpowiedzi* drukuje wpisane przez ciebie podpowiedzi,
 - opcja *Bez podpowiedzi* drukuje samą siatkę.
 Polecenie *Drukuj odpowiedzi* drukuje kartę odpowiedzi. Polecenie *Eksportuj łamigłówkę* kopiuje łamigłówkę, odpowiedzi lub podpowiedzi do edytora tekstu.)",
          R"(# Wybieranie liter
@@ -52,7 +52,7 @@ Karta pracy pokazuje wtedy zaznaczone kratki i pusty rząd na hasło, a karta od
 Wpisz do 50 wyrazów, po jednym w polu. Podpowiedzi są nieobowiązkowe: jeśli je wpiszesz, uczniowie szukają wyrazów na podstawie podpowiedzi.
 Wybierz polecenie *Utwórz łamigłówkę*, aby ukryć wyrazy w siatce. Wyraz, dla którego zabrakło miejsca, zostaje pominięty, a program podaje, ile wyrazów się zmieściło.
 W oknie *Opcje* ustawiasz, jak powstaje łamigłówka:
-- pole *Kierunek wyrazów*: dowolne z ośmiu kierunków, w przód, wspak i po skosie;
+- pole *Kierunek wyrazów*: dowolny z ośmiu kierunków, w przód, wspak i po skosie;
 - pole *Wielkość liter*: wielkie lub małe litery;
 - pole *Rozmiar*: od 6 x 6 do 20 x 20 kratek;
 - pola *Kształt* i *Ramka*: przycięcie siatki do wybranego kształtu;
@@ -123,7 +123,7 @@ Zdanie kończy się kropką, przecinkiem, dwukropkiem, średnikiem, znakiem zapy
          R"(# Tworzenie łamigłówki
 Wybierz polecenie *Utwórz łamigłówkę*, aby pomieszać tekst; wybierz je ponownie, aby otrzymać inną kolejność.
 Uczniowie układają litery, wyrazy lub wiersze z powrotem we właściwej kolejności.
-Polecenie *Drukuj* drukuje pomieszany tekst; polecenie *Drukuj odpowiedzi* drukuje tekst tak, jak go wpisałeś.
+Polecenie *Drukuj* drukuje pomieszany tekst; polecenie *Drukuj odpowiedzi* drukuje tekst w takiej postaci, w jakiej został wpisany.
 W oknie *Ustawienia strony* możesz zaznaczyć opcję *Numeruj wiersze* i wybrać opcję *Pojedyncza interlinia* lub *Podwójna interlinia*, która zostawia miejsce na pisanie.
 Polecenie *Kopiuj tekst* umieszcza pomieszany tekst w schowku.)",
          nullptr},

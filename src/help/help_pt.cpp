@@ -12,7 +12,7 @@ O Lexorin cria quebra-cabeças para imprimir a partir das suas próprias palavra
 - *Labirinto de Texto*, *Criptograma* e *Embaralhador de Texto* trabalham com um texto.
 Digite as palavras ou o texto e escolha *Produzir Quebra-cabeça*. O menu *Visualizar* alterna entre o que você digitou e o quebra-cabeça.
 O menu *Ferramentas* abre outra ferramenta a qualquer momento: a sua lista de palavras acompanha você nas outras ferramentas de palavras, e o seu texto nas outras ferramentas de texto; assim, uma só lista rende três quebra-cabeças diferentes.
-*Salvar* e *Abrir*, no menu *Arquivo*, guardam o seu trabalho; cada ferramenta abre também os arquivos das suas duas ferramentas parceiras e arquivos de texto simples.
+*Salvar* e *Abrir*, no menu *Arquivo*, servem para salvar o seu trabalho e abri-lo de novo; cada ferramenta abre também os arquivos das suas duas ferramentas parceiras e arquivos de texto simples.
 *Menu Principal* leva você de volta ao início; o Lexorin pergunta antes que alterações não salvas sejam perdidas.)",
          R"(# Caracteres especiais
 As letras acentuadas difíceis de digitar no seu teclado estão em *Caracteres especiais*: abra-os pelo menu *Visualizar* ou pelo botão deles na barra de ferramentas e clique em um caractere para inseri-lo onde você está digitando.
