@@ -70,6 +70,37 @@ std::string WordListText(std::string_view label, const std::vector<std::string>&
     return s;
 }
 
+std::string SaveChangesQuestion(const Catalogue& catalogue, int languageIndex, std::string_view documentName) {
+    struct Marks {
+        const char* open;
+        const char* close;
+    };
+    const Marks marks = [languageIndex]() -> Marks {
+        switch (languageIndex) {
+        case LanguageFrench:
+            return {"«\u00A0", "\u00A0»"};
+        case LanguageGerman:
+            return {"„", "“"};
+        case LanguageSpanish:
+        case LanguageItalian:
+            return {"«", "»"};
+        case LanguagePolish:
+            return {"„", "”"};
+        case LanguagePortuguese:
+            return {"“", "”"};
+        default:
+            return {"\"", "\""};
+        }
+    }();
+    std::string s = CatalogueText(catalogue, 73) + " " + marks.open;
+    s += documentName;
+    s += marks.close;
+    if (languageIndex == LanguageGerman)
+        s += " " + CatalogueText(catalogue, 213);
+    s += languageIndex == LanguageFrench ? "\u00A0?" : "?";
+    return s;
+}
+
 std::string WindowCaption(const Catalogue& catalogue, int tool, std::string_view documentName) {
     std::string s = "Lexorin - ";
     s += CatalogueText(catalogue, tool >= 1 && tool <= 6 ? 58 + tool : -1);

@@ -97,7 +97,7 @@ const AllLanguageRow AllLanguageRows[] = {
      {"Save file?", "Enregistrer le fichier ?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
       "Salvar o arquivo?"}},
     {73,
-     {"Save changes to", "Enregistrer les modifications de", "Änderungen zu", "¿Guardar los cambios en",
+     {"Save changes to", "Enregistrer les modifications de", "Änderungen an", "¿Guardar los cambios en",
       "Salvare le modifiche a", "", "Salvar as alterações em"}},
     {110, {"Untitled", "Pas de titre", "Unbenannt", "Sin título", "Senza nome", "Bez tytułu", "Sem nome"}},
     {156,
