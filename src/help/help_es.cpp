@@ -100,7 +100,7 @@ Si el texto no cabe, Lexorin se lo dice: elija un cuadrado más grande, acorte e
         {R"(# Escribir el texto y elegir el código
 Escriba o pegue el texto que desea codificar.
 *Opciones* decide el código:
-- *¿Codificar qué?*: *Todas las letras*, *Sólo vocales* o *Sólo consonantes* (*y es vocal* si lo desea);
+- *¿Codificar qué?*: *Todas las letras*, *Solo vocales* o *Solo consonantes* (*y es vocal* si lo desea);
 - *¿Codificar cómo?*: *Mover letras* unos lugares hacia delante en el alfabeto, o una *Mezcla aleatoria* en la que ninguna letra se queda como estaba.
 Las letras acentuadas se codifican como su letra sin acento.
 Elija *Hacer Pasatiempo* para ver el texto codificado.)",

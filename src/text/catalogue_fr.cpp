@@ -115,7 +115,7 @@ static const CatalogueFill Fill = {
     /* 107 */ "Brouiller les lettres",
     /* 108 */ "Brouiller les mots",
     /* 109 */ "Brouiller les phrases",
-    /* 110 */ "Pas de titre",
+    /* 110 */ "Sans titre",
     /* 111 */ "Imprimer",
     /* 112 */ "Titre / Consignes :",
     /* 113 */ "Numéroter les lignes",

@@ -96,7 +96,7 @@ static const CatalogueFill Fill = {
     /*  89 */ "Solo consonanti",
     /*  90 */ "Labirinto di Testi",
     /*  91 */ "Sposta le lettere",
-    /*  92 */ "spostala(e)\nin avanti",
+    /*  92 */ "posto/i\nin avanti",
     /*  93 */ "Mescolanza casuale",
     /*  94 */ "y è una vocale",
     /*  95 */ "Dimensione del quadrato",
