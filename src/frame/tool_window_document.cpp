@@ -68,10 +68,7 @@ bool ToolWindow::ConfirmDiscard() {
         return true;
 
     if (!s.DocumentName.empty()) {
-        s.SaveBoxText = CatalogueText(s.Catalogue, 73) + " \"" + s.DocumentName + "\"";
-        if (s.LanguageIndex == LanguageGerman)
-            s.SaveBoxText += " " + CatalogueText(s.Catalogue, 213);
-        s.SaveBoxText += "?";
+        s.SaveBoxText = SaveChangesQuestion(s.Catalogue, s.LanguageIndex, s.DocumentName);
     } else {
         s.SaveBoxText = CatalogueText(s.Catalogue, 72);
     }

@@ -228,10 +228,8 @@ QString ToolWindow::Text(int entry) const {
 
 // In Polish, where the catalogue's text is covered by a picture, the real Polish text takes its place.
 QString ToolWindow::CaptionText(int entry) const {
-    if (State().LanguageIndex == LanguagePolish)
-        if (const char* text = PolishPictureText(entry))
-            return QString::fromUtf8(text);
-    return Text(entry);
+    const std::string_view text = InterfaceText(State().Catalogue, State().LanguageIndex, entry);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void ToolWindow::ApplyFrameCaptions() {

@@ -77,7 +77,7 @@ static const CatalogueFill Fill = {
     /*  70 */ "Schriftart",
     /*  71 */ "(für die Hinweise)",
     /*  72 */ "Datei speichern?",
-    /*  73 */ "Änderungen zu",
+    /*  73 */ "Änderungen an",
     /*  74 */ "Wortrichtung",
     /*  75 */ "Schreibweise",
     /*  76 */ "Bildschirmanzeige",

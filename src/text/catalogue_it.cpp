@@ -96,7 +96,7 @@ static const CatalogueFill Fill = {
     /*  89 */ "Solo consonanti",
     /*  90 */ "Labirinto di Testi",
     /*  91 */ "Sposta le lettere",
-    /*  92 */ "spostala(e)\nin avanti",
+    /*  92 */ "posto/i\nin avanti",
     /*  93 */ "Mescolanza casuale",
     /*  94 */ "y è una vocale",
     /*  95 */ "Dimensione del quadrato",
@@ -268,7 +268,7 @@ static const CatalogueFill Fill = {
     /* 261 */ "Parole rimaste fuori:",
     /* 262 */ "Continua a provare",
     /* 263 */ "Parole che si leggono due volte:",
-    /* 264 */ "La lettera %1 richiede il set di caratteri «%2». Può sceglierlo nel menu principale, in %3 > Defaults > Set di caratteri.",
+    /* 264 */ "La lettera %1 richiede il set di caratteri «%2». Puoi sceglierlo nel menu principale, in %3 > Defaults > Set di caratteri.",
     /* 265 */ "Pacchetto di schede…",
 };
 

@@ -14,7 +14,7 @@ static const CatalogueFill Fill = {
     /*   5 */ "Drukuj",
     /*   6 */ "Drukuj odpowiedzi",
     /*   7 */ "Menu główne",
-    /*   8 */ "Wyjście",
+    /*   8 */ "Zakończ",
     /*   9 */ "Edycja",
     /*  10 */ "Cofnij",
     /*  11 */ "Kopiuj",

@@ -705,10 +705,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("question");
         QTest::newRow("english") << int(LanguageEnglish) << QString("Save changes to \"Test\"?");
-        QTest::newRow("german") << int(LanguageGerman) << QString::fromUtf8("Änderungen zu \"Test\" speichern?");
-        QTest::newRow("spanish") << int(LanguageSpanish) << QString::fromUtf8("¿Guardar los cambios en \"Test\"?");
+        // The name stands between the language's own quotation marks.
+        QTest::newRow("french") << int(LanguageFrench)
+                                << QString::fromUtf8("Enregistrer les modifications de «\u00A0Test\u00A0»\u00A0?");
+        QTest::newRow("german") << int(LanguageGerman) << QString::fromUtf8("Änderungen an „Test“ speichern?");
+        QTest::newRow("spanish") << int(LanguageSpanish) << QString::fromUtf8("¿Guardar los cambios en «Test»?");
+        QTest::newRow("italian") << int(LanguageItalian) << QString::fromUtf8("Salvare le modifiche a «Test»?");
         QTest::newRow("portuguese") << int(LanguagePortuguese)
-                                    << QString::fromUtf8("Salvar as alterações em \"Test\"?");
+                                    << QString::fromUtf8("Salvar as alterações em “Test”?");
     }
     void saveQuestionNamesTheDocument() {
         QFETCH(int, language);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "language_checks.h"
 #include "text/catalogue_tables.h"
 
 using namespace lexorin;
@@ -42,7 +43,7 @@ const AllLanguageRow AllLanguageRows[] = {
     {7,
      {"Main Menu", "Menu principal", "Hauptmenü", "Menú principal", "Menu Principale", "Menu główne",
       "Menu Principal"}},
-    {8, {"Exit", "Quitter", "Beenden", "Salir", "Esci", "Wyjście", "Sair"}},
+    {8, {"Exit", "Quitter", "Beenden", "Salir", "Esci", "Zakończ", "Sair"}},
     {9, {"Edit", "Édition", "Bearbeiten", "Editar", "Modifica", "Edycja", "Editar"}},
     {10, {"Undo", "Annuler", "Rückgängig", "Deshacer", "Annulla", "Cofnij", "Desfazer"}},
     {11, {"Copy", "Copier", "Kopieren", "Copiar", "Copia", "Kopiuj", "Copiar"}},
@@ -93,42 +94,42 @@ const AllLanguageRow AllLanguageRows[] = {
     {68, {"OK", "OK", "OK", "Aceptar", "OK", "OK", "OK"}},
     {69, {"Cancel", "Annuler", "Abbrechen", "Cancelar", "Annulla", "Anuluj", "Cancelar"}},
     {72,
-     {"Save file?", "Enregistrer le fichier ?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
+     {"Save file?", "Enregistrer le fichier ?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
       "Salvar o arquivo?"}},
     {73,
-     {"Save changes to", "Enregistrer les modifications de", "Änderungen zu", "¿Guardar los cambios en",
+     {"Save changes to", "Enregistrer les modifications de", "Änderungen an", "¿Guardar los cambios en",
       "Salvare le modifiche a", "", "Salvar as alterações em"}},
-    {110, {"Untitled", "Pas de titre", "Unbenannt", "Sin título", "Senza nome", "Bez tytułu", "Sem nome"}},
+    {110, {"Untitled", "Sans titre", "Unbenannt", "Sin título", "Senza nome", "Bez tytułu", "Sem nome"}},
     {156,
-     {"File not found!", "Fichier non trouvé!", "Datei nicht gefunden!", "¡No se encuentra el archivo!",
+     {"File not found!", "Fichier non trouvé !", "Datei nicht gefunden!", "¡No se encuentra el archivo!",
       "File non trovato!", "Nie znaleziono pliku!", "Arquivo não encontrado!"}},
     {157,
-     {"Path not found!", "Chemin non trouvé!", "Pfad nicht gefunden!", "¡No se encuentra la ruta!",
+     {"Path not found!", "Chemin non trouvé !", "Pfad nicht gefunden!", "¡No se encuentra la ruta!",
       "Percorso non trovato!", "Nie znaleziono ścieżki!", "Caminho não encontrado!"}},
     {158,
-     {"File already open!", "Fichier déjà ouvert!", "Datei ist bereits geöffnet!", "¡El archivo ya está abierto!", "File già aperto!",
+     {"File already open!", "Fichier déjà ouvert !", "Datei ist bereits geöffnet!", "¡El archivo ya está abierto!", "File già aperto!",
       "Plik jest już otwarty!", "Arquivo já aberto!"}},
     {159,
-     {"Bad file name!", "Mauvais nom de fichier!", "Ungültiger Dateiname!", "¡Nombre incorrecto para el archivo!",
+     {"Bad file name!", "Mauvais nom de fichier !", "Ungültiger Dateiname!", "¡Nombre de archivo no válido!",
       "Nome del file non corretto!", "Zła nazwa pliku!", "Nome de arquivo inválido!"}},
     {160,
-     {"Disk not ready!", "Disque non prêt!", "Laufwerk nicht bereit!", "¡Disco no está listo!", "Disco non pronto!",
+     {"Disk not ready!", "Disque non prêt !", "Laufwerk nicht bereit!", "¡El disco no está listo!", "Disco non pronto!",
       "Dysk nie jest gotowy!", "O disco não está pronto!"}},
     {161,
-     {"Device error!", "Erreur de périphérique!", "Gerätefehler!", "¡Error del dispositivo!", "Errore di dispositivo!",
+     {"Device error!", "Erreur de périphérique !", "Gerätefehler!", "¡Error del dispositivo!", "Errore di dispositivo!",
       "Błąd urządzenia!", "Erro de dispositivo!"}},
     {162,
-     {"Cannot read file!", "Fichier non lisible!", "Datei kann nicht gelesen werden!", "¡No se puede leer el archivo!",
+     {"Cannot read file!", "Fichier non lisible !", "Datei kann nicht gelesen werden!", "¡No se puede leer el archivo!",
       "Non riesco a leggere il file!", "Nie można odczytać pliku!", "Não é possível ler o arquivo!"}},
     {164,
      {"Save As", "Enregistrer sous", "Speichern unter", "Guardar como", "Salva con nome", "Zapisz jako",
-      "Salvar Como"}},
+      "Salvar como"}},
     {168, {"Files", "Fichiers", "Dateien", "Archivos", "File", "Pliki", "Arquivos"}},
     {171, {"Open", "Ouvrir", "Öffnen", "Abrir", "Apri", "Otwórz", "Abrir"}},
     {172,
      {"All Compatible Files", "Tous fichiers compatibles", "Alle kompatiblen Dateien", "Todos los archivos compatibles",
-      "Tutti i file compatibili", "Wszystkie zgodne pliki", "Todos Arquivos Compatíveis"}},
-    {175, {"Error!", "Erreur!", "Fehler!", "¡Error!", "Errore!", "Błąd!", "Erro!"}},
+      "Tutti i file compatibili", "Wszystkie zgodne pliki", "Todos os arquivos compatíveis"}},
+    {175, {"Error!", "Erreur !", "Fehler!", "¡Error!", "Errore!", "Błąd!", "Erro!"}},
     {207,
      {"Error writing file!", "Erreur d'écriture", "Fehler beim Speichern!", "¡Error al escribir el archivo!",
       "Errore nella scrittura del file!", "Błąd przy zapisywaniu pliku!", "Erro ao gravar arquivo!"}},
@@ -149,7 +150,7 @@ struct GivenText {
 // Two-line captions and other texts fixed outside the all-language rows.
 const GivenText GivenTexts[] = {
     {1, 92, "place(s)\nen avant"},
-    {4, 92, "spostala(e)\nin avanti"},
+    {4, 92, "posto/i\nin avanti"},
     {1, 138, "Copier la boîte\n de définitions"},
     {2, 138, "Hinweiskasten\n kopieren"},
     {3, 138, "Copiar Casilla de\n claves"},
@@ -199,6 +200,7 @@ private slots:
     void polishPictureEntries();
     void polishSingleLetters();
     void polishHasItsDiacritics();
+    void punctuationSpacing();
     void polishPictureTexts();
     void polishCovers();
     void noEnglishLeftInTranslations();
@@ -336,25 +338,35 @@ void TestCatalogue::polishSingleLetters() {
 }
 
 void TestCatalogue::polishHasItsDiacritics() {
-    // Forms that lost their Polish letters; none may be left beside the real ones.
-    const QStringList undotted = {"Krzyzówk", "lamiglówk", "Lamiglówk", "Naglówk", "narzedzi", "Narzedzi",
-                                  "Pokaz ",   "jezyk",     "Wyjscie",   "Blad",    "Sciezk",   "moze",
-                                  "odczytac", "Zla ",      "dlugie",    "duzo",    "wiekszego", "Podglad",
-                                  "Ksztalt",  "ksztalt",   "Znajdz ",   "glówne",  "urzadzen", "samoglosk",
-                                  "odstep",   "Zmylki",    "Wyswietl",  "Rozwiazan", "Lamacz",  "karte "};
+    // Forms that lost their Polish letters; none may be left beside the real ones, in the entries or
+    // in the texts Polish shows in place of an entry.
     for (int i = 0; i < CatalogueSize; ++i) {
-        const QString text = entry(Polish, i);
-        for (const QString& form : undotted)
-            QVERIFY2(!text.contains(form), qPrintable(QStringLiteral("entry %1: '%2'").arg(i).arg(text)));
+        for (const QString& text : {entry(Polish, i), QString::fromUtf8(PolishPictureText(i))}) {
+            const QStringList undotted = test::UndottedPolishIn(text);
+            QVERIFY2(undotted.isEmpty(),
+                     qPrintable(QStringLiteral("entry %1: '%2' (%3)").arg(i).arg(text, undotted.join(", "))));
+        }
     }
-    // A space stands before "!" or "?" only in French (and in the English texts the program quotes).
+    for (const PolishCover& cover : PolishCovers()) {
+        const QString text = QString::fromUtf8(cover.text.data(), static_cast<qsizetype>(cover.text.size()));
+        QVERIFY2(test::UndottedPolishIn(text).isEmpty(), qPrintable(text));
+    }
+}
+
+void TestCatalogue::punctuationSpacing() {
+    // A space stands before "!" or "?" only in French (and in the English texts the program quotes);
+    // French sets a no-break space before "!", "?", ":" and ";", never a plain one and never none.
+    for (int i = 0; i < CatalogueSize; ++i) {
+        const QString text = entry(1, i);
+        QVERIFY2(!test::LacksFrenchSpace(text), qPrintable(QStringLiteral("French entry %1: '%2'").arg(i).arg(text)));
+    }
     for (std::size_t column = 0; column < std::size(LanguageIndices); ++column) {
         const int language = LanguageIndices[column];
         if (language == English || language == 1)
             continue;
         for (int i = 0; i < CatalogueSize; ++i) {
             const QString text = entry(language, i);
-            QVERIFY2(!text.contains(" !") && !text.contains(" ?"),
+            QVERIFY2(!test::HasSpaceBeforeMark(text),
                      qPrintable(QStringLiteral("%1 entry %2: '%3'").arg(LanguageNames[column]).arg(i).arg(text)));
         }
     }
@@ -398,9 +410,24 @@ void TestCatalogue::polishCovers() {
 }
 
 void TestCatalogue::noEnglishLeftInTranslations() {
-    // Words that are the same in English and in the language using them.
-    const QStringList sameEverywhere = {"OK",   "No",     "File",     "Options",  "Style",
-                                        "Text", "Puzzle", "Alphabet", " Standard"};
+    // Entries a language writes as English does: words both languages share, and the program's own
+    // name. Anything else equal to its English entry, or holding an English word, is left untranslated.
+    const QList<QPair<QString, QList<int>>> shared = {
+        {"OK", {1, 2, 4, 6, 7}},     // the button's name in every language but Spanish
+        {"Options", {1}},            {"Style", {1}}, {"Alphabet", {1, 2}}, {" Standard", {1, 2}},
+        {"Text", {2}},               // German "Text"
+        {"No", {3, 4}},              // Spanish and Italian "no"
+        {"File", {4}},               // Italian keeps "file" for a computer file
+        {"Puzzle", {4}},             // Italian names the puzzle "puzzle"
+    };
+    auto sharedWith = [&](const QString& english, int language) {
+        for (const auto& [word, languages] : shared)
+            if (word == english && languages.contains(language))
+                return true;
+        return false;
+    };
+    // The word check finds English where it stands.
+    QCOMPARE(test::EnglishWordsIn(entry(English, 154)), QStringList({"the", "words", "you", "the"}));
     for (int language : LanguageIndices) {
         if (language == English) {
             continue;
@@ -408,10 +435,14 @@ void TestCatalogue::noEnglishLeftInTranslations() {
         QStringList leftovers;
         for (int i = 0; i < CatalogueSize; ++i) {
             const QString english = entry(English, i);
-            if (!english.isEmpty() && entry(language, i) == english && !sameEverywhere.contains(english) &&
+            const QString text = entry(language, i);
+            if (!english.isEmpty() && text == english && !sharedWith(english, language) &&
                 !english.contains(QLatin1String("Lexorin"))) {
                 leftovers << QStringLiteral("%1 \"%2\"").arg(i).arg(english);
             }
+            for (const QString& shown : {text, QString::fromUtf8(language == Polish ? PolishPictureText(i) : nullptr)})
+                if (const QStringList words = test::EnglishWordsIn(shown); !words.isEmpty())
+                    leftovers << QStringLiteral("%1 \"%2\" (%3)").arg(i).arg(shown, words.join(", "));
         }
         QVERIFY2(leftovers.isEmpty(),
                  qPrintable(QStringLiteral("language %1: %2").arg(language).arg(leftovers.join(", "))));
