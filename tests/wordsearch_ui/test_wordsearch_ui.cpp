@@ -332,7 +332,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("label");
         QTest::newRow("English") << int(LanguageEnglish) << "Words that can be read twice: ";
-        QTest::newRow("French") << int(LanguageFrench) << "Mots qui se lisent deux fois : ";
+        QTest::newRow("French") << int(LanguageFrench) << QString::fromUtf8("Mots qui se lisent deux fois\u00A0: ");
     }
     void wordsThatReadTwiceAreNamed() {
         QFETCH(int, language);
