@@ -134,7 +134,15 @@ Jedes Werkzeug druckt ein Arbeitsblatt und ein Lösungsblatt.
 - Danach öffnet sich der Druckdialog: Wählen Sie einen Drucker oder den Druck in eine PDF-Datei, die Zahl der Exemplare, das Papier und die Ausrichtung.
 *Überschriften* im Menü *Ansicht* ändert beide Überschriften jederzeit.
 *Druckvorschau* zeigt die Seite vor dem Drucken: *Lösung* und *Arbeitsblatt* wechseln das Blatt, *Überschriften* und *Seite einrichten* ändern die Seite, *Drucken* druckt das angezeigte Blatt.)",
-         nullptr, nullptr},
+         R"(# Das Arbeitsblatt-Paket
+*Arbeitsblatt-Paket* im Menü *Datei* jedes Werkzeugs macht aus Ihren Wörtern oder Ihrem Text mehrere Rätsel in einem Schritt.
+- Kreuzen Sie die Werkzeuge an, die dazugehören: die drei Wortwerkzeuge bei einer Wortliste, die drei Textwerkzeuge bei einem Text. Geben Sie die Überschrift für jedes Arbeitsblatt ein und wählen Sie *OK*.
+- Die Rätsel werden nacheinander erstellt; *Abbrechen* hält die Arbeit an.
+- Kann ein Werkzeug nicht alle Wörter verwenden, nennt Lexorin die Wörter und den Grund; das Paket enthält trotzdem die anderen Rätsel.
+*Druckvorschau* zeigt dann das Paket: zuerst alle Arbeitsblätter, danach die Lösungsblätter aller Rätsel, jede Seite unten nummeriert.
+*Drucken* druckt das ganze Paket in einem Auftrag; als PDF bewahren Sie es auf, indem Sie im Druckdialog den Druck in eine Datei wählen.
+Ihr geöffnetes Dokument bleibt unverändert.)",
+         nullptr},
     }};
     return texts;
 }

@@ -134,7 +134,15 @@ Every tool prints a worksheet and a solution.
 - Then the printer dialog opens: choose a printer, or print to a PDF file, and the number of copies, paper and orientation.
 *Headings* in the *View* menu edits both headings at any time.
 *Print Preview* shows the page before printing: *Solution* and *Worksheet* switch sheets, *Headings* and *Page Setup* change the page, *Print* prints the sheet shown.)",
-         nullptr, nullptr},
+         R"(# The worksheet pack
+*Worksheet pack* in the *File* menu of every tool makes several puzzles at once from the words or the text you have typed.
+- Tick the tools to include: the three word tools for a word list, the three text tools for a text. Type the heading that every worksheet carries and choose *OK*.
+- The puzzles are made one after the other; *Cancel* stops the work.
+- A tool that cannot use every word says which ones and why; the pack still holds the others.
+*Print Preview* then shows the pack: first all the worksheets, then the answer key with every solution, each page numbered at the foot.
+*Print* prints the whole pack as one job; to keep it as a PDF, choose printing to a file in the printer dialog.
+The document you have open is not changed.)",
+         nullptr},
     }};
     return texts;
 }

@@ -134,7 +134,15 @@ Cada herramienta imprime una hoja de trabajo y una hoja de respuestas.
 - Después se abre el cuadro de diálogo de la impresora: elija una impresora o imprimir en un archivo PDF, el número de copias, el papel y la orientación.
 *Títulos*, en el menú *Ver*, cambia los dos títulos en cualquier momento.
 *Vista preliminar* muestra la página antes de imprimirla: *Respuestas* y *Hoja de trabajo* cambian de hoja, *Títulos* y *Configurar página* cambian la página, *Imprimir* imprime la hoja que se muestra.)",
-         nullptr, nullptr},
+         R"(# El paquete de fichas
+*Paquete de fichas*, en el menú *Archivo* de cada herramienta, hace de una vez varios pasatiempos con las palabras o el texto que ha escrito.
+- Marque las herramientas que quiere incluir: las tres herramientas de palabras para una lista de palabras, las tres herramientas de texto para un texto. Escriba el título que llevará cada hoja de trabajo y elija *Aceptar*.
+- Los pasatiempos se hacen uno tras otro; *Cancelar* detiene el trabajo.
+- Si una herramienta no puede usar todas las palabras, Lexorin le dice cuáles y por qué; el paquete contiene igualmente los demás pasatiempos.
+*Vista preliminar* muestra después el paquete: primero todas las hojas de trabajo, luego las hojas de respuestas de todos los pasatiempos, cada página numerada al pie.
+*Imprimir* imprime todo el paquete en un solo trabajo; para guardarlo como PDF, elija imprimir en un archivo en el cuadro de diálogo de la impresora.
+El documento abierto no cambia.)",
+         nullptr},
     }};
     return texts;
 }

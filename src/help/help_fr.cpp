@@ -134,7 +134,15 @@ Chaque outil imprime une feuille d'exercices et un corrigé.
 - Ensuite, la fenêtre d'impression s'ouvre : choisissez une imprimante ou l'impression dans un fichier PDF, le nombre de copies, le papier et l'orientation.
 *Titres*, dans le menu *Affichage*, modifie les deux titres à tout moment.
 *Aperçu avant impression* montre la page avant l'impression : *Corrigé* et *Feuille d'exercices* changent de feuille, *Titres* et *Mise en page* modifient la page, *Imprimer* imprime la feuille affichée.)",
-         nullptr, nullptr},
+         R"(# Le lot de fiches
+*Lot de fiches*, dans le menu *Fichier* de chaque outil, crée en une seule fois plusieurs jeux à partir des mots ou du texte que vous avez saisis.
+- Cochez les outils à inclure : les trois outils de mots pour une liste de mots, les trois outils de texte pour un texte. Tapez le titre que portera chaque feuille d'exercices, puis choisissez *OK*.
+- Les jeux sont construits l'un après l'autre ; *Annuler* arrête le travail.
+- Si un outil ne peut pas utiliser tous les mots, Lexorin indique lesquels et pourquoi ; le lot contient quand même les autres jeux.
+*Aperçu avant impression* montre ensuite le lot : d'abord toutes les feuilles d'exercices, puis les corrigés de tous les jeux, chaque page numérotée en bas.
+*Imprimer* imprime tout le lot en une seule fois ; pour le garder en PDF, choisissez l'impression dans un fichier dans la fenêtre d'impression.
+Le document ouvert n'est pas modifié.)",
+         nullptr},
     }};
     return texts;
 }

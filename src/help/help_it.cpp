@@ -134,7 +134,15 @@ Ogni strumento stampa un foglio di lavoro e un foglio con le risposte.
 - Poi si apre la finestra di stampa: scegli una stampante o la stampa su file PDF, il numero di copie, la carta e l'orientamento.
 *Intestazioni* nel menu *Visualizza* modifica le due intestazioni in qualsiasi momento.
 *Anteprima di stampa* mostra la pagina prima della stampa: *Foglio con le Risposte* e *Foglio di lavoro* cambiano foglio, *Intestazioni* e *Imposta pagina* cambiano la pagina, *Stampa* stampa il foglio visualizzato.)",
-         nullptr, nullptr},
+         R"(# Il pacchetto di schede
+*Pacchetto di schede*, nel menu *File* di ogni strumento, crea in una volta sola più puzzle con le parole o il testo che hai scritto.
+- Spunta gli strumenti da includere: i tre strumenti di parole per un elenco di parole, i tre strumenti di testo per un testo. Scrivi l'intestazione che comparirà su ogni foglio di lavoro e scegli *OK*.
+- I puzzle vengono creati uno dopo l'altro; *Annulla* interrompe il lavoro.
+- Se uno strumento non riesce a usare tutte le parole, Lexorin ti dice quali e perché; il pacchetto contiene comunque gli altri puzzle.
+*Anteprima di stampa* mostra poi il pacchetto: prima tutti i fogli di lavoro, poi i fogli con le risposte di tutti i puzzle, ogni pagina numerata in fondo.
+*Stampa* stampa tutto il pacchetto in un'unica stampa; per conservarlo in PDF, scegli la stampa su file nella finestra di stampa.
+Il documento aperto non cambia.)",
+         nullptr},
     }};
     return texts;
 }

@@ -135,7 +135,15 @@ Każde narzędzie drukuje kartę pracy i kartę odpowiedzi.
 - Potem otwiera się okno drukowania: wybierz drukarkę albo wydruk do pliku PDF, liczbę kopii, papier i orientację.
 Polecenie *Nagłówki* w menu *Widok* w każdej chwili zmienia oba nagłówki.
 Okno *Podgląd wydruku* pokazuje stronę przed drukowaniem: przyciski *Odpowiedzi* i *Karta pracy* przełączają kartę, przyciski *Nagłówki* i *Ustawienia strony* zmieniają stronę, a przycisk *Drukuj* drukuje pokazaną kartę.)",
-         nullptr, nullptr},
+         R"(# Pakiet kart pracy
+Polecenie *Pakiet kart pracy* w menu *Plik* każdego narzędzia tworzy za jednym razem kilka łamigłówek z wpisanych wyrazów lub tekstu.
+- Zaznacz narzędzia, które mają się znaleźć w pakiecie: trzy narzędzia wyrazowe dla listy wyrazów, trzy narzędzia tekstowe dla tekstu. Wpisz nagłówek, który pojawi się na każdej karcie pracy, i wybierz przycisk *OK*.
+- Łamigłówki powstają jedna po drugiej; przycisk *Anuluj* przerywa pracę.
+- Jeśli narzędzie nie może użyć wszystkich wyrazów, Lexorin podaje, których i dlaczego; pakiet i tak zawiera pozostałe łamigłówki.
+Okno *Podgląd wydruku* pokazuje potem pakiet: najpierw wszystkie karty pracy, potem karty odpowiedzi wszystkich łamigłówek, każdą stronę z numerem u dołu.
+Przycisk *Drukuj* drukuje cały pakiet jako jedno zadanie; aby zachować go jako PDF, wybierz w oknie drukowania wydruk do pliku.
+Otwarty dokument pozostaje bez zmian.)",
+         nullptr},
     }};
     return texts;
 }

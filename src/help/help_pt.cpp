@@ -134,7 +134,15 @@ Cada ferramenta imprime uma folha de exercícios e uma folha de respostas.
 - Depois, a janela da impressora se abre: escolha uma impressora ou a impressão em arquivo PDF, o número de cópias, o papel e a orientação.
 *Títulos*, no menu *Visualizar*, altera os dois títulos a qualquer momento.
 *Visualizar impressão* mostra a página antes de imprimir: *Respostas* e *Folha de exercícios* trocam a folha, *Títulos* e *Configurar página* alteram a página, *Imprimir* imprime a folha que está na tela.)",
-         nullptr, nullptr},
+         R"(# O pacote de fichas
+*Pacote de fichas*, no menu *Arquivo* de cada ferramenta, cria de uma só vez vários quebra-cabeças com as palavras ou o texto que você digitou.
+- Marque as ferramentas que vão entrar no pacote: as três ferramentas de palavras para uma lista de palavras, as três ferramentas de texto para um texto. Digite o título que cada folha de exercícios vai ter e escolha *OK*.
+- Os quebra-cabeças são produzidos um depois do outro; *Cancelar* interrompe o trabalho.
+- Se uma ferramenta não consegue usar todas as palavras, o Lexorin diz quais e por quê; o pacote traz mesmo assim os outros quebra-cabeças.
+*Visualizar impressão* mostra então o pacote: primeiro todas as folhas de exercícios, depois as folhas de respostas de todos os quebra-cabeças, cada página numerada no rodapé.
+*Imprimir* imprime o pacote inteiro em um só trabalho; para guardá-lo em PDF, escolha a impressão em arquivo na janela da impressora.
+O documento aberto não é alterado.)",
+         nullptr},
     }};
     return texts;
 }

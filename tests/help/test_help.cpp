@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(HelpPageCount(HelpGeneral), 2);
         QCOMPARE(HelpPageCount(HelpCrossword), 3);
         QCOMPARE(HelpPageCount(HelpWordsearch), 3);
-        QCOMPARE(HelpPageCount(HelpPrinting), 1);
+        QCOMPARE(HelpPageCount(HelpPrinting), 2);
         for (int window = 0; window < HelpWindowCount; ++window) {
             for (int page = 1; page <= HelpPageCount(window); ++page) {
                 QSet<QString> seen;
@@ -153,7 +153,8 @@ private slots:
     }
 
     // Names a page must use, in every language: the six tools as the Tools menu lists them, the maze's
-    // spaced option (not the caption of its frame), the main menu's Defaults item; and the Select
+    // spaced option (not the caption of its frame), the main menu's Defaults item, the worksheet pack
+    // command and its File menu; and the Select
     // letters window is described with the controls it has and no others.
     void pagesNameTheRightControls() {
         for (int language : Languages) {
@@ -167,6 +168,11 @@ private slots:
             QVERIFY2(maze.contains(Caption(language, 99)), qPrintable(where + " " + Caption(language, 99)));
             QVERIFY2(maze.contains(Caption(language, 98)), qPrintable(where + " " + Caption(language, 98)));
             QVERIFY2(!maze.contains(Caption(language, 97)), qPrintable(where + " " + Caption(language, 97)));
+
+            // The worksheet pack: the command as the File menu lists it.
+            const QStringList pack = PageRuns(HelpPrinting, 2, language, true);
+            for (int entry : {265, 0})
+                QVERIFY2(pack.contains(Caption(language, entry)), qPrintable(where + " " + Caption(language, entry)));
 
             QSet<QString> selectLetters; // the window's title, its buttons and its check box
             for (int entry : {240, 68, 69, 128, 244})
@@ -304,7 +310,9 @@ private slots:
             caption = w.windowTitle();
             QVERIFY(w.TitleLabel()->isHidden());
             QCOMPARE(w.PageShown(), 1);
-            QVERIFY(!w.NextButton()->isEnabled()); // one page only
+            w.NextButton()->click(); // the second page is the worksheet pack's
+            QCOMPARE(w.PageShown(), 2);
+            QVERIFY(!w.NextButton()->isEnabled());
         }));
         screens.ShowInstructions(HelpPrinting);
         QCOMPARE(caption, QString("Printing"));
