@@ -86,6 +86,9 @@ QLabel* MakeNamedWordsLabel(QFrame* panel);
 /// entry of the same menu uses: the first free letter of a word's start, else any free letter. The
 /// captions are taken as they stand (an access key set before is chosen anew).
 void AssignMenuMnemonics(QMenuBar* bar);
+/// The same for a dialog's controls: every button and every label with a buddy among `widgets` gets
+/// an access key no other of them uses. Captions are taken as they stand ("&&" is a plain ampersand).
+void AssignAccessKeys(const QList<QWidget*>& widgets);
 
 struct AppState;
 class Platform;

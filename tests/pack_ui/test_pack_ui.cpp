@@ -6,12 +6,15 @@
 #include "frame/tool_window.h"
 #include "pack/ui/worksheet_pack.h"
 #include "printui/preview_screen.h"
+#include "printui/print_dialogs.h"
 #include "printui/printing.h"
 #include "shell/app_state.h"
 #include "window_test_helpers.h"
 #include "wordsearch/ui/wordsearch_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
@@ -166,6 +169,65 @@ private slots:
                  qPrintable(platform->messages[0]));
         QVERIFY(!platform->messages[0].contains("WordSearch Maker"));
         QVERIFY(pages >= 6);
+    }
+
+    // The choice dialog by keyboard, in languages with different captions: every control has an access
+    // key of its own and reads, without it, as the catalogue has it; Tab walks the tools, the heading,
+    // OK and Cancel; Alt and a tool's key ticks it off, Alt and the heading label's key goes to the field.
+    void choiceByKeyboard_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("family");
+        QTest::newRow("English words") << int(LanguageEnglish) << int(PackFamily::WordList);
+        QTest::newRow("French text") << int(LanguageFrench) << int(PackFamily::Text);
+        QTest::newRow("Polish words") << int(LanguagePolish) << int(PackFamily::WordList);
+        QTest::newRow("German text") << int(LanguageGerman) << int(PackFamily::Text);
+    }
+    void choiceByKeyboard() {
+        QFETCH(int, language);
+        QFETCH(int, family);
+        state.LanguageIndex = static_cast<std::int16_t>(language);
+        LoadCatalogue(language, state.Catalogue);
+        PackChoice choice(state, PackFamily(family));
+        QLabel* label = choice.findChild<QLabel*>();
+        QVERIFY(label && label->buddy() == choice.HeadingBox());
+
+        auto key = [](const QString& caption) {
+            const qsizetype at = caption.indexOf('&');
+            return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
+        };
+        const std::vector<int> tools = FamilyTools(PackFamily(family));
+        QList<QPair<QString, QString>> shown; // caption as set, expected text
+        for (int i = 0; i < 3; ++i)
+            shown << qMakePair(choice.ToolBox(i)->text(), EntryCaption(state, 59 + tools[std::size_t(i)] - 1));
+        shown << qMakePair(label->text(), EntryCaption(state, 122)) << qMakePair(choice.OkButton()->text(), EntryCaption(state, 68))
+              << qMakePair(choice.CancelButton()->text(), EntryCaption(state, 69));
+        QSet<QChar> keys;
+        for (const auto& [caption, expected] : shown) {
+            QCOMPARE(QString(caption).remove('&'), expected);
+            QVERIFY2(caption.count('&') == 1 && key(caption).isLetterOrNumber(), qPrintable(caption));
+            keys.insert(key(caption));
+        }
+        QCOMPARE(keys.size(), shown.size());
+
+        choice.show();
+        QApplication::setActiveWindow(&choice);
+        QVERIFY(QTest::qWaitForWindowActive(&choice));
+        choice.ToolBox(0)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), choice.ToolBox(0));
+        const QList<QWidget*> order = {choice.ToolBox(1), choice.ToolBox(2), choice.HeadingBox(), choice.OkButton(),
+                                       choice.CancelButton()};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        auto press = [&](const QString& caption) {
+            QTest::keyClick(choice.windowHandle(), Qt::Key(key(caption).toUpper().unicode()), Qt::AltModifier);
+        };
+        press(choice.ToolBox(1)->text()); // the box flashes pressed, then toggles
+        QTRY_VERIFY(!choice.ToolBox(1)->isChecked());
+        QVERIFY(choice.ToolBox(0)->isChecked() && choice.ToolBox(2)->isChecked());
+        press(label->text());
+        QTRY_COMPARE(QApplication::focusWidget(), choice.HeadingBox());
     }
 
     // A pack cancelled on the progress panel leaves no pack and the window as it was; a cancelled

@@ -45,13 +45,13 @@ PackChoice::PackChoice(const AppState& state, PackFamily family, QWidget* parent
     setWindowTitle(PackTitle(state));
     auto* layout = new QVBoxLayout(this);
     for (int tool : tools_) {
-        auto* box = new QCheckBox(EntryCaption(state, FirstToolTitle + tool - 1), this);
+        auto* box = new QCheckBox(EntryCaption(state, FirstToolTitle + tool - 1).replace('&', "&&"), this);
         box->setObjectName(QString("PackTool%1").arg(tool));
         box->setChecked(true);
         layout->addWidget(box);
         boxes_.push_back(box);
     }
-    auto* label = new QLabel(EntryCaption(state, HeadingLabel), this);
+    auto* label = new QLabel(EntryCaption(state, HeadingLabel).replace('&', "&&"), this);
     heading_ = new QLineEdit(this);
     heading_->setObjectName("PackHeading");
     heading_->setText(HeadingToQString(state.InstructionsHeading).replace("\r\n", " ").replace('\n', ' '));
@@ -61,12 +61,21 @@ PackChoice::PackChoice(const AppState& state, PackFamily family, QWidget* parent
     layout->addWidget(label);
     layout->addWidget(heading_);
     auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(EntryCaption(state, OkCaption), QDialogButtonBox::AcceptRole);
-    cancel_ = buttons->addButton(EntryCaption(state, CancelCaption), QDialogButtonBox::RejectRole);
+    ok_ = buttons->addButton(EntryCaption(state, OkCaption).replace('&', "&&"), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(EntryCaption(state, CancelCaption).replace('&', "&&"), QDialogButtonBox::RejectRole);
     ok_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+
+    // Every control answers to Alt and a letter of its own; Tab walks the tools, the heading, OK, Cancel.
+    QList<QWidget*> order(boxes_.begin(), boxes_.end());
+    order << heading_ << ok_ << cancel_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    QList<QWidget*> keyed(boxes_.begin(), boxes_.end());
+    keyed << label << ok_ << cancel_;
+    AssignAccessKeys(keyed);
     // A pack of no tools is no pack: OK waits for a tick.
     for (QCheckBox* box : boxes_)
         connect(box, &QCheckBox::toggled, this, [this] { ok_->setEnabled(!Chosen().empty()); });
