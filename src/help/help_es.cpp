@@ -8,9 +8,9 @@ const HelpTexts& SpanishHelp() {
         // General
         {R"(# Trabajar con Lexorin
 Lexorin crea pasatiempos para imprimir a partir de sus propias palabras y textos. Elija una herramienta en el menú principal:
-- *Crucigrama*, *Sopa de Letras* y *Palabras Revueltas* trabajan con una lista de palabras y claves;
-- *Texto en Laberinto*, *Texto Codificado* y *Texto Desordenado* trabajan con un texto.
-Escriba sus palabras o su texto y elija *Hacer Pasatiempo*. El menú *Ver* alterna entre lo que ha escrito y el pasatiempo.
+- *Crucigrama*, *Sopa de letras* y *Palabras revueltas* trabajan con una lista de palabras y claves;
+- *Texto en laberinto*, *Texto codificado* y *Texto desordenado* trabajan con un texto.
+Escriba sus palabras o su texto y elija *Hacer pasatiempo*. El menú *Ver* alterna entre lo que ha escrito y el pasatiempo.
 El menú *Herramientas* abre otra herramienta en cualquier momento: su lista de palabras pasa a las otras herramientas de palabras y su texto a las otras herramientas de texto, de modo que una sola lista da tres pasatiempos distintos.
 *Guardar* y *Abrir*, en el menú *Archivo*, conservan su trabajo; cada herramienta abre también los archivos de sus dos herramientas hermanas y los archivos de texto.
 *Menú principal* le devuelve al inicio; Lexorin pregunta antes de que se pierdan cambios sin guardar.)",
@@ -26,8 +26,8 @@ El idioma de los menús y de la ayuda se elige con el botón de la bandera, en l
 Escriba hasta 40 palabras en las casillas de palabras, una palabra por casilla. La tecla Intro pasa a la casilla siguiente.
 Las claves son opcionales: escriba una clave junto a cada palabra si quiere imprimir sus propias claves.
 También puede pegar una lista: copie en otro sitio una palabra por línea y elija *Pegar*.
-Elija *Hacer Pasatiempo*. Lexorin prueba muchas disposiciones y se queda con la más compacta; *Cancelar* lo detiene y deja sus palabras como estaban.
-Si no caben todas las palabras, Lexorin le dice cuántas ha colocado: elija de nuevo *Hacer Pasatiempo* o quite una palabra larga.
+Elija *Hacer pasatiempo*. Lexorin prueba muchas disposiciones y se queda con la más compacta; *Cancelar* lo detiene y deja sus palabras como estaban.
+Si no caben todas las palabras, Lexorin le dice cuántas ha colocado: elija de nuevo *Hacer pasatiempo* o quite una palabra larga.
 *Ver* - *Pasatiempo* muestra el crucigrama; *Ver* - *Palabras* vuelve a su lista. *Deshacer* anula el último crucigrama o el último cambio de opciones.)",
          R"(# Seleccionar letras, títulos e impresión
 *Seleccionar letras* le permite elegir letras del crucigrama terminado que forman una palabra oculta: se imprimen en casillas marcadas y en una fila aparte.
@@ -37,7 +37,7 @@ Si no caben todas las palabras, Lexorin le dice cuántas ha colocado: elija de n
 - *Imprimir palabras ocultas* imprime las palabras buscadas como lista,
 - *Imprimir claves propias* imprime las claves que ha escrito,
 - *Sin claves* imprime solo la cuadrícula.
-*Imprimir Respuestas* imprime la hoja de respuestas. *Exportar pasatiempo* copia el pasatiempo, las respuestas o las claves para usarlos en un procesador de textos.)",
+*Imprimir respuestas* imprime la hoja de respuestas. *Exportar pasatiempo* copia el pasatiempo, las respuestas o las claves para usarlos en un procesador de textos.)",
          R"(# Seleccionar letras
 La ventana *Seleccionar letras* muestra el crucigrama letra a letra.
 - Haga clic en las letras que quiera: puede elegir hasta 20; otro clic en una letra la quita.
@@ -49,7 +49,7 @@ La hoja de trabajo muestra entonces las casillas marcadas y una fila vacía para
         // WordSearch Maker
         {R"(# Escribir las palabras y las opciones
 Escriba hasta 50 palabras, una por casilla. Las claves son opcionales: si las escribe, los alumnos buscan las palabras a partir de las claves.
-Elija *Hacer Pasatiempo* para esconder las palabras en la cuadrícula. Una palabra que no cabe se deja fuera, y Lexorin le dice cuántas palabras ha colocado.
+Elija *Hacer pasatiempo* para esconder las palabras en la cuadrícula. Una palabra que no cabe se deja fuera, y Lexorin le dice cuántas palabras ha colocado.
 *Opciones* decide cómo se hace el pasatiempo:
 - *Dirección de las palabras*: cualquiera de ocho direcciones, hacia delante, hacia atrás y en diagonal;
 - *Mayúsculas/minúsculas*: letras mayúsculas o minúsculas;
@@ -75,7 +75,7 @@ Escriba hasta 50 palabras, una por casilla, o pegue una lista.
 *Desordenar todas las palabras* mezcla las letras de cada palabra; *Desordenar palabra actual* mezcla solo la palabra en la que está, para que pueda repetirlo hasta que le guste.
 Las palabras desordenadas aparecen junto a su lista.
 *Opciones* ajusta las letras (*Mayúsculas*, *Minúsculas* o *Tal como se escribió*), *Numerar líneas*, el interlineado, la fuente y su color, y activa o desactiva la *Palabra o frase adicional*.
-*Imprimir* imprime las palabras desordenadas para los alumnos; *Imprimir Respuestas* las imprime con sus respuestas.)",
+*Imprimir* imprime las palabras desordenadas para los alumnos; *Imprimir respuestas* las imprime con sus respuestas.)",
          R"(# La palabra o frase adicional
 *Palabra o frase adicional* esconde un mensaje en la lista. Escriba hasta 60 caracteres.
 Cada letra distinta de la frase queda unida a una letra de una de sus palabras. En la hoja de trabajo esas letras llevan un número: cuando los alumnos han ordenado las palabras, copian las letras numeradas en las casillas y leen la frase. Una letra que se repite conserva su número.
@@ -91,10 +91,10 @@ Escriba o pegue un texto de 10 a 400 letras.
 - *Rellenar con*: un carácter para las casillas que el texto no usa (vacío = sin relleno);
 - *Fuente* y *Color* de las letras.)",
          R"(# Hacer el laberinto
-Elija *Hacer Pasatiempo*. Las letras de su texto forman una cadena que empieza en la esquina superior izquierda; cada letra está a la derecha, a la izquierda, encima o debajo de la anterior.
+Elija *Hacer pasatiempo*. Las letras de su texto forman una cadena que empieza en la esquina superior izquierda; cada letra está a la derecha, a la izquierda, encima o debajo de la anterior.
 Los alumnos empiezan arriba a la izquierda y siguen la cadena para leer el texto. Ayuda trazar una línea a medida que avanzan, ya que ninguna letra se usa dos veces.
 Si el texto no cabe, Lexorin se lo dice: elija un cuadrado más grande, acorte el texto o cambie a *Compacto*.
-*Imprimir Respuestas* imprime el laberinto con la línea del texto trazada.)",
+*Imprimir respuestas* imprime el laberinto con la línea del texto trazada.)",
          nullptr},
         // Code Maker
         {R"(# Escribir el texto y elegir el código
@@ -103,13 +103,13 @@ Escriba o pegue el texto que desea codificar.
 - *¿Codificar qué?*: *Todas las letras*, *Solo vocales* o *Solo consonantes* (*y es vocal* si lo desea);
 - *¿Codificar cómo?*: *Mover letras* unos lugares hacia delante en el alfabeto, o una *Mezcla aleatoria* en la que ninguna letra se queda como estaba.
 Las letras acentuadas se codifican como su letra sin acento.
-Elija *Hacer Pasatiempo* para ver el texto codificado.)",
+Elija *Hacer pasatiempo* para ver el texto codificado.)",
          R"(# Dar letras como pista
 La vista del pasatiempo muestra el texto codificado y la clave: cada letra del alfabeto con su código.
 - Haga clic en letras de la clave para resaltarlas: las letras resaltadas se imprimen en la hoja de trabajo como pistas.
 - Otro clic en una letra la quita; un doble clic en la clave invierte la selección.
 Unas cuantas letras dadas ayudan a empezar a los alumnos más pequeños.
-*Imprimir* imprime el texto codificado con la tabla de la clave; *Imprimir Respuestas* imprime el texto original. *Numerar líneas* y el interlineado se eligen al imprimir.)",
+*Imprimir* imprime el texto codificado con la tabla de la clave; *Imprimir respuestas* imprime el texto original. *Numerar líneas* y el interlineado se eligen al imprimir.)",
          nullptr},
         // Text Scrambler
         {R"(# Escribir el texto y cómo se divide
@@ -120,9 +120,9 @@ Escriba o pegue su texto.
 - *Desordenar frases*: el orden de las líneas del texto.
 Una frase termina en punto, coma, dos puntos, punto y coma, signo de interrogación, signo de exclamación o salto de línea; una frase tiene como máximo 50 palabras y un texto como máximo 50 frases.)",
          R"(# Hacer el pasatiempo
-Elija *Hacer Pasatiempo* para desordenar el texto; elíjalo otra vez para obtener un orden nuevo.
+Elija *Hacer pasatiempo* para desordenar el texto; elíjalo otra vez para obtener un orden nuevo.
 Los alumnos vuelven a poner en orden las letras, las palabras o las líneas.
-*Imprimir* imprime el texto desordenado; *Imprimir Respuestas* imprime el texto tal como lo escribió.
+*Imprimir* imprime el texto desordenado; *Imprimir respuestas* imprime el texto tal como lo escribió.
 En *Configurar página* puede *Numerar líneas* y elegir *Interlineado sencillo* o *Interlineado doble*, que deja sitio para escribir.
 *Copiar texto* pone el texto desordenado en el portapapeles.)",
          nullptr},
@@ -130,7 +130,7 @@ En *Configurar página* puede *Numerar líneas* y elegir *Interlineado sencillo*
         {R"(# Impresión
 Cada herramienta imprime una hoja de trabajo y una hoja de respuestas.
 - *Imprimir* pide el título y las instrucciones. *Fuente* y *Color* cambian el aspecto del título; las herramientas con claves preguntan qué claves imprimir.
-- *Imprimir Respuestas* pide el título de la hoja de respuestas.
+- *Imprimir respuestas* pide el título de la hoja de respuestas.
 - Después se abre el cuadro de diálogo de la impresora: elija una impresora o imprimir en un archivo PDF, el número de copias, el papel y la orientación.
 *Títulos*, en el menú *Ver*, cambia los dos títulos en cualquier momento.
 *Vista preliminar* muestra la página antes de imprimirla: *Respuestas* y *Hoja de trabajo* cambian de hoja, *Títulos* y *Configurar página* cambian la página, *Imprimir* imprime la hoja que se muestra.)",

@@ -8,8 +8,8 @@ const HelpTexts& FrenchHelp() {
         // General
         {R"(# Travailler avec Lexorin
 Lexorin crée des jeux à imprimer à partir de vos propres mots et textes. Choisissez un outil dans le menu principal :
-- *Mots-Croisés*, *Mots-Cachés* et *Mots-Brouillés* travaillent avec une liste de mots et de définitions ;
-- *Labyrinthe*, *Texte Codé* et *Texte Brouillé* travaillent avec un texte.
+- *Mots croisés*, *Mots cachés* et *Mots brouillés* travaillent avec une liste de mots et de définitions ;
+- *Labyrinthe*, *Texte codé* et *Texte brouillé* travaillent avec un texte.
 Tapez vos mots ou votre texte, puis choisissez *Construire le jeu*. Le menu *Affichage* passe de vos saisies au jeu et inversement.
 Le menu *Outils* ouvre un autre outil à tout moment : votre liste de mots vous suit dans les autres outils de mots, votre texte dans les autres outils de texte. Une même liste donne ainsi trois jeux différents.
 *Enregistrer* et *Ouvrir*, dans le menu *Fichier*, conservent votre travail ; chaque outil ouvre aussi les fichiers de ses deux outils voisins ainsi que les fichiers texte.

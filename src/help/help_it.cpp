@@ -8,12 +8,12 @@ const HelpTexts& ItalianHelp() {
         // General
         {R"(# Lavorare con Lexorin
 Lexorin crea puzzle da stampare con le tue parole e i tuoi testi. Scegli uno strumento nel menu principale:
-- *Parole Crociate*, *Ricerca di Parole* e *Anagrammi* lavorano con un elenco di parole e definizioni;
-- *Labirinto di Testi*, *Crittografia* e *Rimescolatore di Testi* lavorano con un testo.
-Scrivi le parole o il testo e scegli *Crea il Puzzle*. Il menu *Visualizza* passa da quello che hai scritto al puzzle e viceversa.
+- *Parole crociate*, *Ricerca di parole* e *Anagrammi* lavorano con un elenco di parole e definizioni;
+- *Labirinto di testi*, *Crittografia* e *Rimescolatore di testi* lavorano con un testo.
+Scrivi le parole o il testo e scegli *Crea il puzzle*. Il menu *Visualizza* passa da quello che hai scritto al puzzle e viceversa.
 Il menu *Strumenti* apre un altro strumento in qualsiasi momento: l'elenco di parole ti segue negli altri strumenti di parole, il testo negli altri strumenti di testo; così con un solo elenco crei tre puzzle diversi.
 *Salva* e *Apri* nel menu *File* conservano il tuo lavoro; ogni strumento apre anche i file dei due strumenti affini e i file di testo.
-*Menu Principale* ti riporta all'inizio; Lexorin ti chiede conferma prima che vadano perse modifiche non salvate.)",
+*Menu principale* ti riporta all'inizio; Lexorin ti chiede conferma prima che vadano perse modifiche non salvate.)",
          R"(# Caratteri speciali
 Le lettere accentate difficili da digitare con la tua tastiera sono nei *Caratteri speciali*: aprili dal menu *Visualizza* o con il loro pulsante nella barra degli strumenti, poi fai clic su un carattere per inserirlo dove stai scrivendo.
 Le caselle accettano solo lettere, perché i puzzle restino puliti. Per scrivere anche cifre e punteggiatura premi *Ctrl+D*; premilo di nuovo per tornare indietro. La scelta vale fino alla chiusura di Lexorin.
@@ -26,8 +26,8 @@ La lingua dei menu e della guida si sceglie con il pulsante della bandiera, nell
 Scrivi fino a 40 parole nelle caselle delle parole, una parola per casella. Il tasto Invio passa alla casella successiva.
 Le definizioni sono facoltative: scrivine una accanto a ogni parola se vuoi stampare le tue definizioni.
 Puoi anche incollare un elenco: copia altrove una parola per riga e scegli *Incolla*.
-Scegli *Crea il Puzzle*. Lexorin prova molte disposizioni e tiene la più compatta; *Annulla* interrompe la ricerca e lascia le parole come erano.
-Se non tutte le parole trovano posto, Lexorin ti dice quante ne ha inserite: scegli di nuovo *Crea il Puzzle* oppure togli una parola lunga.
+Scegli *Crea il puzzle*. Lexorin prova molte disposizioni e tiene la più compatta; *Annulla* interrompe la ricerca e lascia le parole come erano.
+Se non tutte le parole trovano posto, Lexorin ti dice quante ne ha inserite: scegli di nuovo *Crea il puzzle* oppure togli una parola lunga.
 *Visualizza* - *Puzzle* mostra il cruciverba; *Visualizza* - *Parole* riporta al tuo elenco. *Annulla* nel menu *Modifica* annulla l'ultimo puzzle o l'ultima modifica delle opzioni.)",
          R"(# Selezionare le lettere, intestazioni e stampa
 *Seleziona le lettere* ti permette di scegliere nel cruciverba finito le lettere che formano una parola nascosta: vengono stampate in caselle evidenziate e in una riga a parte.
@@ -37,7 +37,7 @@ Se non tutte le parole trovano posto, Lexorin ti dice quante ne ha inserite: sce
 - *Stampa le parole nascoste* stampa le parole da trovare come elenco,
 - *Stampa le mie definizioni* stampa le definizioni che hai scritto,
 - *Nessuna definizione* stampa solo lo schema.
-*Stampa le Risposte* stampa il foglio con le risposte. *Esporta il Puzzle* copia il puzzle, le risposte o le definizioni da usare in un programma di videoscrittura.)",
+*Stampa le risposte* stampa il foglio con le risposte. *Esporta il puzzle* copia il puzzle, le risposte o le definizioni da usare in un programma di videoscrittura.)",
          R"(# Selezionare le lettere
 La finestra *Seleziona le lettere* mostra il cruciverba lettera per lettera.
 - Fai clic sulle lettere che vuoi: puoi sceglierne fino a 20; un altro clic su una lettera la toglie.
@@ -49,7 +49,7 @@ Il foglio di lavoro mostra poi le caselle evidenziate e una riga vuota per la pa
         // WordSearch Maker
         {R"(# Inserire le parole e le opzioni
 Scrivi fino a 50 parole, una per casella. Le definizioni sono facoltative: se le scrivi, gli alunni cercano le parole partendo dalle definizioni.
-Scegli *Crea il Puzzle* per nascondere le parole nello schema. Una parola che non trova posto viene lasciata fuori, e Lexorin ti dice quante parole ha inserito.
+Scegli *Crea il puzzle* per nascondere le parole nello schema. Una parola che non trova posto viene lasciata fuori, e Lexorin ti dice quante parole ha inserito.
 *Opzioni* decide come viene creato il puzzle:
 - *Direzione delle parole*: una qualsiasi di otto direzioni, in avanti, all'indietro e in diagonale;
 - *Maiuscole/minuscole*: lettere maiuscole o minuscole;
@@ -75,7 +75,7 @@ Scrivi fino a 50 parole, una per casella, oppure incolla un elenco.
 *Rimescola tutte le parole* mescola le lettere di ogni parola; *Rimescola la parola corrente* mescola solo la parola in cui ti trovi, così puoi riprovare finché il risultato ti piace.
 Le parole rimescolate compaiono accanto al tuo elenco.
 *Opzioni* regola le lettere (*Maiuscole*, *Minuscole* o *Come digitato*), *Numera le righe*, l'interlinea, il carattere e il suo colore, e attiva o disattiva la *Parola o frase in più*.
-*Stampa* stampa le parole rimescolate per gli alunni; *Stampa le Risposte* le stampa con le risposte.)",
+*Stampa* stampa le parole rimescolate per gli alunni; *Stampa le risposte* le stampa con le risposte.)",
          R"(# La parola o frase in più
 *Parola o frase in più* nasconde un messaggio nell'elenco. Scrivi fino a 60 caratteri.
 Ogni lettera diversa della frase viene legata a una lettera di una delle tue parole. Sul foglio di lavoro quelle lettere ricevono un numero: quando gli alunni hanno riordinato le parole, copiano le lettere numerate nelle caselle e leggono la frase. Una lettera che si ripete mantiene il suo numero.
@@ -91,10 +91,10 @@ Scrivi o incolla un testo da 10 a 400 lettere.
 - *Riempi con*: un carattere per le caselle che il testo non usa (vuoto = nessun riempimento);
 - *Carattere* e *Colore* delle lettere.)",
          R"(# Creare il labirinto
-Scegli *Crea il Puzzle*. Le lettere del tuo testo formano una catena che parte dall'angolo in alto a sinistra; ogni lettera si trova a destra, a sinistra, sopra o sotto la precedente.
+Scegli *Crea il puzzle*. Le lettere del tuo testo formano una catena che parte dall'angolo in alto a sinistra; ogni lettera si trova a destra, a sinistra, sopra o sotto la precedente.
 Gli alunni partono in alto a sinistra e seguono la catena per leggere il testo. Tracciare una linea man mano aiuta, perché nessuna lettera è usata due volte.
 Se il testo non entra, Lexorin te lo dice: scegli un quadrato più grande, accorcia il testo oppure passa a *Compatto*.
-*Stampa le Risposte* stampa il labirinto con la linea del testo tracciata.)",
+*Stampa le risposte* stampa il labirinto con la linea del testo tracciata.)",
          nullptr},
         // Code Maker
         {R"(# Inserire il testo e scegliere il codice
@@ -103,13 +103,13 @@ Scrivi o incolla il testo da codificare.
 - *Cosa codificare?*: *Tutte le lettere*, *Solo vocali* o *Solo consonanti* (*y è una vocale* se vuoi);
 - *Come codificare?*: *Sposta le lettere* di alcuni posti in avanti nell'alfabeto, oppure una *Mescolanza casuale* in cui nessuna lettera resta uguale.
 Le lettere accentate vengono codificate come la lettera senza accento.
-Scegli *Crea il Puzzle* per vedere il testo codificato.)",
+Scegli *Crea il puzzle* per vedere il testo codificato.)",
          R"(# Suggerire alcune lettere
 La vista del puzzle mostra il testo codificato e la chiave: ogni lettera dell'alfabeto con il suo codice.
 - Fai clic sulle lettere della chiave per evidenziarle: le lettere evidenziate vengono stampate sul foglio di lavoro come aiuto.
 - Un altro clic toglie una lettera; un doppio clic sulla chiave inverte la selezione.
 Qualche lettera suggerita aiuta gli alunni più giovani a cominciare.
-*Stampa* stampa il testo codificato con la tabella della chiave; *Stampa le Risposte* stampa il testo originale. *Numera le righe* e l'interlinea si scelgono al momento della stampa.)",
+*Stampa* stampa il testo codificato con la tabella della chiave; *Stampa le risposte* stampa il testo originale. *Numera le righe* e l'interlinea si scelgono al momento della stampa.)",
          nullptr},
         // Text Scrambler
         {R"(# Inserire il testo e come viene diviso
@@ -120,9 +120,9 @@ Scrivi o incolla il tuo testo.
 - *Rimescola le frasi*: l'ordine delle righe del testo.
 Una frase finisce con un punto, una virgola, i due punti, il punto e virgola, il punto interrogativo, il punto esclamativo o un a capo; una frase ha al massimo 50 parole, un testo al massimo 50 frasi.)",
          R"(# Creare il puzzle
-Scegli *Crea il Puzzle* per rimescolare il testo; sceglilo di nuovo per ottenere un altro ordine.
+Scegli *Crea il puzzle* per rimescolare il testo; sceglilo di nuovo per ottenere un altro ordine.
 Gli alunni rimettono in ordine le lettere, le parole o le righe.
-*Stampa* stampa il testo rimescolato; *Stampa le Risposte* stampa il testo come l'hai scritto.
+*Stampa* stampa il testo rimescolato; *Stampa le risposte* stampa il testo come l'hai scritto.
 In *Imposta pagina* puoi scegliere *Numera le righe* e *Interlinea singola* o *Interlinea doppia*, che lascia spazio per scrivere.
 *Copia il testo* mette il testo rimescolato negli appunti.)",
          nullptr},
@@ -130,10 +130,10 @@ In *Imposta pagina* puoi scegliere *Numera le righe* e *Interlinea singola* o *I
         {R"(# Stampa
 Ogni strumento stampa un foglio di lavoro e un foglio con le risposte.
 - *Stampa* chiede l'intestazione e le istruzioni. *Carattere* e *Colore* cambiano l'aspetto dell'intestazione; gli strumenti con le definizioni chiedono quali definizioni stampare.
-- *Stampa le Risposte* chiede l'intestazione del foglio con le risposte.
+- *Stampa le risposte* chiede l'intestazione del foglio con le risposte.
 - Poi si apre la finestra di stampa: scegli una stampante o la stampa su file PDF, il numero di copie, la carta e l'orientamento.
 *Intestazioni* nel menu *Visualizza* modifica le due intestazioni in qualsiasi momento.
-*Anteprima di stampa* mostra la pagina prima della stampa: *Foglio con le Risposte* e *Foglio di lavoro* cambiano foglio, *Intestazioni* e *Imposta pagina* cambiano la pagina, *Stampa* stampa il foglio visualizzato.)",
+*Anteprima di stampa* mostra la pagina prima della stampa: *Foglio con le risposte* e *Foglio di lavoro* cambiano foglio, *Intestazioni* e *Imposta pagina* cambiano la pagina, *Stampa* stampa il foglio visualizzato.)",
          R"(# Il pacchetto di schede
 *Pacchetto di schede*, nel menu *File* di ogni strumento, crea in una volta sola più puzzle con le parole o il testo che hai scritto.
 - Spunta gli strumenti da includere: i tre strumenti di parole per un elenco di parole, i tre strumenti di testo per un testo. Scrivi l'intestazione che comparirà su ogni foglio di lavoro e scegli *OK*.

@@ -8,12 +8,12 @@ const HelpTexts& PortugueseHelp() {
         // General
         {R"(# Trabalhando com o Lexorin
 O Lexorin cria quebra-cabeças para imprimir a partir das suas próprias palavras e textos. Escolha uma ferramenta no menu principal:
-- *Palavra-Cruzada*, *Caça-Palavra* e *Embaralhador de Palavras* trabalham com uma lista de palavras e dicas;
-- *Labirinto de Texto*, *Criptograma* e *Embaralhador de Texto* trabalham com um texto.
-Digite as palavras ou o texto e escolha *Produzir Quebra-cabeça*. O menu *Visualizar* alterna entre o que você digitou e o quebra-cabeça.
+- *Palavras cruzadas*, *Caça-palavras* e *Embaralhador de palavras* trabalham com uma lista de palavras e dicas;
+- *Labirinto de texto*, *Criptograma* e *Embaralhador de texto* trabalham com um texto.
+Digite as palavras ou o texto e escolha *Produzir quebra-cabeça*. O menu *Visualizar* alterna entre o que você digitou e o quebra-cabeça.
 O menu *Ferramentas* abre outra ferramenta a qualquer momento: a sua lista de palavras acompanha você nas outras ferramentas de palavras, e o seu texto nas outras ferramentas de texto; assim, uma só lista rende três quebra-cabeças diferentes.
 *Salvar* e *Abrir*, no menu *Arquivo*, servem para salvar o seu trabalho e abri-lo de novo; cada ferramenta abre também os arquivos das suas duas ferramentas parceiras e arquivos de texto simples.
-*Menu Principal* leva você de volta ao início; o Lexorin pergunta antes que alterações não salvas sejam perdidas.)",
+*Menu principal* leva você de volta ao início; o Lexorin pergunta antes que alterações não salvas sejam perdidas.)",
          R"(# Caracteres especiais
 As letras acentuadas difíceis de digitar no seu teclado estão em *Caracteres especiais*: abra-os pelo menu *Visualizar* ou pelo botão deles na barra de ferramentas e clique em um caractere para inseri-lo onde você está digitando.
 As caixas de digitação só aceitam letras, para que os quebra-cabeças fiquem limpos. Para digitar também números e pontuação, pressione *Ctrl+D*; pressione de novo para voltar. A escolha vale até o Lexorin ser fechado.
@@ -26,8 +26,8 @@ O idioma dos menus e da ajuda é escolhido com o botão da bandeira, na barra de
 Digite até 40 palavras nas caixas de palavras, uma palavra por caixa. A tecla Enter passa para a caixa seguinte.
 As dicas são opcionais: digite uma dica ao lado de cada palavra se quiser imprimir as suas próprias dicas.
 Você também pode colar uma lista: copie de outro lugar uma palavra por linha e escolha *Colar*.
-Escolha *Produzir Quebra-cabeça*. O Lexorin testa muitas disposições e fica com a mais compacta; *Cancelar* interrompe a busca e mantém as suas palavras como estavam.
-Se nem todas as palavras couberem, o Lexorin informa quantas foram colocadas: escolha de novo *Produzir Quebra-cabeça* ou tire uma palavra longa.
+Escolha *Produzir quebra-cabeça*. O Lexorin testa muitas disposições e fica com a mais compacta; *Cancelar* interrompe a busca e mantém as suas palavras como estavam.
+Se nem todas as palavras couberem, o Lexorin informa quantas foram colocadas: escolha de novo *Produzir quebra-cabeça* ou tire uma palavra longa.
 *Visualizar* - *Quebra-cabeça* mostra a palavra cruzada; *Visualizar* - *Palavras* volta para a sua lista. *Desfazer* desfaz o último quebra-cabeça ou a última mudança de opções.)",
          R"(# Selecionando letras, títulos e impressão
 *Selecionar letras* permite escolher na palavra cruzada pronta as letras que formam uma palavra escondida: elas são impressas em caixas marcadas e em uma linha própria.
@@ -37,7 +37,7 @@ Se nem todas as palavras couberem, o Lexorin informa quantas foram colocadas: es
 - *Imprimir palavras escondidas* imprime as palavras a encontrar em forma de lista,
 - *Imprimir minhas dicas* imprime as dicas que você digitou,
 - *Sem dicas* imprime só a grade.
-*Imprimir Respostas* imprime a folha de respostas. *Exportar Quebra-cabeça* copia o quebra-cabeça, as respostas ou as dicas para usar em um editor de texto.)",
+*Imprimir respostas* imprime a folha de respostas. *Exportar quebra-cabeça* copia o quebra-cabeça, as respostas ou as dicas para usar em um editor de texto.)",
          R"(# Selecionar letras
 A janela *Selecionar letras* mostra a palavra cruzada letra por letra.
 - Clique nas letras que você quer: é possível escolher até 20; outro clique em uma letra a retira.
@@ -49,7 +49,7 @@ A folha de exercícios mostra então as caixas marcadas e uma linha vazia para a
         // WordSearch Maker
         {R"(# Digitando as palavras e escolhendo as opções
 Digite até 50 palavras, uma por caixa. As dicas são opcionais: se você digitar dicas, os alunos procuram as palavras a partir delas.
-Escolha *Produzir Quebra-cabeça* para esconder as palavras na grade. Uma palavra que não cabe fica de fora, e o Lexorin informa quantas palavras foram colocadas.
+Escolha *Produzir quebra-cabeça* para esconder as palavras na grade. Uma palavra que não cabe fica de fora, e o Lexorin informa quantas palavras foram colocadas.
 *Opções* define como o quebra-cabeça é feito:
 - *Direção das palavras*: qualquer uma de oito direções, para a frente, para trás e na diagonal;
 - *Maiúsculas/minúsculas*: letras maiúsculas ou minúsculas;
@@ -75,7 +75,7 @@ Digite até 50 palavras, uma por caixa, ou cole uma lista.
 *Embaralhar todas as palavras* mistura as letras de cada palavra; *Embaralhar palavra atual* mistura só a palavra em que você está, para você tentar de novo até gostar do resultado.
 As palavras embaralhadas aparecem ao lado da sua lista.
 *Opções* ajusta as letras (*Maiúsculas*, *Minúsculas* ou *Como digitado*), *Numerar linhas*, o espaçamento entre linhas, a fonte e a sua cor, e ativa ou desativa a *Palavra ou frase extra*.
-*Imprimir* imprime as palavras embaralhadas para os alunos; *Imprimir Respostas* as imprime com as respostas.)",
+*Imprimir* imprime as palavras embaralhadas para os alunos; *Imprimir respostas* as imprime com as respostas.)",
          R"(# A palavra ou frase extra
 *Palavra ou frase extra* esconde uma mensagem na lista. Digite até 60 caracteres.
 Cada letra diferente da frase fica ligada a uma letra de uma das suas palavras. Na folha de exercícios essas letras recebem um número: depois de desembaralhar as palavras, os alunos copiam as letras numeradas para as caixas e leem a frase. Uma letra que se repete mantém o seu número.
@@ -91,10 +91,10 @@ Digite ou cole um texto de 10 a 400 letras.
 - *Preencher com*: um caractere para os quadrados que o texto não usa (vazio = sem preenchimento);
 - *Fonte* e *Cor* das letras.)",
          R"(# Produzindo o labirinto
-Escolha *Produzir Quebra-cabeça*. As letras do seu texto formam uma corrente que começa no canto superior esquerdo; cada letra fica à direita, à esquerda, acima ou abaixo da anterior.
+Escolha *Produzir quebra-cabeça*. As letras do seu texto formam uma corrente que começa no canto superior esquerdo; cada letra fica à direita, à esquerda, acima ou abaixo da anterior.
 Os alunos começam no canto superior esquerdo e seguem a corrente para ler o texto. Traçar uma linha enquanto avançam ajuda, pois nenhuma letra é usada duas vezes.
 Se o texto não couber, o Lexorin avisa: escolha um quadrado maior, encurte o texto ou mude para *Compacto*.
-*Imprimir Respostas* imprime o labirinto com a linha do texto traçada.)",
+*Imprimir respostas* imprime o labirinto com a linha do texto traçada.)",
          nullptr},
         // Code Maker
         {R"(# Digitando o texto e escolhendo o código
@@ -103,13 +103,13 @@ Digite ou cole o texto que será codificado.
 - *Codificar o quê?*: *Todas as letras*, *Só vogais* ou *Só consoantes* (*y é vogal*, se você quiser);
 - *Codificar como?*: *Mover letras* algumas posições para a frente no alfabeto, ou uma *Mistura aleatória*, em que nenhuma letra fica no lugar.
 As letras acentuadas são codificadas como a letra sem acento.
-Escolha *Produzir Quebra-cabeça* para ver o texto codificado.)",
+Escolha *Produzir quebra-cabeça* para ver o texto codificado.)",
          R"(# Dando letras de pista
 A tela do quebra-cabeça mostra o texto codificado e a chave: cada letra do alfabeto com o seu código.
 - Clique em letras da chave para destacá-las: as letras destacadas são impressas na folha de exercícios como pistas.
 - Outro clique retira uma letra; um clique duplo na chave inverte a seleção.
 Algumas letras dadas ajudam os alunos mais novos a começar.
-*Imprimir* imprime o texto codificado com a tabela da chave; *Imprimir Respostas* imprime o texto original. *Numerar linhas* e o espaçamento entre linhas são escolhidos na hora de imprimir.)",
+*Imprimir* imprime o texto codificado com a tabela da chave; *Imprimir respostas* imprime o texto original. *Numerar linhas* e o espaçamento entre linhas são escolhidos na hora de imprimir.)",
          nullptr},
         // Text Scrambler
         {R"(# Digitando o texto e como ele é dividido
@@ -120,9 +120,9 @@ Digite ou cole o seu texto.
 - *Embaralhar frases*: a ordem das linhas do texto.
 Uma frase termina em ponto final, vírgula, dois-pontos, ponto e vírgula, ponto de interrogação, ponto de exclamação ou quebra de linha; uma frase tem no máximo 50 palavras, e um texto, no máximo 50 frases.)",
          R"(# Produzindo o quebra-cabeça
-Escolha *Produzir Quebra-cabeça* para embaralhar o texto; escolha de novo para obter outra ordem.
+Escolha *Produzir quebra-cabeça* para embaralhar o texto; escolha de novo para obter outra ordem.
 Os alunos colocam as letras, as palavras ou as linhas de volta em ordem.
-*Imprimir* imprime o texto embaralhado; *Imprimir Respostas* imprime o texto como você o digitou.
+*Imprimir* imprime o texto embaralhado; *Imprimir respostas* imprime o texto como você o digitou.
 Em *Configurar página* você pode escolher *Numerar linhas* e *Espaço simples* ou *Espaço duplo*, que deixa espaço para escrever.
 *Copiar texto* coloca o texto embaralhado na área de transferência.)",
          nullptr},
@@ -130,7 +130,7 @@ Em *Configurar página* você pode escolher *Numerar linhas* e *Espaço simples*
         {R"(# Impressão
 Cada ferramenta imprime uma folha de exercícios e uma folha de respostas.
 - *Imprimir* pede o título e as instruções. *Fonte* e *Cor* mudam a aparência do título; as ferramentas que têm dicas perguntam quais dicas imprimir.
-- *Imprimir Respostas* pede o título da folha de respostas.
+- *Imprimir respostas* pede o título da folha de respostas.
 - Depois, a janela da impressora se abre: escolha uma impressora ou a impressão em arquivo PDF, o número de cópias, o papel e a orientação.
 *Títulos*, no menu *Visualizar*, altera os dois títulos a qualquer momento.
 *Visualizar impressão* mostra a página antes de imprimir: *Respostas* e *Folha de exercícios* trocam a folha, *Títulos* e *Configurar página* alteram a página, *Imprimir* imprime a folha que está na tela.)",

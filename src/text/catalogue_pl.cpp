@@ -110,7 +110,7 @@ static const CatalogueFill Fill = {
     /* 101 */ "Kratki w poziomie",
     /* 102 */ "",
     /* 103 */ "",
-    /* 104 */ "(Maksymalnie 20 X 20)",
+    /* 104 */ "(Maksymalnie 20 x 20)",
     /* 105 */ "Litery w ramkach?",
     /* 106 */ "Styl",
     /* 107 */ "Pomieszaj litery",

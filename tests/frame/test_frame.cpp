@@ -864,12 +864,12 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("label");
         QTest::newRow("english") << int(LanguageEnglish) << "Wordsearch Files (*.lxw)";
-        QTest::newRow("french") << int(LanguageFrench) << QString::fromUtf8("Fichiers de Mots-Cachés (*.lxw)");
+        QTest::newRow("french") << int(LanguageFrench) << QString::fromUtf8("Fichiers de mots cachés (*.lxw)");
         QTest::newRow("german") << int(LanguageGerman) << QString::fromUtf8("Wortsuchrätsel-Dateien (*.lxw)");
-        QTest::newRow("spanish") << int(LanguageSpanish) << "Archivos de Sopa de letras (*.lxw)";
-        QTest::newRow("italian") << int(LanguageItalian) << "File di Ricerca di Parole (*.lxw)";
+        QTest::newRow("spanish") << int(LanguageSpanish) << "Archivos de sopa de letras (*.lxw)";
+        QTest::newRow("italian") << int(LanguageItalian) << "File di ricerca di parole (*.lxw)";
         QTest::newRow("polish") << int(LanguagePolish) << QString::fromUtf8("Pliki: Znajdź wyrazy (*.lxw)");
-        QTest::newRow("portuguese") << int(LanguagePortuguese) << QString::fromUtf8("Arquivos de Caça-Palavra (*.lxw)");
+        QTest::newRow("portuguese") << int(LanguagePortuguese) << QString::fromUtf8("Arquivos de caça-palavras (*.lxw)");
     }
     void openFilterSpeaksTheLanguage() {
         QFETCH(int, language);

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -34,15 +35,15 @@ const AllLanguageRow AllLanguageRows[] = {
     {2, {"Open", "Ouvrir", "Öffnen", "Abrir", "Apri", "Otwórz", "Abrir"}},
     {3, {"Save", "Enregistrer", "Speichern", "Guardar", "Salva", "Zapisz", "Salvar"}},
     {4,
-     {"Save As", "Enregistrer sous", "Speichern unter", "Guardar Como", "Salva Con Nome", "Zapisz jako",
+     {"Save As", "Enregistrer sous", "Speichern unter", "Guardar como", "Salva con nome", "Zapisz jako",
       "Salvar como"}},
     {5, {"Print", "Imprimer", "Drucken", "Imprimir", "Stampa", "Drukuj", "Imprimir"}},
     {6,
-     {"Print Solution", "Imprimer les solutions", "Lösung drucken", "Imprimir Respuestas", "Stampa le Risposte",
-      "Drukuj odpowiedzi", "Imprimir Respostas"}},
+     {"Print Solution", "Imprimer les solutions", "Lösung drucken", "Imprimir respuestas", "Stampa le risposte",
+      "Drukuj odpowiedzi", "Imprimir respostas"}},
     {7,
-     {"Main Menu", "Menu principal", "Hauptmenü", "Menú principal", "Menu Principale", "Menu główne",
-      "Menu Principal"}},
+     {"Main Menu", "Menu principal", "Hauptmenü", "Menú principal", "Menu principale", "Menu główne",
+      "Menu principal"}},
     {8, {"Exit", "Quitter", "Beenden", "Salir", "Esci", "Zakończ", "Sair"}},
     {9, {"Edit", "Édition", "Bearbeiten", "Editar", "Modifica", "Edycja", "Editar"}},
     {10, {"Undo", "Annuler", "Rückgängig", "Deshacer", "Annulla", "Cofnij", "Desfazer"}},
@@ -50,47 +51,47 @@ const AllLanguageRow AllLanguageRows[] = {
     {12, {"Cut", "Couper", "Ausschneiden", "Cortar", "Taglia", "Wytnij", "Recortar"}},
     {13, {"Paste", "Coller", "Einfügen", "Pegar", "Incolla", "Wklej", "Colar"}},
     {14,
-     {"Make Puzzle", "Construire le jeu", "Rätsel erstellen", "Hacer Pasatiempo", "Crea il Puzzle", "Utwórz łamigłówkę",
-      "Produzir Quebra-cabeça"}},
+     {"Make Puzzle", "Construire le jeu", "Rätsel erstellen", "Hacer pasatiempo", "Crea il puzzle", "Utwórz łamigłówkę",
+      "Produzir quebra-cabeça"}},
     {18, {"View", "Affichage", "Ansicht", "Ver", "Visualizza", "Widok", "Visualizar"}},
     {26, {"Tools", "Outils", "Werkzeuge", "Herramientas", "Strumenti", "Narzędzia", "Ferramentas"}},
     {27,
-     {"Crossword Maker", "Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Parole Crociate", "Krzyżówka",
-      "Palavra-Cruzada"}},
+     {"Crossword Maker", "Mots croisés", "Kreuzworträtsel", "Crucigrama", "Parole crociate", "Krzyżówka",
+      "Palavras cruzadas"}},
     {28,
-     {"WordSearch Maker", "Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras", "Ricerca di Parole", "Znajdź wyrazy",
-      "Caça-Palavra"}},
+     {"WordSearch Maker", "Mots cachés", "Wortsuchrätsel", "Sopa de letras", "Ricerca di parole", "Znajdź wyrazy",
+      "Caça-palavras"}},
     {29,
-     {"Word Scrambler", "Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Anagrammi", "Pomieszaj wyrazy",
-      "Embaralhador de Palavras"}},
+     {"Word Scrambler", "Mots brouillés", "Schüttelwörter", "Palabras revueltas", "Anagrammi", "Pomieszaj wyrazy",
+      "Embaralhador de palavras"}},
     {30,
-     {"Text Maze", "Labyrinthe", "Text-Labyrinth", "Texto en Laberinto", "Labirinto di Testi", "Labirynt",
-      "Labirinto de Texto"}},
+     {"Text Maze", "Labyrinthe", "Text-Labyrinth", "Texto en laberinto", "Labirinto di testi", "Labirynt",
+      "Labirinto de texto"}},
     {31,
-     {"Code Maker", "Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Łamacz kodów",
+     {"Code Maker", "Texte codé", "Textverschlüsselung", "Texto codificado", "Crittografia", "Łamacz kodów",
       "Criptograma"}},
     {32,
-     {"Text Scrambler", "Texte Brouillé", "Schüttelsätze", "Texto Desordenado", "Rimescolatore di Testi",
-      "Pomieszaj zdania", "Embaralhador de Texto"}},
+     {"Text Scrambler", "Texte brouillé", "Schüttelsätze", "Texto desordenado", "Rimescolatore di testi",
+      "Pomieszaj zdania", "Embaralhador de texto"}},
     {33, {"Help", "Aide", "Hilfe", "Ayuda", "Aiuto", "Pomoc", "Ajuda"}},
     {59,
-     {"Crossword Maker", "Éditeur de Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Generatore di Parole Crociate",
-      "Krzyżówka", "Palavra-Cruzada"}},
+     {"Crossword Maker", "Éditeur de mots croisés", "Kreuzworträtsel", "Crucigrama", "Generatore di parole crociate",
+      "Krzyżówka", "Palavras cruzadas"}},
     {60,
-     {"WordSearch Maker", "Éditeur de Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras",
-      "Generatore di Ricerca di Parole", "Znajdź wyrazy", "Caça-Palavra"}},
+     {"WordSearch Maker", "Éditeur de mots cachés", "Wortsuchrätsel", "Sopa de letras",
+      "Generatore di ricerca di parole", "Znajdź wyrazy", "Caça-palavras"}},
     {61,
-     {"Word Scrambler", "Éditeur de Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Generatore di Anagrammi",
-      "Pomieszaj wyrazy", "Embaralhador de Palavras"}},
+     {"Word Scrambler", "Éditeur de mots brouillés", "Schüttelwörter", "Palabras revueltas", "Generatore di anagrammi",
+      "Pomieszaj wyrazy", "Embaralhador de palavras"}},
     {62,
-     {"Text Maze", "Éditeur de Labyrinthe", "Text-Labyrinth", "Texto en Laberinto", "Labirinto di Testi", "Labirynt",
-      "Labirinto de Texto"}},
+     {"Text Maze", "Éditeur de labyrinthe", "Text-Labyrinth", "Texto en laberinto", "Labirinto di testi", "Labirynt",
+      "Labirinto de texto"}},
     {63,
-     {"Code Maker", "Éditeur de Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Łamacz kodów",
+     {"Code Maker", "Éditeur de texte codé", "Textverschlüsselung", "Texto codificado", "Crittografia", "Łamacz kodów",
       "Criptograma"}},
     {64,
-     {"Text Scrambler", "Éditeur de Texte Brouillé", "Schüttelsätze", "Texto Desordenado", "Rimescolatore di Testi",
-      "Pomieszaj zdania", "Embaralhador de Texto"}},
+     {"Text Scrambler", "Éditeur de texte brouillé", "Schüttelsätze", "Texto desordenado", "Rimescolatore di testi",
+      "Pomieszaj zdania", "Embaralhador de texto"}},
     {68, {"OK", "OK", "OK", "Aceptar", "OK", "OK", "OK"}},
     {69, {"Cancel", "Annuler", "Abbrechen", "Cancelar", "Annulla", "Anuluj", "Cancelar"}},
     {72,
@@ -153,18 +154,18 @@ const GivenText GivenTexts[] = {
     {4, 92, "posto/i\nin avanti"},
     {1, 138, "Copier la boîte\n de définitions"},
     {2, 138, "Hinweiskasten\n kopieren"},
-    {3, 138, "Copiar Casilla de\n claves"},
+    {3, 138, "Copiar casilla de\n claves"},
     {4, 138, "Copia la tabella con\n le definizioni"},
-    {7, 138, "Copiar\n Caixa de Dicas"},
-    {7, 142, "Copiar\n Quebra-cabeça"},
+    {7, 138, "Copiar\n caixa de dicas"},
+    {7, 142, "Copiar\n quebra-cabeça"},
     {1, 205, "Définitions\n(pas obligatoire)"},
     {6, 205, "Podpowiedzi\n(opcjonalnie)"},
     {1, 155, "Introduisez une définition pour chaque mot."},
     {1, 187, "Essayez une plus grande boîte ou raccourcissez le texte."},
-    {1, 216, "Toutes les Lettres"},
+    {1, 216, "Toutes les lettres"},
     {4, 155, "Inserisci una definizione per ciascuna parola."},
     {4, 187, "Prova un riquadro più grande o accorcia il testo."},
-    {4, 219, "Foglio con le Risposte"},
+    {4, 219, "Foglio con le risposte"},
     {4, 250, "Colore dello sfondo"},
     {2, 249, "Hintergrund füllen"},
     {6, 234, "losowo"},
@@ -204,6 +205,7 @@ private slots:
     void polishPictureTexts();
     void polishCovers();
     void noEnglishLeftInTranslations();
+    void sentenceCaseCaptions();
 };
 
 void TestCatalogue::everyLanguageSetsEveryEntry_data() {
@@ -449,5 +451,25 @@ void TestCatalogue::noEnglishLeftInTranslations() {
     }
 }
 
+void TestCatalogue::sentenceCaseCaptions() {
+    // French, Spanish, Italian, Portuguese and Polish write menu items, buttons, titles and labels in
+    // sentence case: only the first word has its capital, besides the program's name. Sentences
+    // (messages that quote an option by its name) are left out; so is German, which capitalises nouns.
+    const QRegularExpression capitalised(QStringLiteral("[\\s/(-]\\p{Lu}"));
+    QStringList faults;
+    for (int language : {1, 3, 4, 6, 7}) {
+        for (int i = 0; i < CatalogueSize; ++i) {
+            QString text = entry(language, i).trimmed();
+            if (text.contains(QRegularExpression(QStringLiteral("[.!?%]"))))
+                continue;
+            text.replace(QLatin1String("Lexorin"), QString());
+            if (text.mid(1).contains(capitalised))
+                faults << QStringLiteral("language %1 entry %2: '%3'").arg(language).arg(i).arg(entry(language, i));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
 QTEST_APPLESS_MAIN(TestCatalogue)
 #include "test_catalogue.moc"
+
