@@ -1,6 +1,7 @@
 // A worksheet pack of 40 words with clues: the crossword, the wordsearch and the word scrambler made
 // and drawn as one PDF (in memory), and the same to a file as lexorin-cli pack writes it.
-// Target: under one second for the whole pack.
+// Target: under one second for the whole pack, also with the crossword's thorough search (bounded by
+// moves); the runs where the crossword fell short are counted for both searches.
 
 #include "bench.h"
 
@@ -63,7 +64,25 @@ int main(int argc, char** argv) {
         std::string message;
         WritePageFile(path, [&](PageSurface& page) { DrawPack(page, made, look, message, false); });
     });
-    std::printf("target: under 1000 ms for the whole pack: %s\n", whole < 1000 ? "met" : "NOT MET");
+    int shortWithAttempts = 0;
+    for (int run = 0; run < 9; ++run) {
+        request.seed = static_cast<std::uint64_t>(run + 1);
+        shortWithAttempts += MakePackItem(request, *request.tools.front()).fellShort ? 1 : 0;
+    }
+    request.thoroughSearch = true;
+    int shortThorough = 0;
+    const double thorough = bench::MedianMilliseconds(
+        "make and write the pack of 40 words to a PDF file, thorough search", 9, [&](int run) {
+            request.seed = static_cast<std::uint64_t>(run + 1);
+            const std::vector<PackItem> made = MakePack(request);
+            shortThorough += made.front().fellShort ? 1 : 0;
+            std::string message;
+            WritePageFile(path, [&](PageSurface& page) { DrawPack(page, made, look, message, false); });
+        });
+    std::printf("the crossword fell short in %d of 9 packs with its attempts, %d with the thorough search\n",
+                shortWithAttempts, shortThorough);
+    const bool met = whole < 1000 && thorough < 1000;
+    std::printf("target: under 1000 ms for the whole pack: %s\n", met ? "met" : "NOT MET");
     std::fflush(stdout);
-    return whole < 1000 ? 0 : 1;
+    return met ? 0 : 1;
 }

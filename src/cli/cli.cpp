@@ -415,6 +415,7 @@ int Pack(const std::vector<std::string>& args, const Environment& env, std::ostr
     const auto seed = options.TakeInt("seed", 0, LONG_MAX);
     const auto heading = options.Take("heading");
     const auto saveDir = options.Take("save-dir");
+    const auto search = options.TakeChoice("search", {"attempts", "thorough"});
     const Paper paper = TakePaper(options);
     const CodePage page = TakeCharset(options);
     options.ExpectEmpty();
@@ -443,6 +444,10 @@ int Pack(const std::vector<std::string>& args, const Environment& env, std::ostr
     if (request.tools.empty())
         request.tools = PackTools(env, std::nullopt, family);
     request.family = *family;
+    if (search && std::none_of(request.tools.begin(), request.tools.end(),
+                               [](const ToolDescriptor* t) { return t->name == "crossword"; }))
+        Fail(ExitUsage, "--search chooses the crossword's search: it goes with a pack that holds the crossword");
+    request.thoroughSearch = search == 1;
     request.seed = seed ? static_cast<std::uint64_t>(*seed) : (env.clockSeed ? env.clockSeed() : 1);
 
     std::size_t headingDropped = 0;
@@ -568,7 +573,7 @@ std::string UsageText(const Environment& env) {
          "  convert IN -o OUT\n"
          "      read IN with the reader of OUT's tool and write OUT\n"
          "  pack --in FILE -o OUT [--tools TOOL,TOOL,...] [--kind list|text] [--seed N] [--heading TEXT]\n"
-         "      [--paper a4|letter] [--save-dir DIR]\n"
+         "      [--paper a4|letter] [--save-dir DIR] [--search attempts|thorough]\n"
          "      a worksheet pack: several tools' puzzles from one word list or text in one document (OUT\n"
          "      ends in .pdf, .png or .svg): every worksheet under the heading, then every answer sheet,\n"
          "      the pages numbered. --tools names tools of one family (default: crossword,wordsearch,\n"
@@ -577,7 +582,9 @@ std::string UsageText(const Environment& env) {
          "      text. Each tool gets the input as the tools hand it over: the crossword the first 40 words,\n"
          "      the wordsearch 40 words with clues cut to 16 characters, the word scrambler 50 words, the\n"
          "      maze the first 400 characters. --save-dir also writes each document there, named after\n"
-         "      FILE. A tool that falls short is named on stderr, the pack holds the others (exit 1)\n"
+         "      FILE. --search thorough lets the crossword keep improving its layout after the attempts\n"
+         "      to fit the words they left out, for a fixed number of moves (the same seed gives the same\n"
+         "      pack). A tool that falls short is named on stderr, the pack holds the others (exit 1)\n"
          "\n"
          "  --charset cp1252|cp1250   the code page of the documents (default cp1252)\n"
          "  --help, --version\n"

@@ -586,7 +586,7 @@ bool CrosswordSearch::Step(double milliseconds) {
     const auto begin = Clock::now();
     const auto over = [&] {
         return best_.words >= layableCount_ || (maxMoves_ > 0 && moves_ >= maxMoves_) ||
-               (maxMoves_ == 0 && elapsed_ >= maxMilliseconds_);
+               elapsed_ >= maxMilliseconds_;
     };
     double spent = 0;
     while (!over() && spent < milliseconds) {

@@ -32,8 +32,8 @@ public:
 
     /// Starts a search on the entries' words from `from` (a finished layout of the same words, such
     /// as the attempts' best) or, when it holds no layout, from the longest word alone. `random`
-    /// must outlive the search. `maxMoves` (0: no limit) bounds it by moves instead of time, so
-    /// that a seed repeats it.
+    /// must outlive the search. `maxMoves` (0: no limit) bounds it by moves, so that a seed repeats
+    /// it; `maxMilliseconds` then stays only a safety net.
     void Start(const std::array<std::string, CrosswordEntries>& words,
                const std::array<std::string, CrosswordEntries>& clues, const CrosswordLayout& from,
                RandomSource& random, double maxMilliseconds = DefaultMilliseconds, long maxMoves = 0);

@@ -126,7 +126,10 @@ PackItem MakePackItem(const PackRequest& request, const ToolDescriptor& tool) {
     RandomSource random(request.seed);
     make.random = &random;
     ToolArgs none({});
-    make.args = &none;
+    ToolArgs thorough({"--search", "thorough"});
+    const bool search = request.thoroughSearch && tool.activeTool == ToolCrossword;
+    make.args = search ? &thorough : &none;
+    make.searchMoves = search ? PackSearchMoves : 0;
     MakeOutcome outcome = tool.make(make);
     item.message = std::move(outcome.message);
     item.fellShort = outcome.exitCode != 0 || !outcome.document || !outcome.document->HasPuzzle();

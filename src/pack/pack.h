@@ -51,7 +51,14 @@ struct PackRequest {
     /// the wordsearch; the code breaker for the maze and the text scrambler, the maze for the code
     /// breaker).
     int sourceTool = 0;
+    /// The crossword's thorough search after its attempts (as `make crossword --search thorough`),
+    /// bounded by PackSearchMoves moves so that the same seed gives the same pack.
+    bool thoroughSearch = false;
 };
+
+/// The moves of a pack's thorough crossword search: enough to fit most long lists, few enough that
+/// the whole pack is made well within the search's one-second safety limit.
+inline constexpr long PackSearchMoves = 4000;
 
 /// One tool's part of the pack.
 struct PackItem {

@@ -253,6 +253,41 @@ private slots:
         }
     }
 
+    // Forty short words with rare letters, which the crossword's attempts cannot all fit: the thorough
+    // search places more of them, and the same seed gives the same bytes again.
+    void thoroughSearchFitsMoreAndRepeats() {
+        const std::string in = Write("hard.txt",
+                                     "myth\ngym\nlynx\nhymn\ncrypt\nrhythm\nglyph\nsyzygy\nbuzz\njump\nplum\ntruck\n"
+                                     "skull\nhumdrum\ndumbstruck\njazz\nllama\nkayak\nbazaar\nbanana\nsalad\nsnack\n"
+                                     "voodoo\nmotto\nrobot\nknob\ncocoon\nbombproof\nkiwi\nmimic\ncivic\nbliss\n"
+                                     "bikini\nzinc\njewel\nfleece\ntweet\nbeekeeper\nstrength\nnevertheless\n");
+        // The words the crossword placed, as its report says (all 40 when it says nothing).
+        auto placed = [](const Result& r) {
+            const auto m = QRegularExpression("crossword: Sorry! I have only managed ([0-9]+) words")
+                               .match(QString::fromStdString(r.err));
+            return m.hasMatch() ? m.captured(1).toInt() : 40;
+        };
+        const Result attempts = Run({"pack", "--in", in, "-o", Path("hard-attempts.pdf"), "--tools", "crossword",
+                                     "--seed", "5", "--search", "attempts"});
+        QCOMPARE(attempts.code, 1);
+        QByteArray bytes[2];
+        int fitted[2] = {};
+        for (int run = 0; run < 2; ++run) {
+            const QString pdf = dir_.filePath(QString("hard-thorough-%1.pdf").arg(run));
+            const Result r = Run({"pack", "--in", in, "-o", pdf.toStdString(), "--tools", "crossword", "--seed", "5",
+                                  "--search", "thorough"});
+            QVERIFY2(r.code == 0 || r.code == 1, r.err.c_str());
+            fitted[run] = placed(r);
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            bytes[run] = WithoutCreationDate(file.readAll());
+        }
+        QVERIFY2(fitted[0] > placed(attempts), qPrintable(QString("%1 against %2").arg(fitted[0]).arg(placed(attempts))));
+        QCOMPARE(fitted[1], fitted[0]);
+        QVERIFY(bytes[0].size() > 1000);
+        QVERIFY(bytes[0] == bytes[1]);
+    }
+
     // The program itself, twice with one seed: the same bytes but for the creation date.
     void sameSeedSameBytes() {
         const std::string in = Write("same.txt", kFrench);
@@ -282,6 +317,9 @@ private slots:
         QTest::newRow("not a page file") << QStringList{"-o", "pack.lxx"} << "pack writes .pdf, .png or .svg";
         QTest::newRow("no such folder") << QStringList{"--save-dir", "/nonexistent/folder"} << "no such folder";
         QTest::newRow("stray argument") << QStringList{"extra"} << "takes no extra";
+        QTest::newRow("unknown search") << QStringList{"--search", "quick"} << "--search";
+        QTest::newRow("search without the crossword")
+            << QStringList{"--tools", "wordsearch,wordscrambler", "--search", "thorough"} << "holds the crossword";
     }
     void usageErrors() {
         QFETCH(QStringList, args);
@@ -306,10 +344,11 @@ private slots:
         const qsizetype from = manual.indexOf("\n.B lexorin-cli pack\n");
         QVERIFY(from >= 0);
         const QString section = manual.mid(from, manual.indexOf("\n.br", from + 1) - from);
-        for (const char* option : {"in", "tools", "kind", "seed", "heading", "charset", "paper", "save\\-dir"})
+        for (const char* option : {"in", "tools", "kind", "seed", "heading", "charset", "paper", "save\\-dir", "search"})
             QVERIFY2(section.contains(QString("\\-\\-") + option), option);
         const QString usage = QString::fromStdString(cli::UsageText(cli::RegistryEnvironment()));
-        for (const char* option : {"--in", "--tools", "--kind", "--seed", "--heading", "--paper", "--save-dir"})
+        for (const char* option :
+             {"--in", "--tools", "--kind", "--seed", "--heading", "--paper", "--save-dir", "--search"})
             QVERIFY2(usage.mid(usage.indexOf("  pack --in")).contains(option), option);
     }
 };
