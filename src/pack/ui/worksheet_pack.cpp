@@ -43,15 +43,17 @@ PackChoice::PackChoice(const AppState& state, PackFamily family, QWidget* parent
     : QDialog(parent), tools_(FamilyTools(family)) {
     setObjectName("PackChoice");
     setWindowTitle(PackTitle(state));
+    // A catalogue text as a control's caption: an ampersand in it is a plain one, not an access key.
+    const auto caption = [&state](int entry) { return EntryCaption(state, entry).replace('&', "&&"); };
     auto* layout = new QVBoxLayout(this);
     for (int tool : tools_) {
-        auto* box = new QCheckBox(EntryCaption(state, FirstToolTitle + tool - 1).replace('&', "&&"), this);
+        auto* box = new QCheckBox(caption(FirstToolTitle + tool - 1), this);
         box->setObjectName(QString("PackTool%1").arg(tool));
         box->setChecked(true);
         layout->addWidget(box);
         boxes_.push_back(box);
     }
-    auto* label = new QLabel(EntryCaption(state, HeadingLabel).replace('&', "&&"), this);
+    auto* label = new QLabel(caption(HeadingLabel), this);
     heading_ = new QLineEdit(this);
     heading_->setObjectName("PackHeading");
     heading_->setText(HeadingToQString(state.InstructionsHeading).replace("\r\n", " ").replace('\n', ' '));
@@ -61,8 +63,8 @@ PackChoice::PackChoice(const AppState& state, PackFamily family, QWidget* parent
     layout->addWidget(label);
     layout->addWidget(heading_);
     auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(EntryCaption(state, OkCaption).replace('&', "&&"), QDialogButtonBox::AcceptRole);
-    cancel_ = buttons->addButton(EntryCaption(state, CancelCaption).replace('&', "&&"), QDialogButtonBox::RejectRole);
+    ok_ = buttons->addButton(caption(OkCaption), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(caption(CancelCaption), QDialogButtonBox::RejectRole);
     ok_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
