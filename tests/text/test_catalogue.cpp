@@ -459,12 +459,16 @@ void TestCatalogue::sentenceCaseCaptions() {
     QStringList faults;
     for (int language : {1, 3, 4, 6, 7}) {
         for (int i = 0; i < CatalogueSize; ++i) {
-            QString text = entry(language, i).trimmed();
-            if (text.contains(QRegularExpression(QStringLiteral("[.!?%]"))))
-                continue;
-            text.replace(QLatin1String("Lexorin"), QString());
-            if (text.mid(1).contains(capitalised))
-                faults << QStringLiteral("language %1 entry %2: '%3'").arg(language).arg(i).arg(entry(language, i));
+            // Polish shows some entries as the text of their picture: those are checked too.
+            for (QString text : {entry(language, i), QString::fromUtf8(language == Polish ? PolishPictureText(i) : "")}) {
+                const QString shown = text;
+                text = text.trimmed();
+                if (text.contains(QRegularExpression(QStringLiteral("[.!?%]"))))
+                    continue;
+                text.replace(QLatin1String("Lexorin"), QString());
+                if (text.mid(1).contains(capitalised))
+                    faults << QStringLiteral("language %1 entry %2: '%3'").arg(language).arg(i).arg(shown);
+            }
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
