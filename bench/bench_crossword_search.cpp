@@ -1,6 +1,7 @@
 // The Crossword Maker's thorough layout search on two 40-word lists that the attempts cannot fit in
 // 20 x 20 (list40: long everyday words; hard40: short words with rare letters): words laid on
-// average over 20 seeds after the attempts and after the search at 50 ms and at 1 s.
+// average over 20 seeds after the attempts and after the search at 50 ms, at the make's own budget
+// (what lexorin-cli and the window give it) and at 1 s.
 //
 // Usage: bench_crossword_search [seeds] [moves]   (default 20 seeds; with moves, the search is bounded
 // by that many moves instead of by time, which shows its quality apart from the machine's load)
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
             attempts += MakeCrossword(document, random).FittedCount;
         }
         std::printf("%s: the attempts lay %.2f of 40 on average\n", name, double(attempts) / seeds);
-        for (double ms : maxMoves > 0 ? std::vector<double>{1e9} : std::vector<double>{50.0, 1000.0}) {
+        for (double ms : maxMoves > 0 ? std::vector<double>{1e9}
+                                      : std::vector<double>{50.0, CrosswordSearch::DefaultMilliseconds, 1000.0}) {
             int laid = 0, least = 40, most = 0;
             long moves = 0;
             double slowest = 0;

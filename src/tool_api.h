@@ -100,6 +100,9 @@ struct MakeRequest {
     /// How long the program had run when the make began: a make bounded by the clock leaves room
     /// for it (the thorough crossword search keeps the whole command under a second).
     double runningMilliseconds = 0;
+    /// With the crossword's thorough search: bound the search by this many moves (0: by time), so
+    /// that the same seed gives the same layout; the time limit stays as a safety net.
+    long searchMoves = 0;
 };
 
 struct MakeOutcome {

@@ -1,5 +1,5 @@
 # Fails when a source file of a standard-library-only folder includes a Qt header.
-set(std_only text print shell crossword wordsearch wordscrambler maze code textscrambler)
+set(std_only text print shell pack crossword wordsearch wordscrambler maze code textscrambler)
 set(offenders "")
 foreach(dir ${std_only})
     file(GLOB files ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)

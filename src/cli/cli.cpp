@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "pack/pack.h"
 #include "print/qt/painter_surfaces.h"
 #include "text/codepage.h"
 #include "text/fields.h"
@@ -123,8 +124,10 @@ CommandLine Split(const std::vector<std::string>& args, const char* subjectName)
                  std::find(FlagOptions().begin(), FlagOptions().end(), a) == FlagOptions().end())
             ++i; // its value
     }
-    if (subject == 0)
+    if (subject == 0 && subjectName)
         Fail(ExitUsage, args[0] + " needs " + subjectName + " (see lexorin-cli --help)");
+    if (subject != 0 && !subjectName)
+        Fail(ExitUsage, args[0] + " takes no " + args[subject] + " (see lexorin-cli --help)");
     std::vector<std::string> rest;
     for (std::size_t i = 1; i < args.size(); ++i)
         if (i != subject)
@@ -141,7 +144,7 @@ CommandLine Split(const std::vector<std::string>& args, const char* subjectName)
             names.push_back(std::move(name));
         }
     }
-    return {args[subject], ToolArgs(std::move(rest))};
+    return {subject == 0 ? std::string() : args[subject], ToolArgs(std::move(rest))};
 }
 
 std::string RequireOption(ToolArgs& options, std::string_view name, std::string_view what, const std::string& cmd) {
@@ -159,6 +162,17 @@ CodePage TakeCharset(ToolArgs& options) {
     if (!page)
         Fail(ExitUsage, "unknown charset \"" + *name + "\" (use cp1252 or cp1250)");
     return *page;
+}
+
+/// --paper a4|letter (default A4).
+Paper TakePaper(ToolArgs& options) {
+    const auto name = options.Take("paper");
+    if (!name)
+        return Paper::A4;
+    const auto chosen = PaperFromName(*name);
+    if (!chosen)
+        Fail(ExitUsage, "unknown paper \"" + *name + "\" (use a4 or letter)");
+    return *chosen;
 }
 
 const ToolDescriptor& Available(const ToolDescriptor& tool, bool needsMake) {
@@ -216,6 +230,17 @@ double ProcessAgeMilliseconds() {
     return std::max(0.0, (uptime - static_cast<double>(start) / static_cast<double>(ticks)) * 1000);
 }
 
+/// The input of make and pack: UTF-8 (or bytes of the code page itself) to code-page bytes with
+/// CR LF line ends; `dropped` counts the characters the code page lacks.
+std::string ReadMakeInput(const std::string& inPath, CodePage page, std::size_t& dropped) {
+    std::string text = ReadInput(inPath);
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3); // a byte-order mark is no part of the text
+    // A file that is not UTF-8 was saved in the code page itself (by an older editor): taken as
+    // UTF-8, its accented letters would be lost.
+    return IsUtf8(text) ? FromUtf8(NormalizeLineBreaks(text), page, &dropped) : NormalizeLineBreaks(text);
+}
+
 // ---- the commands ----
 
 int Make(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
@@ -233,14 +258,9 @@ int Make(const std::vector<std::string>& args, const Environment& env, std::ostr
         Fail(ExitUsage,
              "a " + std::string(tool.name) + " document must end in " + std::string(tool.extension) + ": " + outPath);
 
-    std::string text = ReadInput(inPath);
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
-        text.erase(0, 3); // a byte-order mark is no part of the text
     std::size_t dropped = 0;
     MakeRequest request;
-    // A file that is not UTF-8 was saved in the code page itself (by an older editor): taken as
-    // UTF-8, its accented letters would be lost.
-    request.input = IsUtf8(text) ? FromUtf8(NormalizeLineBreaks(text), page, &dropped) : NormalizeLineBreaks(text);
+    request.input = ReadMakeInput(inPath, page, dropped);
     request.codePage = page;
     RandomSource random(seed ? static_cast<std::uint64_t>(*seed) : (env.clockSeed ? env.clockSeed() : 1));
     request.random = &random;
@@ -283,12 +303,7 @@ SheetRequest TakeSheetRequest(ToolArgs& options, std::ostream& err, const std::f
     sheet.numberLines = options.TakeFlag("number-lines");
     sheet.doubleLineSpacing = options.TakeFlag("double-spacing");
     sheet.preview = options.TakeFlag("preview");
-    if (const auto name = options.Take("paper")) {
-        const auto chosen = PaperFromName(*name);
-        if (!chosen)
-            Fail(ExitUsage, "unknown paper \"" + *name + "\" (use a4 or letter)");
-        request.paper = *chosen;
-    }
+    request.paper = TakePaper(options);
     takeOwn();
     request.page = TakeCharset(options);
     options.ExpectEmpty();
@@ -358,6 +373,123 @@ int Print(const std::vector<std::string>& args, const Environment& env, std::ost
     return DrawThrough(*document, request, err, [&](const std::function<void(PageSurface&)>& draw) {
         return PrintOnPrinter(printer.value_or(std::string()), static_cast<int>(copies), request.paper, title, draw);
     });
+}
+
+/// The tools of a pack: those named by --tools (one family, each once), else the family's three.
+std::vector<const ToolDescriptor*> PackTools(const Environment& env, const std::optional<std::string>& names,
+                                             std::optional<PackFamily>& family) {
+    std::vector<const ToolDescriptor*> tools;
+    if (names) {
+        std::string_view rest = *names;
+        while (!rest.empty() || tools.empty()) {
+            const auto comma = rest.find(',');
+            const std::string name(rest.substr(0, comma));
+            rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+            const ToolDescriptor* tool = env.findByName ? env.findByName(name) : nullptr;
+            if (!tool)
+                Fail(ExitUsage, "unknown tool \"" + name + "\" in --tools (use " + ToolList(env) + ")");
+            if (std::find(tools.begin(), tools.end(), tool) != tools.end())
+                Fail(ExitUsage, "the tool " + name + " is named twice in --tools");
+            const PackFamily toolFamily = FamilyOfTool(tool->activeTool);
+            if (family && *family != toolFamily)
+                Fail(ExitUsage, "--tools mixes word-list tools (crossword, wordsearch, wordscrambler) and text tools "
+                                "(maze, code, textscrambler); a pack takes one family");
+            family = toolFamily;
+            tools.push_back(&Available(*tool, true));
+        }
+        return tools;
+    }
+    for (const ToolDescriptor* tool : env.tools)
+        if (FamilyOfTool(tool->activeTool) == *family)
+            tools.push_back(&Available(*tool, true));
+    return tools;
+}
+
+int Pack(const std::vector<std::string>& args, const Environment& env, std::ostream& err) {
+    CommandLine line = Split(args, nullptr);
+    ToolArgs& options = line.options;
+    const std::string inPath = RequireOption(options, "in", "--in FILE", "pack");
+    const std::string outPath = RequireOption(options, "out", "-o OUT", "pack");
+    const auto toolNames = options.Take("tools");
+    const auto kind = options.TakeChoice("kind", {"list", "text"});
+    const auto seed = options.TakeInt("seed", 0, LONG_MAX);
+    const auto heading = options.Take("heading");
+    const auto saveDir = options.Take("save-dir");
+    const auto search = options.TakeChoice("search", {"attempts", "thorough"});
+    const Paper paper = TakePaper(options);
+    const CodePage page = TakeCharset(options);
+    options.ExpectEmpty();
+    if (!PageFormatFromPath(outPath))
+        Fail(ExitUsage, "pack writes .pdf, .png or .svg, not " + outPath);
+    if (saveDir && !std::filesystem::is_directory(*saveDir))
+        Fail(ExitUsage, "cannot save into " + *saveDir + ": there is no such folder");
+    RefuseFolder(outPath, "cannot write");
+
+    std::size_t dropped = 0;
+    PackRequest request;
+    request.input = ReadMakeInput(inPath, page, dropped);
+    request.codePage = page;
+    std::optional<PackFamily> family;
+    if (toolNames)
+        request.tools = PackTools(env, toolNames, family);
+    if (kind) {
+        const PackFamily asked = *kind == 0 ? PackFamily::WordList : PackFamily::Text;
+        if (family && *family != asked)
+            Fail(ExitUsage, std::string("--kind ") + (asked == PackFamily::Text ? "text" : "list") +
+                                " does not go with the tools of --tools");
+        family = asked;
+    }
+    if (!family)
+        family = GuessPackFamily(request.input);
+    if (request.tools.empty())
+        request.tools = PackTools(env, std::nullopt, family);
+    request.family = *family;
+    if (search && std::none_of(request.tools.begin(), request.tools.end(),
+                               [](const ToolDescriptor* t) { return t->name == "crossword"; }))
+        Fail(ExitUsage, "--search chooses the crossword's search: it goes with a pack that holds the crossword");
+    request.thoroughSearch = search == 1;
+    request.seed = seed ? static_cast<std::uint64_t>(*seed) : (env.clockSeed ? env.clockSeed() : 1);
+
+    std::size_t headingDropped = 0;
+    PackLook look;
+    if (heading)
+        look.heading = FromUtf8(NormalizeLineBreaks(*heading), page, &headingDropped);
+    look.answersHeading = [page](int tool) { return FromUtf8(PackAnswersHeading({}, tool), page); };
+
+    const std::vector<PackItem> items = MakePack(request);
+    WarnLeftOut(err, dropped, inPath, page);
+    WarnLeftOut(err, headingDropped, "the heading", page);
+    err << PackReport(items);
+    const bool shortfall = std::any_of(items.begin(), items.end(), [](const PackItem& i) { return i.fellShort; });
+    if (std::none_of(items.begin(), items.end(), [](const PackItem& i) { return i.document != nullptr; })) {
+        err << "lexorin-cli: no puzzle was made: the pack is not written\n";
+        return ExitFellShort;
+    }
+    if (saveDir) {
+        const std::string stem = std::filesystem::path(inPath).stem().string();
+        for (const PackItem& item : items)
+            if (item.document)
+                WriteOutput((std::filesystem::path(*saveDir) / (stem + std::string(item.tool->extension))).string(),
+                            item.document->Write());
+    }
+    std::string message;
+    bool drawn = true;
+    const std::string error = WritePageFile(
+        outPath,
+        [&](PageSurface& surface) {
+            if (!DrawPack(surface, items, look, message, false)) {
+                drawn = false;
+                surface.KillDoc();
+            }
+        },
+        paper);
+    if (!drawn) {
+        err << "lexorin-cli: " << message << '\n';
+        return ExitFellShort;
+    }
+    if (!error.empty())
+        Fail(ExitUsage, error);
+    return shortfall ? ExitFellShort : ExitDone;
 }
 
 int Export(const std::vector<std::string>& args, const Environment& env) {
@@ -440,6 +572,19 @@ std::string UsageText(const Environment& env) {
          "      describe a document as one JSON object\n"
          "  convert IN -o OUT\n"
          "      read IN with the reader of OUT's tool and write OUT\n"
+         "  pack --in FILE -o OUT [--tools TOOL,TOOL,...] [--kind list|text] [--seed N] [--heading TEXT]\n"
+         "      [--paper a4|letter] [--save-dir DIR] [--search attempts|thorough]\n"
+         "      a worksheet pack: several tools' puzzles from one word list or text in one document (OUT\n"
+         "      ends in .pdf, .png or .svg): every worksheet under the heading, then every answer sheet,\n"
+         "      the pages numbered. --tools names tools of one family (default: crossword,wordsearch,\n"
+         "      wordscrambler for a word list, maze,code,textscrambler for a text). Without --tools or\n"
+         "      --kind the input is a word list when a line holds a tab or no line holds a space, else a\n"
+         "      text. Each tool gets the input as the tools hand it over: the crossword the first 40 words,\n"
+         "      the wordsearch 40 words with clues cut to 16 characters, the word scrambler 50 words, the\n"
+         "      maze the first 400 characters. --save-dir also writes each document there, named after\n"
+         "      FILE. --search thorough lets the crossword keep improving its layout after the attempts\n"
+         "      to fit the words they left out, for a fixed number of moves (the same seed gives the same\n"
+         "      pack). A tool that falls short is named on stderr, the pack holds the others (exit 1)\n"
          "\n"
          "  --charset cp1252|cp1250   the code page of the documents (default cp1252)\n"
          "  --help, --version\n"
@@ -512,7 +657,10 @@ int Run(const std::vector<std::string>& args, const Environment& env, std::ostre
             return Info(args, env, out);
         if (command == "convert")
             return Convert(args, env);
-        Fail(ExitUsage, "unknown command \"" + command + "\" (use make, render, print, export, info or convert)");
+        if (command == "pack")
+            return Pack(args, env, err);
+        Fail(ExitUsage,
+             "unknown command \"" + command + "\" (use make, render, print, export, info, convert or pack)");
     } catch (const CommandFailure& failure) {
         err << "lexorin-cli: " << OneLine(failure.message) << '\n';
         return failure.exitCode;

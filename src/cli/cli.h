@@ -9,6 +9,8 @@
 //   lexorin-cli export DOC --what puzzle|clues|solution|text|cluebox -o OUT
 //   lexorin-cli info DOC
 //   lexorin-cli convert IN -o OUT
+//   lexorin-cli pack --in FILE -o OUT [--tools TOOL,...] [--kind list|text] [--seed N] [--heading TEXT]
+//                    [--charset cp1252|cp1250] [--paper a4|letter] [--save-dir DIR]
 //
 // Exit status: 0 done; 1 the engine refused or fell short (its message on stderr); 2 bad usage,
 // unreadable input or an unwritable output (one line naming the problem).

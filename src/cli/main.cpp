@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <QGuiApplication>
+#include <QHashSeed>
 
 #include <iostream>
 #include <memory>
@@ -21,10 +22,13 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     qInstallMessageHandler(QuietQtMessages);
+    // The same command gives the same bytes: the PDF writer lists its fonts in the order of a hash,
+    // which a per-run seed would shuffle. (The inputs are the user's own files: no flooding to fear.)
+    QHashSeed::setDeterministicGlobalSeed();
 
     // Pages and pictures need the font system of a GUI application, but never a screen.
     std::unique_ptr<QGuiApplication> app;
-    if (!args.empty() && (args[0] == "render" || args[0] == "export" || args[0] == "print")) {
+    if (!args.empty() && (args[0] == "render" || args[0] == "export" || args[0] == "print" || args[0] == "pack")) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         // Only the program's name goes to the toolkit: the user's arguments are ours alone, so a

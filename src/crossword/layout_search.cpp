@@ -15,9 +15,22 @@ namespace {
 // A worse layout by d points is kept with the chance exp(d / Temperature): losing a word (about -19)
 // about once in a hundred moves, a few letter cells more often.
 constexpr double Temperature = 4.0;
-// Three moves in ten lay a missing word in the way of others; the rest take words out.
-constexpr int EjectionTenths = 3;
+// Half of the moves lay a missing word in the way of others; the rest take words out.
+constexpr int EjectionTenths = 5;
 constexpr int MaxEvicted = 3;
+// A place in the way of fewer words is likelier: one word in the way weighs 9, two 3, three 1.
+constexpr int EvictionWeight[MaxEvicted + 1] = {0, 9, 3, 1};
+// After this many moves without a better layout the search goes on from the best one.
+constexpr long MovesBeforeReturning = 4000;
+
+// The bits of `x` spread down by up to `n` places: bit j set for every set bit from j to j + n.
+std::uint32_t SmearDown(std::uint32_t x, int n) {
+    for (int spread = 1; n > 0; spread = std::min(2 * spread, n)) {
+        x |= x >> spread;
+        n -= spread;
+    }
+    return x;
+}
 
 int StepOf(int direction) {
     return direction == 0 ? 1 : CrosswordSide;
@@ -33,6 +46,7 @@ void CrosswordSearch::Start(const std::array<std::string, CrosswordEntries>& wor
     maxMilliseconds_ = maxMilliseconds;
     maxMoves_ = maxMoves;
     moves_ = 0;
+    bestMove_ = 0;
     elapsed_ = 0;
     wordCount_ = 0;
     layableCount_ = 0;
@@ -42,17 +56,17 @@ void CrosswordSearch::Start(const std::array<std::string, CrosswordEntries>& wor
         wordCount_ += words[e].empty() ? 0 : 1;
         words_[e] = IsLayableWord(words[e]) ? UpperCased(words[e]) : std::string();
         layableCount_ += words_[e].empty() ? 0 : 1;
-        positions_[e] = {};
+        std::array<std::uint32_t, 256> positions{}; // the letters' positions in the word, by code
         lettersOf_[e].clear();
         for (std::size_t n = 0; n < words_[e].size(); ++n) {
             const auto code = static_cast<std::uint8_t>(words_[e][n]);
-            if (positions_[e][code] == 0) {
-                if (letterIndex_[code] < 0)
-                    letterIndex_[code] = letters++;
-                lettersOf_[e].push_back(letterIndex_[code]);
-            }
-            positions_[e][code] |= std::uint32_t{1} << n;
+            if (letterIndex_[code] < 0)
+                letterIndex_[code] = letters++;
+            positions[code] |= std::uint32_t{1} << n;
         }
+        for (std::size_t code = 0; code < positions.size(); ++code)
+            if (positions[code] != 0)
+                lettersOf_[e].push_back({static_cast<std::uint8_t>(code), letterIndex_[code], positions[code]});
     }
     fewLetters_ = letters <= MaxLetters;
     Load(from);
@@ -117,53 +131,75 @@ void CrosswordSearch::Load(const CrosswordLayout& from) {
     current_ = s;
 }
 
+void CrosswordSearch::SetCell(State& s, int cell, std::uint8_t letter) const {
+    const auto row = static_cast<std::size_t>(cell / Side);
+    const auto column = static_cast<std::size_t>(Side + cell % Side);
+    const std::uint32_t rowBit = std::uint32_t{1} << (column - Side);
+    const std::uint32_t columnBit = std::uint32_t{1} << row;
+    auto& held = s.grid[static_cast<std::size_t>(cell)];
+    if (held != 0) {
+        s.held[row] &= ~rowBit;
+        s.held[column] &= ~columnBit;
+        if (fewLetters_) {
+            auto& lines = s.letterCells[static_cast<std::size_t>(letterIndex_[held])];
+            lines[row] &= ~rowBit;
+            lines[column] &= ~columnBit;
+        }
+    }
+    held = letter;
+    if (letter != 0) {
+        s.held[row] |= rowBit;
+        s.held[column] |= columnBit;
+        if (fewLetters_) {
+            auto& lines = s.letterCells[static_cast<std::size_t>(letterIndex_[letter])];
+            lines[row] |= rowBit;
+            lines[column] |= columnBit;
+        }
+    }
+}
+
 bool CrosswordSearch::CanLay(const State& s, int entry, int start, int direction, int& crossings) const {
+    if (start < 0 || start >= CrosswordCells)
+        return false;
+    return direction == 0 ? CanLayOnLine(s, entry, 0, start / Side, start % Side, crossings)
+                          : CanLayOnLine(s, entry, 1, start % Side, start / Side, crossings);
+}
+
+bool CrosswordSearch::CanLayOnLine(const State& s, int entry, int direction, int line, int from,
+                                   int& crossings) const {
     const std::string& word = words_[static_cast<std::size_t>(entry)];
     const int length = static_cast<int>(word.size());
-    if (start < 0 || start >= CrosswordCells || length == 0)
+    if (length == 0 || from + length > Side)
         return false;
-    const int row = start / Side;
-    const int column = start % Side;
-    const int step = StepOf(direction);
-    const int end = start + (length - 1) * step;
-    if (direction == 0) {
-        if (column + length > Side || (column > 0 && s.grid[static_cast<std::size_t>(start - 1)] != 0) ||
-            (column + length < Side && s.grid[static_cast<std::size_t>(end + 1)] != 0))
-            return false;
-    } else {
-        if (row + length > Side || (row > 0 && s.grid[static_cast<std::size_t>(start - Side)] != 0) ||
-            (row + length < Side && s.grid[static_cast<std::size_t>(end + Side)] != 0))
+    const std::uint32_t* held = s.held.data() + direction * Side;
+    const std::uint32_t own = held[line];
+    const std::uint32_t span = ((std::uint32_t{1} << length) - 1) << from;
+    // Nothing just before or after the word, no two laid letters in a row within it (that would run
+    // along a laid word), and at least one letter of its own.
+    const std::uint32_t ends = (span << 1 | span >> 1) & ~span & 0xFFFFFu;
+    const std::uint32_t crossed = own & span;
+    if ((own & ends) != 0 || (crossed & crossed << 1) != 0 || crossed == span)
+        return false;
+    // A new letter touches nothing on the lines beside.
+    const std::uint32_t beside = (line > 0 ? held[line - 1] : 0) | (line < Side - 1 ? held[line + 1] : 0);
+    if ((beside & span & ~crossed) != 0)
+        return false;
+    if (!CrossedLettersAgree(s, entry, direction, line, from, crossed))
+        return false;
+    crossings = std::popcount(crossed);
+    return crossings > 0 || s.words == 0;
+}
+
+bool CrosswordSearch::CrossedLettersAgree(const State& s, int entry, int direction, int line, int from,
+                                          std::uint32_t crossed) const {
+    const std::string& word = words_[static_cast<std::size_t>(entry)];
+    for (std::uint32_t bits = crossed; bits != 0; bits &= bits - 1) {
+        const int at = std::countr_zero(bits);
+        const int cell = direction == 0 ? line * Side + at : at * Side + line;
+        if (s.grid[static_cast<std::size_t>(cell)] != static_cast<std::uint8_t>(word[static_cast<std::size_t>(at - from)]))
             return false;
     }
-    crossings = 0;
-    bool previousHeld = false;
-    bool anyNew = false;
-    for (int n = 0; n < length; ++n) {
-        const int x = start + n * step;
-        const auto held = s.grid[static_cast<std::size_t>(x)];
-        if (held != 0) {
-            if (held != static_cast<std::uint8_t>(word[static_cast<std::size_t>(n)]) || previousHeld)
-                return false;
-            previousHeld = true;
-            ++crossings;
-            continue;
-        }
-        previousHeld = false;
-        anyNew = true;
-        // A new letter touches nothing across its direction.
-        if (direction == 0) {
-            const int r = x / Side;
-            if ((r > 0 && s.grid[static_cast<std::size_t>(x - Side)] != 0) ||
-                (r < Side - 1 && s.grid[static_cast<std::size_t>(x + Side)] != 0))
-                return false;
-        } else {
-            const int c = x % Side;
-            if ((c > 0 && s.grid[static_cast<std::size_t>(x - 1)] != 0) ||
-                (c < Side - 1 && s.grid[static_cast<std::size_t>(x + 1)] != 0))
-                return false;
-        }
-    }
-    return anyNew && (crossings > 0 || s.words == 0);
+    return true;
 }
 
 void CrosswordSearch::Changed(int cell) {
@@ -186,11 +222,9 @@ void CrosswordSearch::Lay(State& s, int entry, int start, int direction) {
     for (std::size_t n = 0; n < word.size(); ++n) {
         const auto x = static_cast<std::size_t>(start + static_cast<int>(n) * step);
         if (s.grid[x] == 0) {
-            s.grid[x] = static_cast<std::uint8_t>(word[n]);
+            SetCell(s, static_cast<int>(x), static_cast<std::uint8_t>(word[n]));
             ++s.letters;
             Changed(static_cast<int>(x));
-            if (fewLetters_)
-                s.cellsOf[static_cast<std::size_t>(letterIndex_[s.grid[x]])][x / 64] |= std::uint64_t{1} << (x % 64);
         }
         owners[x] = static_cast<std::int8_t>(entry);
     }
@@ -210,9 +244,7 @@ void CrosswordSearch::Lift(State& s, int entry) {
         const auto x = static_cast<std::size_t>(start + static_cast<int>(n) * step);
         owners[x] = -1;
         if (s.across[x] < 0 && s.down[x] < 0) {
-            if (fewLetters_)
-                s.cellsOf[static_cast<std::size_t>(letterIndex_[s.grid[x]])][x / 64] &= ~(std::uint64_t{1} << (x % 64));
-            s.grid[x] = 0;
+            SetCell(s, static_cast<int>(x), 0);
             --s.letters;
             Changed(static_cast<int>(x));
         }
@@ -286,70 +318,79 @@ void CrosswordSearch::Settle(State& s, std::array<bool, Entries> lifted) {
             Lift(s, e);
 }
 
-CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry, const Changes* near) {
-    if (++stamp_ == 0) {
-        seen_.fill(0);
-        stamp_ = 1;
+CrosswordSearch::Lines CrosswordSearch::AlignedStarts(const State& s, int entry) {
+    const auto& letters = lettersOf_[static_cast<std::size_t>(entry)];
+    // Where a list has too many letters for the layouts to keep, the word's own are found now.
+    auto& found = found_;
+    if (!fewLetters_) {
+        found = {};
+        for (int cell = 0; cell < CrosswordCells; ++cell) {
+            const auto code = s.grid[static_cast<std::size_t>(cell)];
+            for (std::size_t k = 0; code != 0 && k < letters.size(); ++k) {
+                if (letters[k].code == code) {
+                    found[k][static_cast<std::size_t>(cell / Side)] |= std::uint32_t{1} << (cell % Side);
+                    found[k][static_cast<std::size_t>(Side + cell % Side)] |= std::uint32_t{1} << (cell / Side);
+                }
+            }
+        }
     }
-    const auto& positions = positions_[static_cast<std::size_t>(entry)];
+    Lines startsOn{};
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+        const Lines& cells = fewLetters_ ? s.letterCells[static_cast<std::size_t>(letters[k].index)] : found[k];
+        for (std::uint32_t at = letters[k].positions; at != 0; at &= at - 1) {
+            const int shift = std::countr_zero(at);
+            for (std::size_t l = 0; l < startsOn.size(); ++l)
+                startsOn[l] |= cells[l] >> shift;
+        }
+    }
+    return startsOn;
+}
+
+CrosswordSearch::Placement CrosswordSearch::BestPlace(const State& s, int entry, const Changes* near) {
     const int length = static_cast<int>(words_[static_cast<std::size_t>(entry)].size());
-    // The cells a place depends on: its own, the one before and after it and those beside it. A
-    // place that had no room before the move can have it now only when one of them changed.
-    const auto nearChanged = [&](int start, int direction) {
-        const int line = direction == 0 ? start / Side : start % Side;
-        const int from = direction == 0 ? start % Side : start / Side;
-        const std::uint32_t span = ((std::uint32_t{1} << (length + 2)) - 1) << from >> 1;
-        return ((direction == 0 ? near->rows : near->columns)[static_cast<std::size_t>(line)] & span) != 0;
-    };
+    const Lines startsOn = AlignedStarts(s, entry);
+    const std::uint32_t fitting = (std::uint32_t{1} << (Side - length + 1)) - 1; // starts the word fits from
     // The places with the most crossings; one of them is taken at random.
     int bestCrossings = 0;
     int ties = 0;
-    const auto weighCell = [&](int cell) {
-        const auto c = static_cast<std::size_t>(cell);
-        // A word through the cell would run over a letter beside it in its own direction: two laid
-        // letters in a row, or a letter just before or after it.
-        const int row = cell / Side;
-        const int column = cell % Side;
-        const bool open[2] = {(column == 0 || s.grid[c - 1] == 0) && (column == Side - 1 || s.grid[c + 1] == 0),
-                              (row == 0 || s.grid[c - Side] == 0) && (row == Side - 1 || s.grid[c + Side] == 0)};
-        if (!open[0] && !open[1])
-            return;
-        for (std::uint32_t bits = positions[s.grid[c]]; bits != 0; bits &= bits - 1) {
-            const int k = std::countr_zero(bits);
-            for (int direction = 0; direction < 2; ++direction) {
-                if (!open[direction] || (direction == 0 ? column : row) < k)
-                    continue;
-                const int start = cell - k * StepOf(direction);
-                if (near && !nearChanged(start, direction))
-                    continue;
-                auto& seen = seen_[static_cast<std::size_t>(start * 2 + direction)];
-                if (seen == stamp_)
-                    continue;
-                seen = stamp_;
-                int crossings = 0;
-                if (!CanLay(s, entry, start, direction, crossings) || crossings < bestCrossings)
+    for (int direction = 0; direction < 2; ++direction) {
+        const auto d = static_cast<std::size_t>(direction);
+        for (int line = 0; line < Side; ++line) {
+            const auto l = static_cast<std::size_t>(line);
+            std::uint32_t starts = startsOn[d * Side + l] & fitting;
+            if (near && starts != 0) {
+                // A place that had no room before can have it now only when a cell it depends on
+                // changed: its own, the one before or after it, those beside it (the changes are
+                // kept with their neighbours). A change at j reaches the starts j - length to j + 1.
+                const std::uint32_t changed = (direction == 0 ? near->rows : near->columns)[l];
+                starts &= SmearDown(changed, length) | changed << 1;
+            }
+            if (starts == 0)
+                continue;
+            // The starts that break a rule, all at once: a laid letter just before or after the
+            // word, a new letter beside a laid one, two laid letters in a row within the word.
+            const std::uint32_t* held = s.held.data() + direction * Side;
+            const std::uint32_t own = held[line];
+            const std::uint32_t beside = (line > 0 ? held[line - 1] : 0) | (line < Side - 1 ? held[line + 1] : 0);
+            const std::uint32_t pairs = own & own >> 1;
+            starts &= ~(own << 1 | own >> length | SmearDown(beside & ~own, length - 1) |
+                        (length >= 2 ? SmearDown(pairs, length - 2) : 0));
+            for (; starts != 0; starts &= starts - 1) {
+                const int from = std::countr_zero(starts);
+                const std::uint32_t span = ((std::uint32_t{1} << length) - 1) << from;
+                const std::uint32_t crossed = own & span;
+                const int crossings = std::popcount(crossed);
+                if (crossed == span || crossings < bestCrossings ||
+                    !CrossedLettersAgree(s, entry, direction, line, from, crossed))
                     continue;
                 if (crossings > bestCrossings) {
                     bestCrossings = crossings;
                     ties = 0;
                 }
-                ties_[static_cast<std::size_t>(ties++)] = {start, direction};
+                ties_[static_cast<std::size_t>(ties++)] = {direction == 0 ? line * Side + from : from * Side + line,
+                                                          direction};
             }
         }
-    };
-    if (fewLetters_) {
-        // Only the cells that hold one of the word's letters.
-        std::array<std::uint64_t, 7> cells{};
-        for (int letter : lettersOf_[static_cast<std::size_t>(entry)])
-            for (std::size_t w = 0; w < cells.size(); ++w)
-                cells[w] |= s.cellsOf[static_cast<std::size_t>(letter)][w];
-        for (std::size_t w = 0; w < cells.size(); ++w)
-            for (std::uint64_t bits = cells[w]; bits != 0; bits &= bits - 1)
-                weighCell(static_cast<int>(w * 64) + std::countr_zero(bits));
-    } else {
-        for (int cell = 0; cell < CrosswordCells; ++cell)
-            if (s.grid[static_cast<std::size_t>(cell)] != 0)
-                weighCell(cell);
     }
     return ties == 0 ? Placement{} : ties_[static_cast<std::size_t>(random_->Below(ties))];
 }
@@ -504,20 +545,19 @@ void CrosswordSearch::EjectionMove(State& s) {
     std::array<int, MaxEvicted> chosenWay{};
     int chosenCount = 0;
     int candidates = 0;
-    const auto& positions = positions_[static_cast<std::size_t>(m)];
-    for (int cell = 0; cell < CrosswordCells; ++cell) {
-        const auto c = static_cast<std::size_t>(cell);
-        if (s.grid[c] == 0)
-            continue;
-        for (std::uint32_t bits = positions[s.grid[c]]; bits != 0; bits &= bits - 1) {
-            const int k = std::countr_zero(bits);
-            for (int direction = 0; direction < 2; ++direction) {
-                if ((direction == 0 ? cell % Side : cell / Side) < k)
-                    continue;
-                const int start = cell - k * StepOf(direction);
+    const Lines aligned = AlignedStarts(s, m);
+    const std::uint32_t fitting = (std::uint32_t{1} << (Side - length + 1)) - 1;
+    for (int direction = 0; direction < 2; ++direction) {
+        for (int line = 0; line < Side; ++line) {
+            for (std::uint32_t starts = aligned[static_cast<std::size_t>(direction * Side + line)] & fitting;
+                 starts != 0; starts &= starts - 1) {
+                const int from = std::countr_zero(starts);
+                const int start = direction == 0 ? line * Side + from : from * Side + line;
                 if (!inTheWay(start, direction))
                     continue;
-                if (random_->Below(++candidates) != 0)
+                const int weight = EvictionWeight[wayCount];
+                candidates += weight;
+                if (random_->Below(candidates) >= weight)
                     continue;
                 chosen = {start, direction};
                 chosenWay = way;
@@ -546,7 +586,7 @@ bool CrosswordSearch::Step(double milliseconds) {
     const auto begin = Clock::now();
     const auto over = [&] {
         return best_.words >= layableCount_ || (maxMoves_ > 0 && moves_ >= maxMoves_) ||
-               (maxMoves_ == 0 && elapsed_ >= maxMilliseconds_);
+               elapsed_ >= maxMilliseconds_;
     };
     double spent = 0;
     while (!over() && spent < milliseconds) {
@@ -561,8 +601,13 @@ bool CrosswordSearch::Step(double milliseconds) {
         const int change = trial.Score() - current_.Score();
         if (change >= 0 || random_->Next() < std::exp(change / Temperature))
             current_ = trial;
-        if (Better(current_, best_))
+        if (Better(current_, best_)) {
             best_ = current_;
+            bestMove_ = moves_;
+        } else if (moves_ - bestMove_ >= MovesBeforeReturning) {
+            current_ = best_;
+            bestMove_ = moves_;
+        }
         const double now = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         elapsed_ += now - spent;
         spent = now;

@@ -4,7 +4,11 @@
 // crossing them) or lays a missing word over at most three laid words, which make way; then it lays
 // every word it can again, greedily, at the place with the most crossings. A move that leaves a worse
 // layout is kept now and then (annealing on 24 points a word less one point a letter cell), so the
-// search gets out of dead ends; the best layout seen is kept.
+// search gets out of dead ends; the best layout seen is kept, and the search goes back to it when a
+// long while brings nothing better.
+//
+// A word's places are weighed a line at a time on bit masks of the lines (which cells hold a letter,
+// which hold each letter), so that all starts on a line are checked against the rules at once.
 //
 // Every layout it holds keeps the rules of the attempts: words cross only on equal letters, never
 // run along or touch another word except where they cross, and all hang together. The window runs it
@@ -28,8 +32,8 @@ public:
 
     /// Starts a search on the entries' words from `from` (a finished layout of the same words, such
     /// as the attempts' best) or, when it holds no layout, from the longest word alone. `random`
-    /// must outlive the search. `maxMoves` (0: no limit) bounds it by moves instead of time, so
-    /// that a seed repeats it.
+    /// must outlive the search. `maxMoves` (0: no limit) bounds it by moves, so that a seed repeats
+    /// it; `maxMilliseconds` then stays only a safety net.
     void Start(const std::array<std::string, CrosswordEntries>& words,
                const std::array<std::string, CrosswordEntries>& clues, const CrosswordLayout& from,
                RandomSource& random, double maxMilliseconds = DefaultMilliseconds, long maxMoves = 0);
@@ -51,15 +55,20 @@ public:
 private:
     static constexpr int Side = CrosswordSide;
     static constexpr int Entries = CrosswordEntries;
-    /// Distinct letters told apart by the cell sets; a list with more looks at every cell.
-    static constexpr int MaxLetters = 48;
+    /// Distinct letters whose cells each layout keeps by line; a list with more (a rare list of
+    /// many accented letters) finds them in the grid when it weighs a word.
+    static constexpr int MaxLetters = 32;
+    /// The lines of the grid as bits: the rows (a bit a column), then the columns (a bit a row).
+    using Lines = std::array<std::uint32_t, 2 * Side>;
 
     struct State {
         std::array<std::uint8_t, CrosswordCells> grid{};
         std::array<std::int8_t, CrosswordCells> across{}; // the entry laid across through the cell, or -1
         std::array<std::int8_t, CrosswordCells> down{};
-        /// The cells holding each letter of the words (by the letter's index in letterIndex_).
-        std::array<std::array<std::uint64_t, 7>, MaxLetters> cellsOf{};
+        /// The cells that hold a letter, and those that hold each letter of the words (by the
+        /// letter's index in letterIndex_): by row, and by column.
+        Lines held{};
+        std::array<Lines, MaxLetters> letterCells{};
         std::array<std::int16_t, Entries> start{}; // -1 when the entry is not laid
         std::array<std::int8_t, Entries> direction{};
         int words = 0;
@@ -76,11 +85,23 @@ private:
         int start = -1;
         int direction = 0;
     };
+    /// One distinct letter of a word: its code, its index in letterIndex_ and its positions.
+    struct WordLetter {
+        std::uint8_t code;
+        int index;
+        std::uint32_t positions;
+    };
 
     void Load(const CrosswordLayout& from);
     /// Whether `entry` can be laid at `start` in `direction` by the rules of the attempts; `crossings`
     /// counts the letters it shares.
     bool CanLay(const State& s, int entry, int start, int direction, int& crossings) const;
+    /// The same for the place on `line` (a row across, a column down) from `from` on.
+    bool CanLayOnLine(const State& s, int entry, int direction, int line, int from, int& crossings) const;
+    /// Whether the word's letters at the `crossed` bits of the line are those laid there.
+    bool CrossedLettersAgree(const State& s, int entry, int direction, int line, int from, std::uint32_t crossed) const;
+    /// Sets a cell's letter (0: empty) with the lines that keep it.
+    void SetCell(State& s, int cell, std::uint8_t letter) const;
     void Lay(State& s, int entry, int start, int direction);
     void Lift(State& s, int entry);
     /// Notes a cell whose letter came or went: only places near such cells can have become free
@@ -93,6 +114,8 @@ private:
     /// that were laid when the move began are weighed everywhere; the others had no place then and
     /// are weighed only near the cells changed since.
     void Refill(State& s);
+    /// On each line, the starts that put a letter of the word on the same letter in the grid.
+    Lines AlignedStarts(const State& s, int entry);
     /// The place with the most crossings, or none; with `near`, only places near those changes.
     Placement BestPlace(const State& s, int entry, const Changes* near);
     /// The entries of two letters or more that are not laid.
@@ -103,9 +126,8 @@ private:
 
     std::array<std::string, Entries> words_{}; // upper-cased words that take part, else empty
     std::array<std::string, Entries> clues_{};
-    std::array<std::array<std::uint32_t, 256>, Entries> positions_{}; // letter positions by code
     std::array<int, 256> letterIndex_{};                               // -1 for a code in no word
-    std::array<std::vector<int>, Entries> lettersOf_{};                // each word's distinct letter indexes
+    std::array<std::vector<WordLetter>, Entries> lettersOf_{};         // each word's distinct letters
     bool fewLetters_ = true;
     RandomSource* random_ = nullptr;
     int wordCount_ = 0;    // non-empty entries
@@ -113,11 +135,11 @@ private:
     double maxMilliseconds_ = DefaultMilliseconds;
     long maxMoves_ = 0;
     long moves_ = 0;
+    long bestMove_ = 0; // the move that found the best layout (or last went back to it)
     double elapsed_ = 0;
     State current_;
     State best_;
-    std::array<std::uint32_t, 2 * CrosswordCells> seen_{}; // placements already weighed, by stamp
-    std::uint32_t stamp_ = 0;
+    std::array<Lines, CrosswordMaxWordLength> found_{}; // a word's letters, for a list of many
     std::array<Placement, 2 * CrosswordCells> ties_{};
     Changes sinceMove_;      // since the move began
     Changes lastRound_;      // in the last round of a refill

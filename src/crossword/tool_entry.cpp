@@ -79,7 +79,8 @@ MakeOutcome Make(MakeRequest& request) {
 
     RandomSource clockSeeded(RandomSource::ClockSeed());
     RandomSource& random = request.random ? *request.random : clockSeeded;
-    document.SetLayout(thorough ? MakeCrosswordThorough(document, random, attempts, searchMilliseconds)
+    document.SetLayout(thorough ? MakeCrosswordThorough(document, random, attempts, searchMilliseconds,
+                                                        request.searchMoves)
                                 : MakeCrossword(document, random, attempts));
 
     MakeOutcome outcome;

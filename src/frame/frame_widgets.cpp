@@ -5,6 +5,7 @@
 #include "text/catalogue_tables.h"
 #include "text/codepage.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QFile>
@@ -263,6 +264,16 @@ QFrame* MakeRaisedPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
+QLabel* MakeNamedWordsLabel(QFrame* panel) {
+    auto* label = new QLabel(panel);
+    label->setObjectName("Label7");
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(Tw(120), Tw(720), Tw(6360), Tw(720));
+    label->hide();
+    return label;
+}
+
 void RunSaveBox(QWidget* owner, AppState& state, Platform& platform) {
     SaveBox box(owner, state, state.Catalogue);
     platform.RunModal(box);
@@ -326,19 +337,17 @@ bool TakeLetter(int item, const std::vector<QString>& plain, const std::vector<s
     return false;
 }
 
-void AssignMnemonics(const QList<QAction*>& actions) {
-    std::vector<QAction*> items;
+// The captions with an access key each ('&' before it) that no other caption of the list uses: the
+// first free letter of a word's start, else any free letter; a caption's earlier key is chosen anew.
+QStringList WithAccessKeys(const QStringList& captions) {
     std::vector<QString> plain;
-    for (QAction* action : actions)
-        if (!action->isSeparator() && !action->text().isEmpty()) {
-            items.push_back(action);
-            plain.push_back(PlainCaption(action->text()));
-        }
+    for (const QString& caption : captions)
+        plain.push_back(PlainCaption(caption));
     std::vector<std::vector<int>> candidates;
     for (const QString& caption : plain)
         candidates.push_back(MnemonicCandidates(caption));
-    std::vector<int> chosen(items.size(), -1);
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    std::vector<int> chosen(plain.size(), -1);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
         // A free letter first; only a caption left without one moves the letters of the others.
         for (int position : candidates[i]) {
             const QChar letter = plain[i][position].toLower();
@@ -355,14 +364,30 @@ void AssignMnemonics(const QList<QAction*>& actions) {
         QSet<QChar> tried;
         TakeLetter(static_cast<int>(i), plain, candidates, chosen, tried);
     }
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    QStringList keyed;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
         QString caption;
         for (int p = 0; p < plain[i].size(); ++p) {
             if (p == chosen[i])
                 caption += '&';
             caption += plain[i][p] == '&' ? QStringLiteral("&&") : QString(plain[i][p]);
         }
-        items[i]->setText(caption);
+        keyed << caption;
+    }
+    return keyed;
+}
+
+void AssignMnemonics(const QList<QAction*>& actions) {
+    std::vector<QAction*> items;
+    QStringList captions;
+    for (QAction* action : actions)
+        if (!action->isSeparator() && !action->text().isEmpty()) {
+            items.push_back(action);
+            captions << action->text();
+        }
+    const QStringList keyed = WithAccessKeys(captions);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->setText(keyed[static_cast<qsizetype>(i)]);
         if (QMenu* menu = items[i]->menu())
             AssignMnemonics(menu->actions());
     }
@@ -372,6 +397,27 @@ void AssignMnemonics(const QList<QAction*>& actions) {
 
 void AssignMenuMnemonics(QMenuBar* bar) {
     AssignMnemonics(bar->actions());
+}
+
+void AssignAccessKeys(const QList<QWidget*>& widgets) {
+    QList<QWidget*> items;
+    QStringList captions;
+    for (QWidget* widget : widgets) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty()) {
+            items << widget;
+            captions << button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy() && !label->text().isEmpty()) {
+            items << widget;
+            captions << label->text();
+        }
+    }
+    const QStringList keyed = WithAccessKeys(captions);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (auto* button = qobject_cast<QAbstractButton*>(items[i]))
+            button->setText(keyed[i]);
+        else
+            static_cast<QLabel*>(items[i])->setText(keyed[i]);
+    }
 }
 
 } // namespace lexorin

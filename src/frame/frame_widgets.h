@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QFrame;
+class QLabel;
 
 #include <array>
 #include <functional>
@@ -78,10 +79,16 @@ QString PolishCoverText(std::string_view name);
 
 /// A raised grey panel (the progress and shortfall panels over a tool's puzzle), hidden at first.
 QFrame* MakeRaisedPanel(QWidget* parent, const char* name);
+/// The line under a 6600-twip panel's heading that names words ("Words left out: ..."): "Label7",
+/// centred and wrapped, hidden at first.
+QLabel* MakeNamedWordsLabel(QFrame* panel);
 /// Gives every menu of `bar` and every item of each menu an access key (Alt+letter) that no other
 /// entry of the same menu uses: the first free letter of a word's start, else any free letter. The
 /// captions are taken as they stand (an access key set before is chosen anew).
 void AssignMenuMnemonics(QMenuBar* bar);
+/// The same for a dialog's controls: every button and every label with a buddy among `widgets` gets
+/// an access key no other of them uses. Captions are taken as they stand ("&&" is a plain ampersand).
+void AssignAccessKeys(const QList<QWidget*>& widgets);
 
 struct AppState;
 class Platform;

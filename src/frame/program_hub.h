@@ -3,7 +3,7 @@
 // back to the main menu and to the language selector, and the tool windows that exist.
 
 #include "frame/platform.h"
-#include "frame/transfer.h"
+#include "shell/transfer.h"
 #include "shell/app_state.h"
 
 #include <QPointer>

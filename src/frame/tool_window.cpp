@@ -280,7 +280,34 @@ void ToolWindow::RunCommand(Command command) {
     case Command::Toolbar:
         ToggleToolbar();
         break;
+    case Command::WorksheetPack:
+        MakeWorksheetPack();
+        break;
     }
+}
+
+namespace {
+WorksheetPackHandler& PackHandler() {
+    static WorksheetPackHandler handler;
+    return handler;
+}
+} // namespace
+
+bool RegisterWorksheetPack(WorksheetPackHandler handler) {
+    PackHandler() = std::move(handler);
+    return true;
+}
+
+bool ToolWindow::WorksheetPackAvailable() {
+    return static_cast<bool>(PackHandler());
+}
+
+void ToolWindow::MakeWorksheetPack() {
+    focusSink_->setFocus(); // a pending edit in a box is committed first
+    if (exportBox_)
+        exportBox_->hide();
+    if (PackHandler())
+        PackHandler()(*this, TakeContent());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 //     const bool registered = RegisterToolWindow(ToolCrossword, [](ProgramHub& hub) { return new Crossword(hub); });
 
 #include "frame/program_hub.h"
-#include "frame/transfer.h"
+#include "shell/transfer.h"
 #include "text/charset.h"
 
 #include <QMainWindow>
@@ -19,6 +19,7 @@
 
 #include <any>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -64,6 +65,7 @@ enum class Command {
     Palette,
     Language,
     Toolbar,
+    WorksheetPack,
 };
 
 /// What the frame needs to know of a tool.
@@ -86,6 +88,14 @@ struct ToolReadResult {
     int messageIndex = 0;   ///< catalogue entry of the message when not ok
     bool hasPuzzle = false; ///< the file holds a finished puzzle
 };
+
+class ToolWindow;
+
+/// The Worksheet pack command of every tool window: given the window and what its entry area holds
+/// (as a hand-over takes it), it asks which tools to include, makes them and shows the pack. The
+/// pack's own code registers it once; without it the command stays disabled.
+using WorksheetPackHandler = std::function<void(ToolWindow& window, const CarriedContent& content)>;
+bool RegisterWorksheetPack(WorksheetPackHandler handler);
 
 class ToolWindow : public QMainWindow {
     Q_OBJECT
@@ -122,6 +132,10 @@ public:
     void ExportPuzzle();
     void TakeUndoSnapshot();
     void UndoLast();
+
+    /// The Worksheet pack command (when the pack's code has registered it).
+    void MakeWorksheetPack();
+    static bool WorksheetPackAvailable();
 
     // Tool switching.
     void SwitchTool(int target);

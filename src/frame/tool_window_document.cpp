@@ -68,10 +68,7 @@ bool ToolWindow::ConfirmDiscard() {
         return true;
 
     if (!s.DocumentName.empty()) {
-        s.SaveBoxText = CatalogueText(s.Catalogue, 73) + " \"" + s.DocumentName + "\"";
-        if (s.LanguageIndex == LanguageGerman)
-            s.SaveBoxText += " " + CatalogueText(s.Catalogue, 213);
-        s.SaveBoxText += "?";
+        s.SaveBoxText = SaveChangesQuestion(s.Catalogue, s.LanguageIndex, s.DocumentName);
     } else {
         s.SaveBoxText = CatalogueText(s.Catalogue, 72);
     }
@@ -138,8 +135,10 @@ void ToolWindow::OpenDocument() {
     s.DocumentName.clear();
 
     // "Files" and the tool's name joined as each language says it: "Crossword Files",
-    // "Kreuzworträtsel-Dateien", "Archivos de Crucigrama", "Pliki: Krzyżówka".
+    // "Kreuzworträtsel-Dateien", "Archivos de crucigrama", "Pliki: Krzyżówka". After "de" or "di" the
+    // name is a common noun and loses its capital.
     QString pattern = "%1 %2";
+    QString name = CaptionText(traits_.openFilterLabel);
     switch (s.LanguageIndex) {
     case LanguageGerman:
         pattern = "%1-%2";
@@ -158,10 +157,12 @@ void ToolWindow::OpenDocument() {
     default:
         break;
     }
+    if (pattern.startsWith("%2 d") && !name.isEmpty())
+        name[0] = name[0].toLower();
     const QString ext = QString::fromStdString(traits_.extension);
     const QString compatible = traits_.extension.rfind(".tx", 0) == 0 ? "*.tx*" : "*.lx*";
     const std::vector<FileFilter> filters = {
-        {pattern.arg(CaptionText(traits_.openFilterLabel), Text(168)) + " (*" + ext + ")", "*" + ext},
+        {pattern.arg(name, Text(168)) + " (*" + ext + ")", "*" + ext},
         {Text(172) + " (" + compatible + ")", compatible},
     };
     const auto chosen =

@@ -156,6 +156,7 @@ void ToolWindow::BuildMenus() {
     add(file, Command::Preview, 217, {}, false);
     add(file, Command::Print, 5, QKeySequence(Qt::CTRL | Qt::Key_P), false);
     add(file, Command::PrintAnswers, 6, {}, false);
+    add(file, Command::WorksheetPack, WorksheetPackCaption, {}, false);
     file->addSeparator();
     add(file, Command::MainMenu, 7);
     file->addSeparator();
@@ -227,10 +228,8 @@ QString ToolWindow::Text(int entry) const {
 
 // In Polish, where the catalogue's text is covered by a picture, the real Polish text takes its place.
 QString ToolWindow::CaptionText(int entry) const {
-    if (State().LanguageIndex == LanguagePolish)
-        if (const char* text = PolishPictureText(entry))
-            return QString::fromUtf8(text);
-    return Text(entry);
+    const std::string_view text = InterfaceText(State().Catalogue, State().LanguageIndex, entry);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void ToolWindow::ApplyFrameCaptions() {
@@ -295,6 +294,10 @@ void ToolWindow::SetCommandEnabled(Command command, bool enabled) {
     if (command == Command::Print)
         if (QAction* preview = ActionFor(Command::Preview))
             preview->setEnabled(enabled);
+    // A pack is made from what Make Puzzle would take, whenever the pack's code is there.
+    if (command == Command::MakePuzzle)
+        if (QAction* pack = ActionFor(Command::WorksheetPack))
+            pack->setEnabled(enabled && WorksheetPackAvailable());
     if (!traits_.hasPuzzleButtons && (command == Command::EntryView || command == Command::PuzzleView))
         return;
     for (int index : ButtonsOf(command)) {

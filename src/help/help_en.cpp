@@ -19,7 +19,7 @@ Accented letters that are hard to reach on your keyboard are on the *Extended Ch
 The entry boxes accept letters only, so that puzzles stay clean. To type digits and punctuation as well, press *Ctrl+D*; press it again to switch back. The switch lasts until Lexorin is closed.
 The language of the menus and help is chosen with the flag button on the toolbar or the main menu.
 - Western European letters are always available.
-- With Polish, or with the Central European character set chosen in the defaults, the Polish, Czech and other Central European letters can be typed too.)",
+- With Polish, or with the Central European character set chosen on the main menu under *View* - *Defaults*, the Polish, Czech and other Central European letters can be typed too.)",
          nullptr},
         // Crossword Maker
         {R"(# Entering words and making the crossword
@@ -40,7 +40,7 @@ If not every word could be fitted, you are told how many were placed: choose *Ma
 *Print Solution* prints the answer sheet. *Export Puzzle* copies the puzzle, the solution or the clues for use in a word processor.)",
          R"(# Select letters
 In the *Select letters* window the crossword is shown letter by letter.
-- *Click letters to highlight them*: up to 20 letters can be chosen; click again to remove one.
+- Click the letters you want: up to 20 letters can be chosen; click a letter again to remove it.
 - *OK* then shows the letters you picked: drag them into the numbered row to put them in the order of the hidden word.
 - *Number the selected Boxes* prints small numbers in the marked boxes, so pupils know where each letter goes.
 - *Back* returns from the row to the crossword to change the letters picked.
@@ -106,7 +106,7 @@ Accented letters are coded as their plain letter.
 Choose *Make Puzzle* to see the coded text.)",
          R"(# Giving letters away
 The puzzle view shows the coded text and the key: each letter of the alphabet with its code.
-- *Click letters to highlight them*: highlighted letters are printed on the worksheet as clues.
+- Click letters of the key to highlight them: highlighted letters are printed on the worksheet as clues.
 - Click a letter again to take it away; double-click the key to swap all choices.
 A few letters given away help younger pupils to start.
 *Print* prints the coded text with the key table; *Print Solution* prints the text itself. *Number lines* and the line spacing are set when printing.)",
@@ -134,7 +134,15 @@ Every tool prints a worksheet and a solution.
 - Then the printer dialog opens: choose a printer, or print to a PDF file, and the number of copies, paper and orientation.
 *Headings* in the *View* menu edits both headings at any time.
 *Print Preview* shows the page before printing: *Solution* and *Worksheet* switch sheets, *Headings* and *Page Setup* change the page, *Print* prints the sheet shown.)",
-         nullptr, nullptr},
+         R"(# The worksheet pack
+*Worksheet pack* in the *File* menu of every tool makes several puzzles at once from the words or the text you have typed.
+- Tick the tools to include: the three word tools for a word list, the three text tools for a text. Type the heading that every worksheet carries and choose *OK*.
+- The puzzles are made one after the other; *Cancel* stops the work.
+- A tool that cannot use every word says which ones and why; the pack still holds the others.
+*Print Preview* then shows the pack: first all the worksheets, then the answer key with every solution, each page numbered at the foot.
+*Print* prints the whole pack as one job; to keep it as a PDF, choose printing to a file in the printer dialog.
+The document you have open is not changed.)",
+         nullptr},
     }};
     return texts;
 }

@@ -6,7 +6,7 @@ namespace lexorin {
 
 namespace {
 
-constexpr int PageCounts[HelpWindowCount] = {2, 3, 3, 2, 2, 2, 2, 1};
+constexpr int PageCounts[HelpWindowCount] = {2, 3, 3, 2, 2, 2, 2, 2};
 
 const help::HelpTexts* TextsFor(int languageIndex) {
     switch (languageIndex) {

@@ -114,10 +114,8 @@ PrintOptions PrintOptionsForTool(int tool) {
 }
 
 QString EntryCaption(const AppState& state, int entry) {
-    if (state.LanguageIndex == LanguagePolish)
-        if (const char* picture = PolishPictureText(entry))
-            return QString::fromUtf8(picture);
-    return QString::fromStdString(CatalogueText(state.Catalogue, entry));
+    const std::string_view text = InterfaceText(state.Catalogue, state.LanguageIndex, entry);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString HeadingToQString(const std::string& bytes) {

@@ -35,6 +35,13 @@ const std::string& CatalogueText(const Catalogue& catalogue, int index) {
     return index >= 0 && index < CatalogueSize ? catalogue[index] : empty;
 }
 
+std::string_view InterfaceText(const Catalogue& catalogue, int languageIndex, int index) {
+    if (languageIndex == LanguagePolish)
+        if (const char* picture = PolishPictureText(index))
+            return picture;
+    return CatalogueText(catalogue, index);
+}
+
 std::string_view EnglishText(int index) {
     const CatalogueFill* fill = CatalogueFillTable(LanguageEnglish);
     if (!fill || index < 0 || index >= CatalogueSize || !(*fill)[index]) return {};
@@ -60,6 +67,37 @@ std::string WordListText(std::string_view label, const std::vector<std::string>&
         s += i == 0 ? " " : ", ";
         s += words[i];
     }
+    return s;
+}
+
+std::string SaveChangesQuestion(const Catalogue& catalogue, int languageIndex, std::string_view documentName) {
+    struct Marks {
+        const char* open;
+        const char* close;
+    };
+    const Marks marks = [languageIndex]() -> Marks {
+        switch (languageIndex) {
+        case LanguageFrench:
+            return {"«\u00A0", "\u00A0»"};
+        case LanguageGerman:
+            return {"„", "“"};
+        case LanguageSpanish:
+        case LanguageItalian:
+            return {"«", "»"};
+        case LanguagePolish:
+            return {"„", "”"};
+        case LanguagePortuguese:
+            return {"“", "”"};
+        default:
+            return {"\"", "\""};
+        }
+    }();
+    std::string s = CatalogueText(catalogue, 73) + " " + marks.open;
+    s += documentName;
+    s += marks.close;
+    if (languageIndex == LanguageGerman)
+        s += " " + CatalogueText(catalogue, 213);
+    s += languageIndex == LanguageFrench ? "\u00A0?" : "?";
     return s;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The interface catalogue: 265 texts per language (UTF-8), loaded whole for the current language,
+// The interface catalogue: 266 texts per language (UTF-8), loaded whole for the current language,
 // and the rules that build captions, tooltips and labels from its entries.
 
 #include "text/catalogue_tables.h"
@@ -32,6 +32,10 @@ const char* LanguageCode(int languageIndex);
 /// The entry, or an empty text for an index outside the catalogue.
 const std::string& CatalogueText(const Catalogue& catalogue, int index);
 
+/// The text the interface shows for an entry: in Polish, where a picture once covered the entry, the
+/// Polish text of that picture; otherwise the catalogue's entry.
+std::string_view InterfaceText(const Catalogue& catalogue, int languageIndex, int index);
+
 /// The English text of an entry (the command-line tool's messages).
 std::string_view EnglishText(int index);
 
@@ -46,6 +50,10 @@ std::string WordListText(std::string_view label, const std::vector<std::string>&
 inline constexpr int LeftOutWordsLabel = 261;
 inline constexpr int KeepTryingCaption = 262;
 inline constexpr int ReadTwiceLabel = 263;
+/// The question before unsaved changes are lost, naming the document between the language's quotation
+/// marks: entry 73, the name, German's closing verb (entry 213) and the question mark, which French
+/// sets after a no-break space ("Save changes to "pets"?", "Änderungen an „pets“ speichern?").
+std::string SaveChangesQuestion(const Catalogue& catalogue, int languageIndex, std::string_view documentName);
 /// "Lexorin - " + the tool's title (entries 59 to 64 for tools 1 to 6) + " - " + the document name,
 /// or entry 110 "Untitled" when the name is empty.
 std::string WindowCaption(const Catalogue& catalogue, int tool, std::string_view documentName);

@@ -77,7 +77,7 @@ static const CatalogueFill Fill = {
     /*  70 */ "Schriftart",
     /*  71 */ "(für die Hinweise)",
     /*  72 */ "Datei speichern?",
-    /*  73 */ "Änderungen zu",
+    /*  73 */ "Änderungen an",
     /*  74 */ "Wortrichtung",
     /*  75 */ "Schreibweise",
     /*  76 */ "Bildschirmanzeige",
@@ -269,6 +269,7 @@ static const CatalogueFill Fill = {
     /* 262 */ "Weiter versuchen",
     /* 263 */ "Wörter, die zweimal vorkommen:",
     /* 264 */ "Der Buchstabe %1 braucht den Zeichensatz „%2“. Sie können ihn im Hauptmenü unter %3 > Defaults > Zeichensatz wählen.",
+    /* 265 */ "Arbeitsblatt-Paket…",
 };
 
 const CatalogueFill& GermanFill() {

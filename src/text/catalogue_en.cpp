@@ -269,6 +269,7 @@ static const CatalogueFill Fill = {
     /* 262 */ "Keep trying",
     /* 263 */ "Words that can be read twice:",
     /* 264 */ "The letter %1 needs the character set \"%2\". You can choose it in the main menu under %3 > Defaults > Character set.",
+    /* 265 */ "Worksheet pack…",
 };
 
 const CatalogueFill& EnglishFill() {

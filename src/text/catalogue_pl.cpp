@@ -14,7 +14,7 @@ static const CatalogueFill Fill = {
     /*   5 */ "Drukuj",
     /*   6 */ "Drukuj odpowiedzi",
     /*   7 */ "Menu główne",
-    /*   8 */ "Wyjście",
+    /*   8 */ "Zakończ",
     /*   9 */ "Edycja",
     /*  10 */ "Cofnij",
     /*  11 */ "Kopiuj",
@@ -110,7 +110,7 @@ static const CatalogueFill Fill = {
     /* 101 */ "Kratki w poziomie",
     /* 102 */ "",
     /* 103 */ "",
-    /* 104 */ "(Maksymalnie 20 X 20)",
+    /* 104 */ "(Maksymalnie 20 x 20)",
     /* 105 */ "Litery w ramkach?",
     /* 106 */ "Styl",
     /* 107 */ "Pomieszaj litery",
@@ -271,6 +271,7 @@ static const CatalogueFill Fill = {
     /* 262 */ "Próbuj dalej",
     /* 263 */ "Wyrazy widoczne dwa razy:",
     /* 264 */ "Litera %1 wymaga zestawu znaków „%2”. Zestaw ten wybierzesz w oknie startowym programu: %3 > Defaults > Zestaw znaków.",
+    /* 265 */ "Pakiet kart pracy…",
 };
 
 const CatalogueFill& PolishFill() {

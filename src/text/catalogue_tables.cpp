@@ -69,7 +69,7 @@ constexpr PolishPicture PolishPictures[] = {
     {125, "Tworzenie kopii zapasowej Lexorin"},
     {126, "Przykład"},
     {138, "Kopiuj ramkę z podpowiedziami"},
-    {140, "Kopiuj rozwiązanie"},
+    {140, "Kopiuj odpowiedzi"},
     {142, "Kopiuj łamigłówkę"},
     {145, "Tworzenie łamigłówki"},
     {147, "Dopasowane wyrazy"},

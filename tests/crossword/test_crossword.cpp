@@ -392,16 +392,28 @@ void TestCrossword::thoroughSearchKeepsTheRules_data() {
     QTest::newRow("list40") << "list40";
     QTest::newRow("hard40") << "hard40";
     QTest::newRow("no common letter") << "";
+    QTest::newRow("more letters than the layouts keep") << "accented";
 }
 
 // The search in the window's slices from the attempts' best: every layout it gives keeps the rules
 // (valid, hanging together, compacted, numbered) with the clues of its words, and lays no fewer.
 void TestCrossword::thoroughSearchKeepsTheRules() {
     QFETCH(QString, list);
-    const QStringList words = list.isEmpty() ? QStringList{"abc", "xyz", "xyzzy"}
-                                             : QString::fromStdString(ReadFixture("crossword/attempts/" +
-                                                                                  list.toStdString() + ".txt"))
-                                                   .split('\n', Qt::SkipEmptyParts);
+    // Over 32 distinct letters: the search finds a word's letters in the grid instead of its masks.
+    const QStringList accented = QString("éléphant fenêtre château garçon naïve noël über schön mañana niño corazón "
+                                         "canción île hôtel forêt crème père fiancée déjà façade müde größe "
+                                         "jalapeño señor açaí würze köln zoë brûlé piñata año tête âme quixotic "
+                                         "rhythm jukebox sky wax")
+                                     .split(' ');
+    const QStringList words = list.isEmpty()       ? QStringList{"abc", "xyz", "xyzzy"}
+                              : list == "accented" ? accented
+                                                   : QString::fromStdString(ReadFixture("crossword/attempts/" +
+                                                                                        list.toStdString() + ".txt"))
+                                                         .split('\n', Qt::SkipEmptyParts);
+    if (list == "accented") {
+        const QString letters = accented.join("").toUpper();
+        QVERIFY(QSet<QChar>(letters.begin(), letters.end()).size() > 32);
+    }
     CrosswordDocument d = WordList(words);
     for (std::size_t e = 0; e < CrosswordEntries; ++e)
         if (!d.EntryWords[e].empty())

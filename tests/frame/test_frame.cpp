@@ -705,10 +705,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("question");
         QTest::newRow("english") << int(LanguageEnglish) << QString("Save changes to \"Test\"?");
-        QTest::newRow("german") << int(LanguageGerman) << QString::fromUtf8("Änderungen zu \"Test\" speichern?");
-        QTest::newRow("spanish") << int(LanguageSpanish) << QString::fromUtf8("¿Guardar los cambios en \"Test\"?");
+        // The name stands between the language's own quotation marks.
+        QTest::newRow("french") << int(LanguageFrench)
+                                << QString::fromUtf8("Enregistrer les modifications de «\u00A0Test\u00A0»\u00A0?");
+        QTest::newRow("german") << int(LanguageGerman) << QString::fromUtf8("Änderungen an „Test“ speichern?");
+        QTest::newRow("spanish") << int(LanguageSpanish) << QString::fromUtf8("¿Guardar los cambios en «Test»?");
+        QTest::newRow("italian") << int(LanguageItalian) << QString::fromUtf8("Salvare le modifiche a «Test»?");
         QTest::newRow("portuguese") << int(LanguagePortuguese)
-                                    << QString::fromUtf8("Salvar as alterações em \"Test\"?");
+                                    << QString::fromUtf8("Salvar as alterações em “Test”?");
     }
     void saveQuestionNamesTheDocument() {
         QFETCH(int, language);
@@ -860,12 +864,12 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("label");
         QTest::newRow("english") << int(LanguageEnglish) << "Wordsearch Files (*.lxw)";
-        QTest::newRow("french") << int(LanguageFrench) << QString::fromUtf8("Fichiers de Mots-Cachés (*.lxw)");
+        QTest::newRow("french") << int(LanguageFrench) << QString::fromUtf8("Fichiers de mots cachés (*.lxw)");
         QTest::newRow("german") << int(LanguageGerman) << QString::fromUtf8("Wortsuchrätsel-Dateien (*.lxw)");
-        QTest::newRow("spanish") << int(LanguageSpanish) << "Archivos de Sopa de letras (*.lxw)";
-        QTest::newRow("italian") << int(LanguageItalian) << "File di Ricerca di Parole (*.lxw)";
+        QTest::newRow("spanish") << int(LanguageSpanish) << "Archivos de sopa de letras (*.lxw)";
+        QTest::newRow("italian") << int(LanguageItalian) << "File di ricerca di parole (*.lxw)";
         QTest::newRow("polish") << int(LanguagePolish) << QString::fromUtf8("Pliki: Znajdź wyrazy (*.lxw)");
-        QTest::newRow("portuguese") << int(LanguagePortuguese) << QString::fromUtf8("Arquivos de Caça-Palavra (*.lxw)");
+        QTest::newRow("portuguese") << int(LanguagePortuguese) << QString::fromUtf8("Arquivos de caça-palavras (*.lxw)");
     }
     void openFilterSpeaksTheLanguage() {
         QFETCH(int, language);

@@ -5,10 +5,12 @@
 #include "frame/testing/scripted_platform.h"
 #include "help/help_pages.h"
 #include "help/instruction_screens.h"
+#include "language_checks.h"
 #include "shell/app_state.h"
 #include "text/catalogue.h"
 
 #include <QDir>
+#include <QSet>
 #include <QUrl>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +33,48 @@ std::function<void(QDialog&)> WhenReady(std::function<void(InstructionWindow&)> 
         QTRY_VERIFY(window.Ready());
         then(window);
     };
+}
+
+/// A control's name as the help and the interface compare it: no access-key '&', no trailing ':' or
+/// ellipsis, no surrounding spaces.
+QString Normalised(QString name) {
+    name.remove('&');
+    name = name.trimmed();
+    for (const QString& end : {QStringLiteral("…"), QStringLiteral("..."), QStringLiteral(":")})
+        if (name.endsWith(end))
+            name.chop(end.size());
+    return name.trimmed();
+}
+
+/// Every text the interface shows for a catalogue entry in a language, normalised.
+QSet<QString> InterfaceCaptions(int language) {
+    Catalogue catalogue;
+    LoadCatalogue(language, catalogue);
+    QSet<QString> captions;
+    for (int i = 0; i < CatalogueSize; ++i) {
+        const std::string_view text = InterfaceText(catalogue, language, i);
+        const QString caption = Normalised(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        if (!caption.isEmpty())
+            captions.insert(caption);
+    }
+    return captions;
+}
+
+/// The interface's text of entry `index` in a language, normalised.
+QString Caption(int language, int index) {
+    Catalogue catalogue;
+    LoadCatalogue(language, catalogue);
+    const std::string_view text = InterfaceText(catalogue, language, index);
+    return Normalised(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+/// The names a page picks out in red, or its plain text (`names` false), run by run.
+QStringList PageRuns(int window, int page, int language, bool names) {
+    QStringList runs;
+    for (const HelpLine& line : ParseHelpPage(HelpPageText(window, page, language)))
+        for (std::size_t i = names ? 1 : 0; i < line.runs.size(); i += 2)
+            runs << QString::fromStdString(line.runs[i]).trimmed();
+    return runs;
 }
 
 /// Under LEXORIN_SCREENSHOTS=<folder> the tests keep pictures of the windows they show.
@@ -60,7 +104,7 @@ private slots:
         QCOMPARE(HelpPageCount(HelpGeneral), 2);
         QCOMPARE(HelpPageCount(HelpCrossword), 3);
         QCOMPARE(HelpPageCount(HelpWordsearch), 3);
-        QCOMPARE(HelpPageCount(HelpPrinting), 1);
+        QCOMPARE(HelpPageCount(HelpPrinting), 2);
         for (int window = 0; window < HelpWindowCount; ++window) {
             for (int page = 1; page <= HelpPageCount(window); ++page) {
                 QSet<QString> seen;
@@ -85,48 +129,83 @@ private slots:
             QString::fromUtf8(HelpPageText(HelpGeneral, 2, LanguagePolish).data()).contains(QString::fromUtf8("ł")));
     }
 
-    // The names picked out in red are the program's own: each is a menu, command or control caption
-    // of the catalogue in the page's language (Polish pages are checked against the Polish captions).
-    void commandNamesAreCatalogueCaptions() {
-        const QStringList keys = {"Ctrl+D", "Strg+D", "Enter"};
-        // The Polish catalogue writes its captions without the Polish marks; the pages use them.
-        auto folded = [](QString text) {
-            text.replace(QChar(0x0142), 'l').replace(QChar(0x0141), 'L');
-            QString out;
-            for (QChar c : text.normalized(QString::NormalizationForm_D))
-                if (c.category() != QChar::Mark_NonSpacing)
-                    out += c;
-            return out.toCaseFolded();
-        };
+    // The names picked out in red are the program's own, exactly as the interface shows them in the
+    // page's language: each is the interface text of a catalogue entry (in Polish, the text of the
+    // entry's picture where it has one).
+    void namesAreTheInterfaceCaptions() {
+        // Names shown outside the catalogue: the typing filter's shortcut, and the main menu's Defaults
+        // item, which keeps its English caption in every language.
+        const QStringList outside = {"Ctrl+D", "Strg+D", "Defaults"};
         QStringList unknown;
         for (int language : Languages) {
-            UseLanguage(language);
-            QSet<QString> captions;
-            for (int i = 0; i < CatalogueSize; ++i) {
-                QStringList texts = {QString::fromStdString(CatalogueText(state.Catalogue, i))};
-                if (language == LanguagePolish && PolishPictureText(i)) // the captions Polish shows as pictures
-                    texts << QString::fromUtf8(PolishPictureText(i));
-                for (QString caption : texts) {
-                    caption = caption.trimmed();
-                    if (caption.endsWith(':'))
-                        caption.chop(1);
-                    captions.insert(language == LanguagePolish ? folded(caption.trimmed()) : caption.trimmed().toCaseFolded());
-                }
-            }
+            const QSet<QString> captions = InterfaceCaptions(language);
             for (int window = 0; window < HelpWindowCount; ++window)
                 for (int page = 1; page <= HelpPageCount(window); ++page)
-                    for (const HelpLine& line : ParseHelpPage(HelpPageText(window, page, language)))
-                        for (std::size_t i = 1; i < line.runs.size(); i += 2) {
-                            const QString name = QString::fromStdString(line.runs[i]).trimmed();
-                            if (!keys.contains(name) && !captions.contains(language == LanguagePolish ? folded(name) : name.toCaseFolded()))
-                                unknown << QString("language %1 window %2 page %3: %4")
-                                               .arg(language)
-                                               .arg(window)
-                                               .arg(page)
-                                               .arg(name);
-                        }
+                    for (const QString& name : PageRuns(window, page, language, true))
+                        if (!outside.contains(name) && !captions.contains(Normalised(name)))
+                            unknown << QString("language %1 window %2 page %3: %4")
+                                           .arg(language)
+                                           .arg(window)
+                                           .arg(page)
+                                           .arg(name);
         }
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join('\n')));
+    }
+
+    // Names a page must use, in every language: the six tools as the Tools menu lists them, the maze's
+    // spaced option (not the caption of its frame), the main menu's Defaults item, the worksheet pack
+    // command and its File menu; and the Select
+    // letters window is described with the controls it has and no others.
+    void pagesNameTheRightControls() {
+        for (int language : Languages) {
+            const QString where = QString("language %1").arg(language);
+            const QStringList general = PageRuns(HelpGeneral, 1, language, true);
+            for (int tool = 27; tool <= 32; ++tool)
+                QVERIFY2(general.contains(Caption(language, tool)), qPrintable(where + " tool " + Caption(language, tool)));
+            QVERIFY2(PageRuns(HelpGeneral, 2, language, true).contains("Defaults"), qPrintable(where));
+
+            const QStringList maze = PageRuns(HelpMaze, 1, language, true);
+            QVERIFY2(maze.contains(Caption(language, 99)), qPrintable(where + " " + Caption(language, 99)));
+            QVERIFY2(maze.contains(Caption(language, 98)), qPrintable(where + " " + Caption(language, 98)));
+            QVERIFY2(!maze.contains(Caption(language, 97)), qPrintable(where + " " + Caption(language, 97)));
+
+            // The worksheet pack: the command as the File menu lists it.
+            const QStringList pack = PageRuns(HelpPrinting, 2, language, true);
+            for (int entry : {265, 0})
+                QVERIFY2(pack.contains(Caption(language, entry)), qPrintable(where + " " + Caption(language, entry)));
+
+            QSet<QString> selectLetters; // the window's title, its buttons and its check box
+            for (int entry : {240, 68, 69, 128, 244})
+                selectLetters.insert(Caption(language, entry));
+            for (const QString& name : PageRuns(HelpCrossword, 3, language, true))
+                QVERIFY2(selectLetters.contains(name), qPrintable(where + " names " + name));
+        }
+    }
+
+    // The translated pages carry no English word, no Polish form without its marks, and outside French
+    // no space before "!" or "?" (French sets a no-break space before "!", "?", ":" and ";").
+    void translatedPagesReadAsTheirLanguage() {
+        QStringList faults;
+        for (int language : Languages) {
+            if (language == LanguageEnglish)
+                continue;
+            for (int window = 0; window < HelpWindowCount; ++window)
+                for (int page = 1; page <= HelpPageCount(window); ++page) {
+                    const QString where = QString("language %1 window %2 page %3: ").arg(language).arg(window).arg(page);
+                    const std::string_view raw = HelpPageText(window, page, language);
+                    const QString text = QString::fromUtf8(raw.data(), qsizetype(raw.size()));
+                    if (const QStringList words = test::EnglishWordsIn(PageRuns(window, page, language, false).join(' '));
+                        !words.isEmpty())
+                        faults << where + words.join(", ");
+                    if (language == LanguagePolish && !test::UndottedPolishIn(text).isEmpty())
+                        faults << where + test::UndottedPolishIn(text).join(", ");
+                    if (language != LanguageFrench && test::HasSpaceBeforeMark(text))
+                        faults << where + "space before ! or ?";
+                    if (language == LanguageFrench && test::LacksFrenchSpace(text))
+                        faults << where + "no no-break space before ! ? : or ;";
+                }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // The markup: command names become bright red bold runs, list items are indented, HTML is escaped.
@@ -231,7 +310,9 @@ private slots:
             caption = w.windowTitle();
             QVERIFY(w.TitleLabel()->isHidden());
             QCOMPARE(w.PageShown(), 1);
-            QVERIFY(!w.NextButton()->isEnabled()); // one page only
+            w.NextButton()->click(); // the second page is the worksheet pack's
+            QCOMPARE(w.PageShown(), 2);
+            QVERIFY(!w.NextButton()->isEnabled());
         }));
         screens.ShowInstructions(HelpPrinting);
         QCOMPARE(caption, QString("Printing"));

@@ -2,6 +2,7 @@
 // line, so every position below can be worked out by hand.
 
 #include "print/flow_text.h"
+#include "print/numbered_pages.h"
 #include "print/print_frame.h"
 #include "print/recording_surface.h"
 
@@ -60,6 +61,8 @@ QString Rep(const char* s, int n) {
 class TestPrint : public QObject {
     Q_OBJECT
 private slots:
+    void numberedPages_data();
+    void numberedPages();
     void flowText_data();
     void flowText();
     void flowLeavesPositionBehindText();
@@ -313,6 +316,53 @@ void TestPrint::printJob() {
     QCOMPARE(page.Finished(), completed);
     // A finished document cannot be started again.
     QVERIFY(!RunPrintJob(page, [](PageSurface&) { return true; }));
+}
+
+// Content that runs over several pages stops above the page number, every page gets its number
+// once, centred, and a cancelled document cancels the surface below.
+void TestPrint::numberedPages_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("ended") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestPrint::numberedPages() {
+    QFETCH(bool, cancel);
+    RecordingSurface paper;
+    paper.SetBottomMargin(360);
+    NumberedPages numbered(paper, 1);
+    numbered.SetFont({"Arial", 12, false, false});
+    for (int line = 0; line < 150; ++line) {
+        numbered.EnsureRoom(numbered.TextHeight());
+        numbered.SetCurrentX(800);
+        numbered.Print("line " + std::to_string(line));
+    }
+    numbered.NewPage();
+    numbered.Print("the last page");
+    if (cancel) {
+        numbered.KillDoc();
+        QVERIFY(paper.Aborted());
+        return;
+    }
+    QVERIFY(numbered.EndDoc());
+    QVERIFY(paper.Finished());
+    const int pages = paper.Ops().back().page + 1;
+    QVERIFY(pages >= 4);
+    std::vector<int> numbers(static_cast<std::size_t>(pages), 0);
+    paper.SetFont(NumberedPages::FooterFont()); // to measure the numbers
+    for (const auto& line : paper.TextLines()) {
+        const QString text = QString::fromStdString(line.text);
+        if (text.startsWith("- ")) {
+            QCOMPARE(text, QString("- %1 -").arg(line.page + 1));
+            QCOMPARE(line.y, numbered.FooterTop());
+            QVERIFY(std::abs(line.x + paper.TextWidth(line.text) / 2 - paper.Width() / 2) < 1);
+            ++numbers[static_cast<std::size_t>(line.page)];
+        } else {
+            QVERIFY2(line.y + 240 <= numbered.FooterTop(), line.text.c_str());
+        }
+    }
+    QVERIFY(numbered.FooterTop() + 9 * 20 <= paper.PageBottom());
+    QCOMPARE(numbers, std::vector<int>(static_cast<std::size_t>(pages), 1));
 }
 
 QTEST_APPLESS_MAIN(TestPrint)

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -5,6 +6,7 @@
 
 #include <cstring>
 
+#include "language_checks.h"
 #include "text/catalogue_tables.h"
 
 using namespace lexorin;
@@ -33,108 +35,111 @@ const AllLanguageRow AllLanguageRows[] = {
     {2, {"Open", "Ouvrir", "Öffnen", "Abrir", "Apri", "Otwórz", "Abrir"}},
     {3, {"Save", "Enregistrer", "Speichern", "Guardar", "Salva", "Zapisz", "Salvar"}},
     {4,
-     {"Save As", "Enregistrer sous", "Speichern unter", "Guardar Como", "Salva Con Nome", "Zapisz jako",
+     {"Save As", "Enregistrer sous", "Speichern unter", "Guardar como", "Salva con nome", "Zapisz jako",
       "Salvar como"}},
     {5, {"Print", "Imprimer", "Drucken", "Imprimir", "Stampa", "Drukuj", "Imprimir"}},
     {6,
-     {"Print Solution", "Imprimer les solutions", "Lösung drucken", "Imprimir Respuestas", "Stampa le Risposte",
-      "Drukuj odpowiedzi", "Imprimir Respostas"}},
+     {"Print Solution", "Imprimer les solutions", "Lösung drucken", "Imprimir respuestas", "Stampa le risposte",
+      "Drukuj odpowiedzi", "Imprimir respostas"}},
     {7,
-     {"Main Menu", "Menu principal", "Hauptmenü", "Menú principal", "Menu Principale", "Menu główne",
-      "Menu Principal"}},
-    {8, {"Exit", "Quitter", "Beenden", "Salir", "Esci", "Wyjście", "Sair"}},
+     {"Main Menu", "Menu principal", "Hauptmenü", "Menú principal", "Menu principale", "Menu główne",
+      "Menu principal"}},
+    {8, {"Exit", "Quitter", "Beenden", "Salir", "Esci", "Zakończ", "Sair"}},
     {9, {"Edit", "Édition", "Bearbeiten", "Editar", "Modifica", "Edycja", "Editar"}},
     {10, {"Undo", "Annuler", "Rückgängig", "Deshacer", "Annulla", "Cofnij", "Desfazer"}},
     {11, {"Copy", "Copier", "Kopieren", "Copiar", "Copia", "Kopiuj", "Copiar"}},
     {12, {"Cut", "Couper", "Ausschneiden", "Cortar", "Taglia", "Wytnij", "Recortar"}},
     {13, {"Paste", "Coller", "Einfügen", "Pegar", "Incolla", "Wklej", "Colar"}},
     {14,
-     {"Make Puzzle", "Construire le jeu", "Rätsel erstellen", "Hacer Pasatiempo", "Crea il Puzzle", "Utwórz łamigłówkę",
-      "Produzir Quebra-cabeça"}},
+     {"Make Puzzle", "Construire le jeu", "Rätsel erstellen", "Hacer pasatiempo", "Crea il puzzle", "Utwórz łamigłówkę",
+      "Produzir quebra-cabeça"}},
     {18, {"View", "Affichage", "Ansicht", "Ver", "Visualizza", "Widok", "Visualizar"}},
     {26, {"Tools", "Outils", "Werkzeuge", "Herramientas", "Strumenti", "Narzędzia", "Ferramentas"}},
     {27,
-     {"Crossword Maker", "Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Parole Crociate", "Krzyżówka",
-      "Palavra-Cruzada"}},
+     {"Crossword Maker", "Mots croisés", "Kreuzworträtsel", "Crucigrama", "Parole crociate", "Krzyżówka",
+      "Palavras cruzadas"}},
     {28,
-     {"WordSearch Maker", "Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras", "Ricerca di Parole", "Znajdź wyrazy",
-      "Caça-Palavra"}},
+     {"WordSearch Maker", "Mots cachés", "Wortsuchrätsel", "Sopa de letras", "Ricerca di parole", "Znajdź wyrazy",
+      "Caça-palavras"}},
     {29,
-     {"Word Scrambler", "Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Anagrammi", "Pomieszaj wyrazy",
-      "Embaralhador de Palavras"}},
+     {"Word Scrambler", "Mots brouillés", "Schüttelwörter", "Palabras revueltas", "Anagrammi", "Pomieszaj wyrazy",
+      "Embaralhador de palavras"}},
     {30,
-     {"Text Maze", "Labyrinthe", "Text-Labyrinth", "Texto en Laberinto", "Labirinto di Testi", "Labirynt",
-      "Labirinto de Texto"}},
+     {"Text Maze", "Labyrinthe", "Text-Labyrinth", "Texto en laberinto", "Labirinto di testi", "Labirynt",
+      "Labirinto de texto"}},
     {31,
-     {"Code Maker", "Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Łamacz kodów",
+     {"Code Maker", "Texte codé", "Textverschlüsselung", "Texto codificado", "Crittografia", "Łamacz kodów",
       "Criptograma"}},
     {32,
-     {"Text Scrambler", "Texte Brouillé", "Schüttelsätze", "Texto Desordenado", "Rimescolatore di Testi",
-      "Pomieszaj zdania", "Embaralhador de Texto"}},
+     {"Text Scrambler", "Texte brouillé", "Schüttelsätze", "Texto desordenado", "Rimescolatore di testi",
+      "Pomieszaj zdania", "Embaralhador de texto"}},
     {33, {"Help", "Aide", "Hilfe", "Ayuda", "Aiuto", "Pomoc", "Ajuda"}},
     {59,
-     {"Crossword Maker", "Éditeur de Mots-Croisés", "Kreuzworträtsel", "Crucigrama", "Generatore di Parole Crociate",
-      "Krzyżówka", "Palavra-Cruzada"}},
+     {"Crossword Maker", "Éditeur de mots croisés", "Kreuzworträtsel", "Crucigrama", "Generatore di parole crociate",
+      "Krzyżówka", "Palavras cruzadas"}},
     {60,
-     {"WordSearch Maker", "Éditeur de Mots-Cachés", "Wortsuchrätsel", "Sopa de Letras",
-      "Generatore di Ricerca di Parole", "Znajdź wyrazy", "Caça-Palavra"}},
+     {"WordSearch Maker", "Éditeur de mots cachés", "Wortsuchrätsel", "Sopa de letras",
+      "Generatore di ricerca di parole", "Znajdź wyrazy", "Caça-palavras"}},
     {61,
-     {"Word Scrambler", "Éditeur de Mots-Brouillés", "Schüttelwörter", "Palabras Revueltas", "Generatore di Anagrammi",
-      "Pomieszaj wyrazy", "Embaralhador de Palavras"}},
+     {"Word Scrambler", "Éditeur de mots brouillés", "Schüttelwörter", "Palabras revueltas", "Generatore di anagrammi",
+      "Pomieszaj wyrazy", "Embaralhador de palavras"}},
     {62,
-     {"Text Maze", "Éditeur de Labyrinthe", "Text-Labyrinth", "Texto en Laberinto", "Labirinto di Testi", "Labirynt",
-      "Labirinto de Texto"}},
+     {"Text Maze", "Éditeur de labyrinthe", "Text-Labyrinth", "Texto en laberinto", "Labirinto di testi", "Labirynt",
+      "Labirinto de texto"}},
     {63,
-     {"Code Maker", "Éditeur de Texte Codé", "Textverschlüsselung", "Texto Codificado", "Crittografia", "Łamacz kodów",
+     {"Code Maker", "Éditeur de texte codé", "Textverschlüsselung", "Texto codificado", "Crittografia", "Łamacz kodów",
       "Criptograma"}},
     {64,
-     {"Text Scrambler", "Éditeur de Texte Brouillé", "Schüttelsätze", "Texto Desordenado", "Rimescolatore di Testi",
-      "Pomieszaj zdania", "Embaralhador de Texto"}},
+     {"Text Scrambler", "Éditeur de texte brouillé", "Schüttelsätze", "Texto desordenado", "Rimescolatore di testi",
+      "Pomieszaj zdania", "Embaralhador de texto"}},
     {68, {"OK", "OK", "OK", "Aceptar", "OK", "OK", "OK"}},
     {69, {"Cancel", "Annuler", "Abbrechen", "Cancelar", "Annulla", "Anuluj", "Cancelar"}},
     {72,
-     {"Save file?", "Enregistrer le fichier ?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
+     {"Save file?", "Enregistrer le fichier ?", "Datei speichern?", "¿Guardar el archivo?", "Salvare il file?", "",
       "Salvar o arquivo?"}},
     {73,
-     {"Save changes to", "Enregistrer les modifications de", "Änderungen zu", "¿Guardar los cambios en",
+     {"Save changes to", "Enregistrer les modifications de", "Änderungen an", "¿Guardar los cambios en",
       "Salvare le modifiche a", "", "Salvar as alterações em"}},
-    {110, {"Untitled", "Pas de titre", "Unbenannt", "Sin título", "Senza nome", "Bez tytułu", "Sem nome"}},
+    {110, {"Untitled", "Sans titre", "Unbenannt", "Sin título", "Senza nome", "Bez tytułu", "Sem nome"}},
     {156,
-     {"File not found!", "Fichier non trouvé!", "Datei nicht gefunden!", "¡No se encuentra el archivo!",
+     {"File not found!", "Fichier non trouvé !", "Datei nicht gefunden!", "¡No se encuentra el archivo!",
       "File non trovato!", "Nie znaleziono pliku!", "Arquivo não encontrado!"}},
     {157,
-     {"Path not found!", "Chemin non trouvé!", "Pfad nicht gefunden!", "¡No se encuentra la ruta!",
+     {"Path not found!", "Chemin non trouvé !", "Pfad nicht gefunden!", "¡No se encuentra la ruta!",
       "Percorso non trovato!", "Nie znaleziono ścieżki!", "Caminho não encontrado!"}},
     {158,
-     {"File already open!", "Fichier déjà ouvert!", "Datei ist bereits geöffnet!", "¡El archivo ya está abierto!", "File già aperto!",
+     {"File already open!", "Fichier déjà ouvert !", "Datei ist bereits geöffnet!", "¡El archivo ya está abierto!", "File già aperto!",
       "Plik jest już otwarty!", "Arquivo já aberto!"}},
     {159,
-     {"Bad file name!", "Mauvais nom de fichier!", "Ungültiger Dateiname!", "¡Nombre incorrecto para el archivo!",
+     {"Bad file name!", "Mauvais nom de fichier !", "Ungültiger Dateiname!", "¡Nombre de archivo no válido!",
       "Nome del file non corretto!", "Zła nazwa pliku!", "Nome de arquivo inválido!"}},
     {160,
-     {"Disk not ready!", "Disque non prêt!", "Laufwerk nicht bereit!", "¡Disco no está listo!", "Disco non pronto!",
+     {"Disk not ready!", "Disque non prêt !", "Laufwerk nicht bereit!", "¡El disco no está listo!", "Disco non pronto!",
       "Dysk nie jest gotowy!", "O disco não está pronto!"}},
     {161,
-     {"Device error!", "Erreur de périphérique!", "Gerätefehler!", "¡Error del dispositivo!", "Errore di dispositivo!",
+     {"Device error!", "Erreur de périphérique !", "Gerätefehler!", "¡Error del dispositivo!", "Errore di dispositivo!",
       "Błąd urządzenia!", "Erro de dispositivo!"}},
     {162,
-     {"Cannot read file!", "Fichier non lisible!", "Datei kann nicht gelesen werden!", "¡No se puede leer el archivo!",
+     {"Cannot read file!", "Fichier non lisible !", "Datei kann nicht gelesen werden!", "¡No se puede leer el archivo!",
       "Non riesco a leggere il file!", "Nie można odczytać pliku!", "Não é possível ler o arquivo!"}},
     {164,
      {"Save As", "Enregistrer sous", "Speichern unter", "Guardar como", "Salva con nome", "Zapisz jako",
-      "Salvar Como"}},
+      "Salvar como"}},
     {168, {"Files", "Fichiers", "Dateien", "Archivos", "File", "Pliki", "Arquivos"}},
     {171, {"Open", "Ouvrir", "Öffnen", "Abrir", "Apri", "Otwórz", "Abrir"}},
     {172,
      {"All Compatible Files", "Tous fichiers compatibles", "Alle kompatiblen Dateien", "Todos los archivos compatibles",
-      "Tutti i file compatibili", "Wszystkie zgodne pliki", "Todos Arquivos Compatíveis"}},
-    {175, {"Error!", "Erreur!", "Fehler!", "¡Error!", "Errore!", "Błąd!", "Erro!"}},
+      "Tutti i file compatibili", "Wszystkie zgodne pliki", "Todos os arquivos compatíveis"}},
+    {175, {"Error!", "Erreur !", "Fehler!", "¡Error!", "Errore!", "Błąd!", "Erro!"}},
     {207,
      {"Error writing file!", "Erreur d'écriture", "Fehler beim Speichern!", "¡Error al escribir el archivo!",
       "Errore nella scrittura del file!", "Błąd przy zapisywaniu pliku!", "Erro ao gravar arquivo!"}},
     {213, {"", "", "speichern", "", "", "", ""}},
     {223, {"Yes", "Oui", "Ja", "Sí", "Sì", "Tak", "Sim"}},
     {224, {"No", "Non", "Nein", "No", "No", "Nie", "Não"}},
+    {265,
+     {"Worksheet pack…", "Lot de fiches…", "Arbeitsblatt-Paket…", "Paquete de fichas…", "Pacchetto di schede…",
+      "Pakiet kart pracy…", "Pacote de fichas…"}},
 };
 
 struct GivenText {
@@ -146,21 +151,21 @@ struct GivenText {
 // Two-line captions and other texts fixed outside the all-language rows.
 const GivenText GivenTexts[] = {
     {1, 92, "place(s)\nen avant"},
-    {4, 92, "spostala(e)\nin avanti"},
+    {4, 92, "posto/i\nin avanti"},
     {1, 138, "Copier la boîte\n de définitions"},
     {2, 138, "Hinweiskasten\n kopieren"},
-    {3, 138, "Copiar Casilla de\n claves"},
+    {3, 138, "Copiar casilla de\n claves"},
     {4, 138, "Copia la tabella con\n le definizioni"},
-    {7, 138, "Copiar\n Caixa de Dicas"},
-    {7, 142, "Copiar\n Quebra-cabeça"},
+    {7, 138, "Copiar\n caixa de dicas"},
+    {7, 142, "Copiar\n quebra-cabeça"},
     {1, 205, "Définitions\n(pas obligatoire)"},
     {6, 205, "Podpowiedzi\n(opcjonalnie)"},
     {1, 155, "Introduisez une définition pour chaque mot."},
     {1, 187, "Essayez une plus grande boîte ou raccourcissez le texte."},
-    {1, 216, "Toutes les Lettres"},
+    {1, 216, "Toutes les lettres"},
     {4, 155, "Inserisci una definizione per ciascuna parola."},
     {4, 187, "Prova un riquadro più grande o accorcia il testo."},
-    {4, 219, "Foglio con le Risposte"},
+    {4, 219, "Foglio con le risposte"},
     {4, 250, "Colore dello sfondo"},
     {2, 249, "Hintergrund füllen"},
     {6, 234, "losowo"},
@@ -196,9 +201,11 @@ private slots:
     void polishPictureEntries();
     void polishSingleLetters();
     void polishHasItsDiacritics();
+    void punctuationSpacing();
     void polishPictureTexts();
     void polishCovers();
     void noEnglishLeftInTranslations();
+    void sentenceCaseCaptions();
 };
 
 void TestCatalogue::everyLanguageSetsEveryEntry_data() {
@@ -333,25 +340,35 @@ void TestCatalogue::polishSingleLetters() {
 }
 
 void TestCatalogue::polishHasItsDiacritics() {
-    // Forms that lost their Polish letters; none may be left beside the real ones.
-    const QStringList undotted = {"Krzyzówk", "lamiglówk", "Lamiglówk", "Naglówk", "narzedzi", "Narzedzi",
-                                  "Pokaz ",   "jezyk",     "Wyjscie",   "Blad",    "Sciezk",   "moze",
-                                  "odczytac", "Zla ",      "dlugie",    "duzo",    "wiekszego", "Podglad",
-                                  "Ksztalt",  "ksztalt",   "Znajdz ",   "glówne",  "urzadzen", "samoglosk",
-                                  "odstep",   "Zmylki",    "Wyswietl",  "Rozwiazan", "Lamacz",  "karte "};
+    // Forms that lost their Polish letters; none may be left beside the real ones, in the entries or
+    // in the texts Polish shows in place of an entry.
     for (int i = 0; i < CatalogueSize; ++i) {
-        const QString text = entry(Polish, i);
-        for (const QString& form : undotted)
-            QVERIFY2(!text.contains(form), qPrintable(QStringLiteral("entry %1: '%2'").arg(i).arg(text)));
+        for (const QString& text : {entry(Polish, i), QString::fromUtf8(PolishPictureText(i))}) {
+            const QStringList undotted = test::UndottedPolishIn(text);
+            QVERIFY2(undotted.isEmpty(),
+                     qPrintable(QStringLiteral("entry %1: '%2' (%3)").arg(i).arg(text, undotted.join(", "))));
+        }
     }
-    // A space stands before "!" or "?" only in French (and in the English texts the program quotes).
+    for (const PolishCover& cover : PolishCovers()) {
+        const QString text = QString::fromUtf8(cover.text.data(), static_cast<qsizetype>(cover.text.size()));
+        QVERIFY2(test::UndottedPolishIn(text).isEmpty(), qPrintable(text));
+    }
+}
+
+void TestCatalogue::punctuationSpacing() {
+    // A space stands before "!" or "?" only in French (and in the English texts the program quotes);
+    // French sets a no-break space before "!", "?", ":" and ";", never a plain one and never none.
+    for (int i = 0; i < CatalogueSize; ++i) {
+        const QString text = entry(1, i);
+        QVERIFY2(!test::LacksFrenchSpace(text), qPrintable(QStringLiteral("French entry %1: '%2'").arg(i).arg(text)));
+    }
     for (std::size_t column = 0; column < std::size(LanguageIndices); ++column) {
         const int language = LanguageIndices[column];
         if (language == English || language == 1)
             continue;
         for (int i = 0; i < CatalogueSize; ++i) {
             const QString text = entry(language, i);
-            QVERIFY2(!text.contains(" !") && !text.contains(" ?"),
+            QVERIFY2(!test::HasSpaceBeforeMark(text),
                      qPrintable(QStringLiteral("%1 entry %2: '%3'").arg(LanguageNames[column]).arg(i).arg(text)));
         }
     }
@@ -395,9 +412,24 @@ void TestCatalogue::polishCovers() {
 }
 
 void TestCatalogue::noEnglishLeftInTranslations() {
-    // Words that are the same in English and in the language using them.
-    const QStringList sameEverywhere = {"OK",   "No",     "File",     "Options",  "Style",
-                                        "Text", "Puzzle", "Alphabet", " Standard"};
+    // Entries a language writes as English does: words both languages share, and the program's own
+    // name. Anything else equal to its English entry, or holding an English word, is left untranslated.
+    const QList<QPair<QString, QList<int>>> shared = {
+        {"OK", {1, 2, 4, 6, 7}},     // the button's name in every language but Spanish
+        {"Options", {1}},            {"Style", {1}}, {"Alphabet", {1, 2}}, {" Standard", {1, 2}},
+        {"Text", {2}},               // German "Text"
+        {"No", {3, 4}},              // Spanish and Italian "no"
+        {"File", {4}},               // Italian keeps "file" for a computer file
+        {"Puzzle", {4}},             // Italian names the puzzle "puzzle"
+    };
+    auto sharedWith = [&](const QString& english, int language) {
+        for (const auto& [word, languages] : shared)
+            if (word == english && languages.contains(language))
+                return true;
+        return false;
+    };
+    // The word check finds English where it stands.
+    QCOMPARE(test::EnglishWordsIn(entry(English, 154)), QStringList({"the", "words", "you", "the"}));
     for (int language : LanguageIndices) {
         if (language == English) {
             continue;
@@ -405,15 +437,43 @@ void TestCatalogue::noEnglishLeftInTranslations() {
         QStringList leftovers;
         for (int i = 0; i < CatalogueSize; ++i) {
             const QString english = entry(English, i);
-            if (!english.isEmpty() && entry(language, i) == english && !sameEverywhere.contains(english) &&
+            const QString text = entry(language, i);
+            if (!english.isEmpty() && text == english && !sharedWith(english, language) &&
                 !english.contains(QLatin1String("Lexorin"))) {
                 leftovers << QStringLiteral("%1 \"%2\"").arg(i).arg(english);
             }
+            for (const QString& shown : {text, QString::fromUtf8(language == Polish ? PolishPictureText(i) : nullptr)})
+                if (const QStringList words = test::EnglishWordsIn(shown); !words.isEmpty())
+                    leftovers << QStringLiteral("%1 \"%2\" (%3)").arg(i).arg(shown, words.join(", "));
         }
         QVERIFY2(leftovers.isEmpty(),
                  qPrintable(QStringLiteral("language %1: %2").arg(language).arg(leftovers.join(", "))));
     }
 }
 
+void TestCatalogue::sentenceCaseCaptions() {
+    // French, Spanish, Italian, Portuguese and Polish write menu items, buttons, titles and labels in
+    // sentence case: only the first word has its capital, besides the program's name. Sentences
+    // (messages that quote an option by its name) are left out; so is German, which capitalises nouns.
+    const QRegularExpression capitalised(QStringLiteral("[\\s/(-]\\p{Lu}"));
+    QStringList faults;
+    for (int language : {1, 3, 4, 6, 7}) {
+        for (int i = 0; i < CatalogueSize; ++i) {
+            // Polish shows some entries as the text of their picture: those are checked too.
+            for (QString text : {entry(language, i), QString::fromUtf8(language == Polish ? PolishPictureText(i) : "")}) {
+                const QString shown = text;
+                text = text.trimmed();
+                if (text.contains(QRegularExpression(QStringLiteral("[.!?%]"))))
+                    continue;
+                text.replace(QLatin1String("Lexorin"), QString());
+                if (text.mid(1).contains(capitalised))
+                    faults << QStringLiteral("language %1 entry %2: '%3'").arg(language).arg(i).arg(shown);
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
 QTEST_APPLESS_MAIN(TestCatalogue)
 #include "test_catalogue.moc"
+

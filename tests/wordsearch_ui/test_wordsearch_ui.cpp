@@ -152,6 +152,14 @@ class TestWordsearchUi : public QObject {
             o.DirectionBox(k)->setChecked(std::find(allowed.begin(), allowed.end(), k) != allowed.end());
     }
 
+    // The words a panel's "Label: WORD, WORD" names, upper-cased.
+    static QSet<QString> NamedWords(const QString& text, const QString& label) {
+        if (!text.startsWith(label))
+            return {QString("(no label) ") + text};
+        const QStringList words = text.mid(label.size()).toUpper().split(", ");
+        return QSet<QString>(words.begin(), words.end());
+    }
+
     static void CheckPlacedWords(const WordsearchDocument& d) {
         for (int k = 1; k <= d.WordCount; ++k) {
             if (!d.WordPlaced[std::size_t(k)])
@@ -300,6 +308,15 @@ private slots:
         const QString text = w->ShortfallLabel()->text();
         QVERIFY2(text.startsWith(QString("Sorry! I have only managed %1 words.").arg(rows)), qPrintable(text));
         QCOMPARE(text.contains("You could try a larger square."), advice);
+        // The two words that found no row are named under it.
+        QStringList left;
+        const WordsearchDocument waiting = w->CurrentDocument();
+        for (int k = 1; k <= waiting.WordCount; ++k)
+            if (!waiting.WordPlaced[std::size_t(k)])
+                left << QString::fromStdString(waiting.SortedWords[std::size_t(k)]).toUpper();
+        QCOMPARE(left.size(), 2);
+        QVERIFY(w->ShortfallWordsLabel()->isVisible());
+        QCOMPARE(NamedWords(w->ShortfallWordsLabel()->text(), "Words left out: "), QSet<QString>(left.begin(), left.end()));
         // OK finishes the puzzle: the fill follows.
         w->ShortfallOk()->click();
         QVERIFY(!w->ShortfallPanel()->isVisible());
@@ -307,6 +324,49 @@ private slots:
         QVERIFY(w->PuzzleBox()->isVisible());
         const WordsearchDocument d = w->CurrentDocument();
         QVERIFY(std::none_of(d.LetterGrid.begin(), d.LetterGrid.begin() + d.CellCount(), [](int c) { return c == 0; }));
+    }
+
+    // A hidden text that spells a listed word makes it readable twice, and nothing can move it: the
+    // panel names the word in the interface language. Its OK only closes it.
+    void wordsThatReadTwiceAreNamed_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("English") << int(LanguageEnglish) << "Words that can be read twice: ";
+        QTest::newRow("French") << int(LanguageFrench) << QString::fromUtf8("Mots qui se lisent deux fois\u00A0: ");
+    }
+    void wordsThatReadTwiceAreNamed() {
+        QFETCH(int, language);
+        QFETCH(QString, label);
+        state.LanguageIndex = std::int16_t(language);
+        LoadCatalogue(state.LanguageIndex, state.Catalogue);
+        WordsearchWindow* w = Open();
+        SetOptions(w, [](WordsqOptions& o) {
+            OnlyDirections(o, {0});
+            SetSize(o, 6, 6);
+        });
+        SetWords(w, {"cat", "dog", "owl"});
+        QVERIFY(w->CommandEnabled(Command::MakePuzzle));
+        QVERIFY(Make(w));
+        QVERIFY(w->PuzzleMade());
+        QVERIFY(!w->ShortfallPanel()->isVisible()); // the random fill spells no listed word
+
+        platform->modalActions.push_back([](QDialog& d) {
+            auto& o = dynamic_cast<WordsqOptions&>(d);
+            o.SpecifiedFill()->click();
+            o.OkButton()->click();
+        });
+        platform->modalActions.push_back(WhenReady<GetText>([](GetText& d) {
+            QTest::keyClicks(d.TextBox(), QString("cat").repeated(12));
+            d.findChild<QPushButton*>("Command1")->click();
+        }));
+        w->ActionFor(Command::Options)->trigger();
+        QVERIFY(w->ShortfallPanel()->isVisible());
+        QVERIFY(!w->ShortfallWordsLabel()->isVisible());
+        QCOMPARE(NamedWords(w->ShortfallLabel()->text(), label), QSet<QString>{"CAT"});
+        const std::string made = WriteWordsearchDocument(w->CurrentDocument());
+        w->ShortfallOk()->click();
+        QVERIFY(!w->ShortfallPanel()->isVisible());
+        QCOMPARE(WriteWordsearchDocument(w->CurrentDocument()), made);
     }
 
     void hiddenTextFillsTheFreeCells() {

@@ -183,12 +183,7 @@ void CrosswordWindow::BuildPanels() {
     label6_->setWordWrap(true);
     label6_->setFont(bold);
     label6_->setGeometry(Tw(120), Tw(120), Tw(6360), Tw(600));
-    label7_ = new QLabel(picture2_);
-    label7_->setObjectName("Label7");
-    label7_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label7_->setWordWrap(true);
-    label7_->setGeometry(Tw(120), Tw(720), Tw(6360), Tw(720));
-    label7_->hide();
+    label7_ = MakeNamedWordsLabel(picture2_);
     command2_ = new QPushButton(picture2_);
     command2_->setObjectName("Command2");
     command2_->setGeometry(Tw((6600 - 1215) / 2), Tw(840), Tw(1215), Tw(400));

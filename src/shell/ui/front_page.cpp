@@ -24,7 +24,7 @@ namespace {
 // A tool picture of the main menu; a click opens the tool.
 class ClicPic : public QWidget {
 public:
-    ClicPic(int tool, QWidget* parent) : QWidget(parent), tool_(tool) {
+    ClicPic(int tool, const AppState& state, QWidget* parent) : QWidget(parent), tool_(tool), state_(state) {
         setObjectName(QString("ClicPic(%1)").arg(tool));
         setCursor(Qt::PointingHandCursor);
         setMouseTracking(true);
@@ -35,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        DrawToolPicture(painter, tool_, rect());
+        DrawToolPicture(painter, tool_, rect(), state_.LanguageIndex);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
@@ -44,6 +44,7 @@ protected:
 
 private:
     int tool_;
+    const AppState& state_;
 };
 
 const QString kToolButtonStyle =
@@ -103,7 +104,8 @@ FrontPage::FrontPage(ProgramHub& hub) : hub_(hub) {
     for (int n = 0; n < 6; ++n) {
         const int left = lefts[n % 3];
         const int top = n < 3 ? 960 : 4200;
-        auto* picture = new ClicPic(n, panel_);
+        auto* picture = new ClicPic(n, hub_.state, panel_);
+        pictures_[n] = picture;
         picture->setGeometry(Tw(left), Tw(top), Tw(2295), Tw(1830));
         picture->clicked = [this, n] { OpenTool(n); };
         picture->installEventFilter(this);
@@ -232,6 +234,8 @@ void FrontPage::ApplyCaptions() {
         action->setText(QString::fromStdString(CatalogueText(s.Catalogue, entry)).replace('&', "&&"));
     AssignMenuMnemonics(menuBar());
     static const char* polishNames[6] = {nullptr, nullptr, "Pomieszaj wyrazy", "Labirynt", nullptr, "Pomieszaj zdania"};
+    for (QWidget* picture : pictures_)
+        picture->update(); // the sample words are the language's own
     for (int n = 0; n < 6; ++n) {
         options_[n]->setText(QString::fromStdString(CatalogueText(s.Catalogue, 27 + n)));
         QString polishCaption = polishNames[n] ? QString::fromUtf8(polishNames[n]) : QString();

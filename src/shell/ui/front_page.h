@@ -45,6 +45,7 @@ private:
 
     ProgramHub& hub_;
     QWidget* panel_ = nullptr;
+    std::array<QWidget*, 6> pictures_{};
     std::array<QPushButton*, 6> options_{};
     std::array<QPushButton*, 6> polishOptions_{};
     std::vector<std::pair<QAction*, int>> captioned_;

@@ -1,5 +1,7 @@
 #include "shell/ui/tool_pictures.h"
 
+#include "text/catalogue.h"
+
 #include <QPainterPath>
 
 #include <cmath>
@@ -13,6 +15,65 @@ const QColor kPaper(252, 252, 246);
 const QColor kAccent(214, 64, 52);
 const QColor kAccent2(36, 110, 190);
 const QColor kHighlight(255, 214, 92);
+
+// Each language's sample words: across and down words that cross, words hidden in the search grid,
+// a shaken word, a sentence along the maze, a word in code and a shuffled text.
+const ToolPictureWords kEnglish = {
+    {"..A....", "PUZZLE.", "..U.E..", "..R.TEA", "..E...."},
+    {"QHOUSEK", "LMBCATN", "TREEZPN", "VDOGAWS", "FISHLRY"},
+    "RGEANO", "ORA", "THEQUICKBROWNFOXJUM", "SECRET",
+    {"cat the sat", "eht nsu rose", "sang birds the"},
+};
+const ToolPictureWords kFrench = {
+    {"..C....", "CAHIER.", "..È.A..", "..R.UNE", "..E...."},
+    {"TÉCOLEM", "ZULCHAT", "VÉLOSRA", "NIDAUPE", "MERXAPO"},
+    "GLUMÉE", "LÉG", "LÉTÉESTTRÈSCHAUDICI", "ÉNIGME",
+    {"chat le dort", "la enul brille", "chante coq le"},
+};
+const ToolPictureWords kGerman = {
+    {"..O....", "SCHULE.", "..R.O..", "..E.BUS", "..N...."},
+    {"QBLUMEZ", "XTBHUND", "KÄSEWOL", "OFENRTI", "MAUSLGE"},
+    "KCÜRBE", "BRÜ", "DERBÄRSCHLÄFTIMWALD", "RÄTSEL",
+    {"bellt Hund der", "der dnoM lacht", "singen Vögel"},
+};
+const ToolPictureWords kSpanish = {
+    {"..A....", "LIBROS.", "..E.S..", "..J.OJO", "..A...."},
+    {"PÁRBOLE", "LUGSOLN", "CASAÑOM", "PANXTER", "LUZMIOE"},
+    "MINÓAC", "CAM", "ELNIÑOLEEUNLIBROHOY", "ENIGMA",
+    {"gato el duerme", "el lso brilla", "canta pájaro el"},
+};
+const ToolPictureWords kItalian = {
+    {"..S....", "MATITA.", "..A.R..", "..T.ETÀ", "..O...."},
+    {"BCITTÀO", "SOPMARE", "MELAGUF", "SOLENTO", "LUNAREI"},
+    "TOGLEA", "GEL", "ILGATTODORMESULSOFÀ", "CODICE",
+    {"gatto il dorme", "il elos brilla", "blu è mare il"},
+};
+const ToolPictureWords kPortuguese = {
+    {"..A....", "LIVROS.", "..I.V..", "..Ã.OLÁ", "..O...."},
+    {"RMAÇÃSE", "LUSMARI", "GATOPÉL", "SOLXPIA", "CÉUBOAT"},
+    "VROÁER", "ÁRV", "OSOLBRILHANOCÉUAZUL", "CÓDIGO",
+    {"gato o dorme", "o osl brilha", "é mar o azul"},
+};
+const ToolPictureWords kPolish = {
+    {"..S....", "SZKOŁA.", "..A.U..", "..R.KOT", "..B...."},
+    {"PŁÓDKAZ", "MALKOTY", "SOWAŚNI", "DOMETRZ", "RĘKAJOW"},
+    "KŁOBJA", "JAB", "KOTŚPIWSTARYMFOTELU", "SZYFRY",
+    {"śpi domu w kot", "ońcesł świeci", "lasu do idę"},
+};
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The place of a letter in the plain alphabet (A = 1), an accented letter counting as its plain one.
+int AlphabetPlace(QChar letter) {
+    QChar plain = letter.toUpper();
+    if (plain == QChar(0x0141)) // Ł has no decomposition
+        plain = 'L';
+    else if (const QString parts = plain.decomposition(); !parts.isEmpty())
+        plain = parts.front();
+    return plain.unicode() - 'A' + 1;
+}
 
 void Card(QPainter& p, const QRectF& area) {
     p.setPen(Qt::NoPen);
@@ -32,12 +93,14 @@ void Letter(QPainter& p, const QRectF& cell, QChar c, const QColor& colour = kIn
     p.drawText(cell, Qt::AlignCenter, QString(c));
 }
 
-void Crossword(QPainter& p, const QRectF& a) {
+void Crossword(QPainter& p, const QRectF& a, const ToolPictureWords& words) {
     // A small crossword: two across words and two down words crossing them.
     const int cols = 7, rows = 5;
     const double s = std::min(a.width() / cols, a.height() / rows);
     const QPointF o(a.center().x() - s * cols / 2, a.center().y() - s * rows / 2);
-    const char* grid[rows] = {"..W....", "PUZZLE.", "..O.E..", "..R.TEA", "..D...."};
+    QString grid[rows];
+    for (int r = 0; r < rows; ++r)
+        grid[r] = Utf8(words.crossword[r]);
     int number = 1;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
@@ -57,17 +120,19 @@ void Crossword(QPainter& p, const QRectF& a) {
                 p.drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(number++));
             }
             if (r == 1 || c == 2)
-                Letter(p, cell.adjusted(0, s * 0.12, 0, 0), QChar(grid[r][c]), kInk, 0.5);
+                Letter(p, cell.adjusted(0, s * 0.12, 0, 0), grid[r][c], kInk, 0.5);
         }
 }
 
-void Wordsearch(QPainter& p, const QRectF& a) {
-    const char* rows[] = {"QHOUSEK", "BLRCATM", "TREEZPN", "VDOGWAS", "FISHLUY"};
+void Wordsearch(QPainter& p, const QRectF& a, const ToolPictureWords& words) {
     const int cols = 7, nrows = 5;
+    QString rows[nrows];
+    for (int r = 0; r < nrows; ++r)
+        rows[r] = Utf8(words.wordsearch[r]);
     const double s = std::min(a.width() / cols, a.height() / nrows);
     const QPointF o(a.center().x() - s * cols / 2, a.center().y() - s * nrows / 2);
     p.setRenderHint(QPainter::Antialiasing);
-    // Found words ringed as a pupil would: HOUSE across, TREE across, a diagonal.
+    // Found words ringed as a pupil would: two across, one on the diagonal.
     auto ring = [&](int r0, int c0, int r1, int c1, const QColor& colour) {
         const QPointF from(o.x() + (c0 + 0.5) * s, o.y() + (r0 + 0.5) * s);
         const QPointF to(o.x() + (c1 + 0.5) * s, o.y() + (r1 + 0.5) * s);
@@ -80,12 +145,12 @@ void Wordsearch(QPainter& p, const QRectF& a) {
     ring(1, 2, 4, 5, QColor(255, 150, 140, 170));
     for (int r = 0; r < nrows; ++r)
         for (int c = 0; c < cols; ++c)
-            Letter(p, QRectF(o.x() + c * s, o.y() + r * s, s, s), QChar(rows[r][c]), kInk, 0.55);
+            Letter(p, QRectF(o.x() + c * s, o.y() + r * s, s, s), rows[r][c], kInk, 0.55);
 }
 
-void Scrambler(QPainter& p, const QRectF& a) {
+void Scrambler(QPainter& p, const QRectF& a, const ToolPictureWords& words) {
     p.setRenderHint(QPainter::Antialiasing);
-    const QString scrambled = "RGEANO";
+    const QString scrambled = Utf8(words.scrambled);
     const double s = std::min(a.width() / 7.2, a.height() / 2.8);
     const double x0 = a.center().x() - s * 3.3;
     for (int i = 0; i < scrambled.size(); ++i) {
@@ -108,13 +173,13 @@ void Scrambler(QPainter& p, const QRectF& a) {
         p.setPen(QPen(kAccent2, 2));
         p.drawLine(QPointF(x + 2, y), QPointF(x + s - 2, y));
     }
-    const QString answer = "ORA";
+    const QString answer = Utf8(words.answer);
     for (int i = 0; i < answer.size(); ++i)
         Letter(p, QRectF(x0 + i * s * 1.1, a.top() + a.height() * 0.82 - s * 0.95, s, s * 0.9), answer[i], kAccent2,
                0.6);
 }
 
-void Maze(QPainter& p, const QRectF& a) {
+void Maze(QPainter& p, const QRectF& a, const ToolPictureWords& words) {
     const int cols = 7, rows = 5;
     const double s = std::min(a.width() / cols, a.height() / rows);
     const QPointF o(a.center().x() - s * cols / 2, a.center().y() - s * rows / 2);
@@ -127,7 +192,7 @@ void Maze(QPainter& p, const QRectF& a) {
     // The text runs along a chain of neighbouring cells.
     const int path[][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 3},
                            {2, 4}, {2, 5}, {1, 5}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {4, 5}, {4, 4}};
-    const QString text = "THEQUICKBROWNFOXJUM";
+    const QString text = Utf8(words.maze);
     QPainterPath line;
     for (std::size_t i = 0; i < std::size(path); ++i) {
         const QPointF centre(o.x() + (path[i][1] + 0.5) * s, o.y() + (path[i][0] + 0.5) * s);
@@ -140,9 +205,9 @@ void Maze(QPainter& p, const QRectF& a) {
                   Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(line);
-    for (std::size_t i = 0; i < std::size(path); ++i)
+    for (std::size_t i = 0; i < std::size(path) && static_cast<int>(i) < text.size(); ++i)
         Letter(p, QRectF(o.x() + path[i][1] * s, o.y() + path[i][0] * s, s, s), text[static_cast<int>(i)], kInk, 0.5);
-    const char* filler = "AEXRTMOPLSNDIKUGB";
+    const char* filler = "AERTMOPLSNDIEUGBC"; // letters every language uses
     int f = 0;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
@@ -155,16 +220,15 @@ void Maze(QPainter& p, const QRectF& a) {
         }
 }
 
-void Code(QPainter& p, const QRectF& a) {
-    // A coded word: a number over each box, some letters given away.
-    const QString word = "SECRET";
-    const int numbers[] = {19, 5, 3, 18, 5, 20};
+void Code(QPainter& p, const QRectF& a, const ToolPictureWords& words) {
+    // A coded word: its place in the alphabet over each box, some letters given away.
+    const QString word = Utf8(words.code);
     const bool given[] = {false, true, false, false, true, false};
     const double s = std::min(a.width() / 6.8, a.height() / 2.6);
     const double x0 = a.center().x() - s * 3.3;
     QFont font("DejaVu Sans");
     const double top = a.top() + a.height() * 0.30;
-    for (int i = 0; i < word.size(); ++i) {
+    for (int i = 0; i < std::min<int>(word.size(), std::size(given)); ++i) {
         const QRectF box(x0 + i * s * 1.1, top, s, s);
         p.setPen(QPen(kInk, 1.3));
         p.setBrush(Qt::white);
@@ -173,7 +237,7 @@ void Code(QPainter& p, const QRectF& a) {
         font.setBold(false);
         p.setFont(font);
         p.setPen(kAccent2);
-        p.drawText(QRectF(box.left(), box.top() - s * 0.62, s, s * 0.6), Qt::AlignCenter, QString::number(numbers[i]));
+        p.drawText(QRectF(box.left(), box.top() - s * 0.62, s, s * 0.6), Qt::AlignCenter, QString::number(AlphabetPlace(word[i])));
         if (given[i])
             Letter(p, box, word[i], kAccent, 0.6);
     }
@@ -184,8 +248,8 @@ void Code(QPainter& p, const QRectF& a) {
     p.drawText(QRectF(a.left(), a.top() + a.height() * 0.74, a.width(), s * 0.8), Qt::AlignCenter, "A=1 B=2 C=3");
 }
 
-void TextScrambler(QPainter& p, const QRectF& a) {
-    const QStringList lines = {"cat the sat", "eht nsu rose", "sang birds the"};
+void TextScrambler(QPainter& p, const QRectF& a, const ToolPictureWords& words) {
+    const QStringList lines = {Utf8(words.textLines[0]), Utf8(words.textLines[1]), Utf8(words.textLines[2])};
     QFont font("DejaVu Serif");
     font.setPixelSize(std::max(7, static_cast<int>(a.height() / 7.5)));
     p.setFont(font);
@@ -212,29 +276,49 @@ void TextScrambler(QPainter& p, const QRectF& a) {
 
 } // namespace
 
-void DrawToolPicture(QPainter& painter, int tool, const QRectF& area) {
+const ToolPictureWords& PictureWords(int languageIndex) {
+    switch (languageIndex) {
+    case LanguageFrench:
+        return kFrench;
+    case LanguageGerman:
+        return kGerman;
+    case LanguageSpanish:
+        return kSpanish;
+    case LanguageItalian:
+        return kItalian;
+    case LanguagePolish:
+        return kPolish;
+    case LanguagePortuguese:
+        return kPortuguese;
+    default:
+        return kEnglish;
+    }
+}
+
+void DrawToolPicture(QPainter& painter, int tool, const QRectF& area, int languageIndex) {
     painter.save();
     const QRectF card = area.adjusted(2, 2, -5, -5);
     Card(painter, card);
     const QRectF inner = card.adjusted(8, 8, -8, -8);
+    const ToolPictureWords& words = PictureWords(languageIndex);
     switch (tool) {
     case 0:
-        Crossword(painter, inner);
+        Crossword(painter, inner, words);
         break;
     case 1:
-        Wordsearch(painter, inner);
+        Wordsearch(painter, inner, words);
         break;
     case 2:
-        Scrambler(painter, inner);
+        Scrambler(painter, inner, words);
         break;
     case 3:
-        Maze(painter, inner);
+        Maze(painter, inner, words);
         break;
     case 4:
-        Code(painter, inner);
+        Code(painter, inner, words);
         break;
     default:
-        TextScrambler(painter, inner);
+        TextScrambler(painter, inner, words);
         break;
     }
     painter.restore();

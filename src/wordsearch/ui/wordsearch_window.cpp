@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace lexorin {
 
@@ -160,20 +161,23 @@ void WordsearchWindow::BuildPanels() {
     command1_->setGeometry(Tw(1500), Tw(1200), Tw(1215), Tw(420));
     connect(command1_, &QPushButton::clicked, this, &WordsearchWindow::CancelMaking);
 
+    // The panel over the bottom of the puzzle area: a heading, the words it names, OK.
     picture2_ = MakeRaisedPanel(panel, "Picture2");
-    picture2_->setGeometry(Tw((11400 - 6600) / 2), Tw(8940 - 1380 - 60), Tw(6600), Tw(1380));
+    picture2_->setGeometry(Tw((11400 - 6600) / 2), Tw(8940 - 2100 - 60), Tw(6600), Tw(2100));
     label6_ = new QLabel(picture2_);
     label6_->setObjectName("Label6");
     label6_->setAlignment(Qt::AlignCenter);
     label6_->setWordWrap(true);
     label6_->setFont(bold);
     label6_->setGeometry(Tw(120), Tw(120), Tw(6360), Tw(600));
+    label7_ = MakeNamedWordsLabel(picture2_);
     command2_ = new QPushButton(picture2_);
     command2_->setObjectName("Command2");
-    command2_->setGeometry(Tw((6600 - 1215) / 2), Tw(840), Tw(1215), Tw(400));
+    command2_->setGeometry(Tw((6600 - 1215) / 2), Tw(1560), Tw(1215), Tw(400));
     connect(command2_, &QPushButton::clicked, this, [this] {
         picture2_->hide();
-        FinishPuzzle();
+        if (std::exchange(finishOnOk_, false))
+            FinishPuzzle();
     });
 }
 
@@ -653,12 +657,9 @@ void WordsearchWindow::MakingFinished() {
         const std::string text =
             ShortfallMessage(generator_->FittedCount(), document_.GridColumns, document_.GridRows,
                              [this](int entry) { return Caption(entry).trimmed().toStdString(); });
-        label6_->setText(QString::fromStdString(text));
         // The placed words wait behind the panel; its OK fills the free cells.
         DrawPuzzle();
-        picture2_->raise();
-        picture2_->show();
-        command2_->setFocus();
+        ShowReport(QString::fromStdString(text), NamedWords(LeftOutWordsLabel, generator_->LeftOutWords()), true);
         emit MakingEnded(true);
         return;
     }
@@ -699,6 +700,32 @@ void WordsearchWindow::FinishPuzzle() {
     for (Command c : {Command::Print, Command::PrintAnswers, Command::Export, Command::Save, Command::SaveAs,
                       Command::EntryView})
         SetCommandEnabled(c, true);
+    ReportRepeats();
+}
+
+void WordsearchWindow::ReportRepeats() {
+    // A word that still reads twice (the hidden text spells it, or no layout in the make's budget
+    // kept it apart) is named, so that the teacher knows the puzzle has two answers there.
+    if (const auto repeated = generator_->RepeatedWords(); !repeated.empty())
+        ShowReport(NamedWords(ReadTwiceLabel, repeated), {}, false);
+}
+
+QString WordsearchWindow::NamedWords(int label, std::vector<std::string> words) const {
+    for (std::string& word : words)
+        word = ToUtf8(word, ActiveCodePage());
+    return QString::fromStdString(WordListText(Caption(label).trimmed().toStdString(), words));
+}
+
+void WordsearchWindow::ShowReport(const QString& heading, const QString& words, bool finishOnOk) {
+    finishOnOk_ = finishOnOk;
+    label6_->setText(heading);
+    label7_->setText(words);
+    label7_->setVisible(!words.isEmpty());
+    // A heading that names words itself takes the room of both labels.
+    label6_->setGeometry(Tw(120), Tw(120), Tw(6360), Tw(words.isEmpty() ? 1320 : 600));
+    picture2_->raise();
+    picture2_->show();
+    command2_->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -783,6 +810,7 @@ void WordsearchWindow::ShowOptions() {
             AskHiddenText();
         generator_->ApplyFill();
         generator_->RemoveRepeats(false); // only the fill changed: every word stays where it is
+        ReportRepeats();
         KeepRunLongOptions();
         UpdateHiddenTextItem();
     }
@@ -843,6 +871,7 @@ void WordsearchWindow::EditHiddenText() {
     generator_->RemoveRepeats(false);
     if (puzzleView_)
         DrawPuzzle();
+    ReportRepeats();
     KeepRunLongOptions();
 }
 

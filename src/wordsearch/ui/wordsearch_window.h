@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -64,6 +66,8 @@ public:
     QLabel* ProgressLabel() const { return label4_; }
     QFrame* ShortfallPanel() const { return picture2_; }
     QLabel* ShortfallLabel() const { return label6_; }
+    /// The words the panel names: those left out of the puzzle.
+    QLabel* ShortfallWordsLabel() const { return label7_; }
     QPushButton* CancelButton() const { return command1_; }
     QPushButton* ShortfallOk() const { return command2_; }
     QAction* ShapeAction() const { return mnuShape_; }
@@ -137,12 +141,19 @@ private:
     void MakeTick();
     void MakingFinished();
     void FinishPuzzle();
+    /// Shows the panel over the puzzle: `heading` in bold and, when not empty, `words` under it.
+    /// With `finishOnOk` (a shortfall: the placed words wait) its OK fills the free cells.
+    void ShowReport(const QString& heading, const QString& words, bool finishOnOk);
+    /// After the fill: the panel names the words that still read twice, if any.
+    void ReportRepeats();
     void RestoreMakeSnapshot();
     /// Asks for the hidden text of FreeCellCount letters: true unless cancelled (the fill then turns
     /// to random letters).
     bool AskHiddenText();
     bool DrawSheet(PageSurface& page, bool answers, bool preview);
     QString Caption(int entry) const;
+    /// "Label: WORD, WORD" in the interface language, the words shown in the active character set.
+    QString NamedWords(int label, std::vector<std::string> words) const;
 
     WordsearchDocument document_;
     bool puzzleMade_ = false;
@@ -167,7 +178,9 @@ private:
     QPushButton* command1_ = nullptr;
     QFrame* picture2_ = nullptr;
     QLabel* label6_ = nullptr;
+    QLabel* label7_ = nullptr;
     QPushButton* command2_ = nullptr;
+    bool finishOnOk_ = false;
     QAction* mnuShape_ = nullptr;
     QAction* mnuText_ = nullptr;
     QTimer* timerMakePuzzle_ = nullptr;

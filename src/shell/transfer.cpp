@@ -1,4 +1,4 @@
-#include "frame/transfer.h"
+#include "shell/transfer.h"
 
 #include "shell/app_state.h"
 #include "text/charset.h"
