@@ -2,7 +2,7 @@
 // (read back with pdftotext), the hand-over rules each tool is given, the report of a tool that falls
 // short, the same bytes for the same seed, and the usage errors.
 
-#include "cli/cli.h"
+#include "cli_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,17 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sstream>
 
 using namespace lexorin;
 
 namespace {
-
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
 
 // Thirty French words with clues, nearly all with an accented letter somewhere.
 const char* const kFrench =
@@ -100,11 +93,7 @@ class TestCliPack : public QObject {
 
     QTemporaryDir dir_;
 
-    Result Run(std::vector<std::string> args) {
-        std::ostringstream out, err;
-        const int code = cli::Run(args, cli::RegistryEnvironment(), out, err);
-        return {code, out.str(), err.str()};
-    }
+    static CliResult Run(const std::vector<std::string>& args) { return RunRealCli(args); }
     std::string Path(const QString& name) const { return dir_.filePath(name).toStdString(); }
     std::string Write(const QString& name, const QByteArray& bytes) const {
         QFile file(dir_.filePath(name));
@@ -129,7 +118,7 @@ private slots:
         const std::string in = Write(charset + "-list.txt", list);
         const std::string pdf = Path(charset + ".pdf");
         QDir(dir_.path()).mkdir(charset);
-        const Result r = Run({"pack", "--in", in, "-o", pdf, "--seed", "1", "--heading", "Lesson 7: vocabulary",
+        const CliResult r = Run({"pack", "--in", in, "-o", pdf, "--seed", "1", "--heading", "Lesson 7: vocabulary",
                               "--charset", charset.toStdString(), "--save-dir", Path(charset)});
         QVERIFY2(r.code == 0, r.err.c_str());
         QVERIFY2(r.err.empty(), r.err.c_str());
@@ -168,7 +157,7 @@ private slots:
         // Each document is saved in its own format too, named after the list.
         for (const char* ext : {".lxx", ".lxw", ".lxs"}) {
             const std::string doc = Path(charset + "/" + charset + "-list" + ext);
-            const Result info = Run({"info", doc, "--charset", charset.toStdString()});
+            const CliResult info = Run({"info", doc, "--charset", charset.toStdString()});
             QVERIFY2(info.code == 0, (doc + ": " + info.err).c_str());
             QVERIFY(QJsonDocument::fromJson(QByteArray::fromStdString(info.out))["made"].toBool(true));
         }
@@ -179,7 +168,7 @@ private slots:
     void textPack() {
         const std::string in = Write("passage.txt", kPassage);
         const std::string pdf = Path("passage.pdf");
-        const Result r = Run({"pack", "--in", in, "-o", pdf, "--seed", "9", "--heading", "Tom and Anna"});
+        const CliResult r = Run({"pack", "--in", in, "-o", pdf, "--seed", "9", "--heading", "Tom and Anna"});
         QVERIFY2(r.code == 0, r.err.c_str());
         QVERIFY2(r.err.find("maze: takes the first 400 characters") != std::string::npos, r.err.c_str());
         const QString text = PdfPages(QString::fromStdString(pdf)).join('\f');
@@ -209,7 +198,7 @@ private slots:
             list += QByteArray(word) + "\n";
         const std::string in = Write("forty-five.txt", list);
         const std::string pdf = Path("forty-five.pdf");
-        const Result r = Run({"pack", "--in", in, "-o", pdf, "--seed", "2"});
+        const CliResult r = Run({"pack", "--in", in, "-o", pdf, "--seed", "2"});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.find("crossword: takes the first 40 words; left out:") != std::string::npos, r.err.c_str());
         for (const char* later : {"figue", "prune", "noix", "ananas", "banane"})
@@ -243,7 +232,7 @@ private slots:
         QFETCH(bool, written);
         const std::string in = Write("short.txt", "Tom walks.");
         const QString pdf = dir_.filePath("short-" + tools + ".pdf");
-        const Result r = Run({"pack", "--in", in, "-o", pdf.toStdString(), "--tools", tools.toStdString()});
+        const CliResult r = Run({"pack", "--in", in, "-o", pdf.toStdString(), "--tools", tools.toStdString()});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.find("maze: left out of the pack: Text too short !") != std::string::npos, r.err.c_str());
         QCOMPARE(QFile::exists(pdf), written);
@@ -262,19 +251,19 @@ private slots:
                                      "voodoo\nmotto\nrobot\nknob\ncocoon\nbombproof\nkiwi\nmimic\ncivic\nbliss\n"
                                      "bikini\nzinc\njewel\nfleece\ntweet\nbeekeeper\nstrength\nnevertheless\n");
         // The words the crossword placed, as its report says (all 40 when it says nothing).
-        auto placed = [](const Result& r) {
+        auto placed = [](const CliResult& r) {
             const auto m = QRegularExpression("crossword: Sorry! I have only managed ([0-9]+) words")
                                .match(QString::fromStdString(r.err));
             return m.hasMatch() ? m.captured(1).toInt() : 40;
         };
-        const Result attempts = Run({"pack", "--in", in, "-o", Path("hard-attempts.pdf"), "--tools", "crossword",
+        const CliResult attempts = Run({"pack", "--in", in, "-o", Path("hard-attempts.pdf"), "--tools", "crossword",
                                      "--seed", "5", "--search", "attempts"});
         QCOMPARE(attempts.code, 1);
         QByteArray bytes[2];
         int fitted[2] = {};
         for (int run = 0; run < 2; ++run) {
             const QString pdf = dir_.filePath(QString("hard-thorough-%1.pdf").arg(run));
-            const Result r = Run({"pack", "--in", in, "-o", pdf.toStdString(), "--tools", "crossword", "--seed", "5",
+            const CliResult r = Run({"pack", "--in", in, "-o", pdf.toStdString(), "--tools", "crossword", "--seed", "5",
                                   "--search", "thorough"});
             QVERIFY2(r.code == 0 || r.code == 1, r.err.c_str());
             fitted[run] = placed(r);
@@ -330,7 +319,7 @@ private slots:
             line.insert(line.end(), {"-o", Path("usage.pdf")});
         for (const QString& a : args)
             line.push_back(a.toStdString());
-        const Result r = Run(line);
+        const CliResult r = Run(line);
         QCOMPARE(r.code, 2);
         QVERIFY2(r.err.find(message.toStdString()) != std::string::npos, r.err.c_str());
         QVERIFY(!QFile::exists(dir_.filePath("usage.pdf")));

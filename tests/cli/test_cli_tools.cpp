@@ -1,7 +1,7 @@
 // The six real tools behind lexorin-cli: each tool's help names exactly the options its make takes,
 // the names that stand beside opaque numbers, and the positions that info reports.
 
-#include "cli/cli.h"
+#include "cli_run.h"
 #include "tools.h"
 
 #include <QJsonArray>
@@ -12,17 +12,10 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <sstream>
 
 using namespace lexorin;
 
 namespace {
-
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
 
 const char* const kWords = "PENGUIN\r\nZEBRA\r\nCAMEL\r\nOWL\r\nRABBIT\r\nSPIDER\r\n";
 const char* const kText = "Every morning Tom walks to school with his sister. They cross the park and buy bread.";
@@ -34,14 +27,10 @@ class TestCliTools : public QObject {
 
     QTemporaryDir dir_;
 
-    Result Run(std::vector<std::string> args) {
-        std::ostringstream out, err;
-        const int code = cli::Run(args, cli::RegistryEnvironment(), out, err);
-        return {code, out.str(), err.str()};
-    }
+    static CliResult Run(const std::vector<std::string>& args) { return RunRealCli(args); }
     std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
     QJsonObject Info(const std::string& doc) {
-        const Result r = Run({"info", doc});
+        const CliResult r = Run({"info", doc});
         return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
     }
 
@@ -75,7 +64,7 @@ private slots:
             std::sort(documented.begin(), documented.end());
             QVERIFY2(asked == documented, name.c_str());
 
-            const Result help = Run({"make", name, "--help"});
+            const CliResult help = Run({"make", name, "--help"});
             QCOMPARE(help.code, 0);
             QVERIFY(help.out.find("make " + name + " --in FILE") != std::string::npos);
             for (const ToolOption& option : tool->makeOptions) {
@@ -131,7 +120,7 @@ private slots:
                 args.push_back(o.toStdString());
             return Run(args);
         };
-        const Result a = make(byName, "named"), b = make(byNumber, "numbered");
+        const CliResult a = make(byName, "named"), b = make(byNumber, "numbered");
         QVERIFY2(a.code == 0, a.err.c_str());
         QVERIFY2(b.code == 0, b.err.c_str());
         QFile fa(QString::fromStdString(Path("named") + "." + ext)), fb(QString::fromStdString(Path("numbered") + "." + ext));
@@ -140,7 +129,7 @@ private slots:
 
         QStringList wrong = byName;
         wrong[1] = "sideways";
-        const Result bad = make(wrong, "bad");
+        const CliResult bad = make(wrong, "bad");
         QCOMPARE(bad.code, 2);
         QVERIFY2(bad.err.find("sideways") != std::string::npos, bad.err.c_str());
     }
