@@ -3,6 +3,7 @@
 // short, the same bytes for the same seed, and the usage errors.
 
 #include "cli_run.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,14 +52,10 @@ const char* const kPassage =
 
 /// The pages of a PDF as text, one string a page.
 QStringList PdfPages(const QString& pdf) {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
-        return {"pdftotext is missing (scripts/setup-deps installs poppler-utils)"};
-    QProcess p;
-    p.start(pdftotext, {"-enc", "UTF-8", pdf, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {"pdftotext failed"};
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    const QString text = test::PdfText(pdf, test::PdfLayout::ReadingOrder);
+    if (text.isEmpty())
+        return {"pdftotext could not read " + pdf + " (scripts/setup-deps installs poppler-utils)"};
+    QStringList pages = text.split('\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;

@@ -7,9 +7,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -130,28 +128,21 @@ void TestCodeCli::makeInfoAndConvert() {
 
 void TestCodeCli::renderSheets() {
     MakeStory();
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    auto pdfText = [&](const QString& pdf) {
-        QProcess p;
-        p.start(pdftotext, {"-layout", pdf, "-"});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
     Result r = Run({"render", "@/story.txc", "-o", "@/w.pdf", "--heading", "Break it", "--number-lines"});
     QCOMPARE(r.code, 0);
     QFile pdf(Path("w.pdf"));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(4) == "%PDF");
-    if (!pdftotext.isEmpty()) {
-        const QString text = pdfText(Path("w.pdf"));
+    {
+        const QString text = test::PdfText(Path("w.pdf"));
         QVERIFY2(text.contains("Break it"), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("1\\s+Wpjmb\\s+usft")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("2\\s+pg\\s+uxp")), qPrintable(text));
     }
     r = Run({"render", "@/story.txc", "-o", "@/a.pdf", "--sheet", "answers"});
     QCOMPARE(r.code, 0);
-    if (!pdftotext.isEmpty()) {
-        const QString text = pdfText(Path("a.pdf"));
+    {
+        const QString text = test::PdfText(Path("a.pdf"));
         QVERIFY2(text.contains("Solution"), qPrintable(text));
         QVERIFY2(text.contains("Voilà très naïf"), qPrintable(text));
     }

@@ -19,10 +19,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,13 +35,6 @@ namespace {
 const QStringList kWords = {"maison", "école", "élève", "forêt", "crème", "cahier", "chat",   "chien",
                             "soleil", "lune",  "arbre", "fleur", "pomme", "poire",  "table",  "porte",
                             "livre",  "stylo", "rouge", "vert",  "bleu",  "blanc",  "garçon", "pain"};
-
-QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable("pdftotext"), {"-enc", "UTF-8", pdf, "-"});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -137,7 +128,7 @@ private slots:
         QCOMPARE(DocumentView(w), before);
         QVERIFY(w->CommandEnabled(Command::MakePuzzle) && command->isEnabled());
 
-        const QString text = PdfText(pdf);
+        const QString text = lexorin::test::PdfText(pdf, lexorin::test::PdfLayout::ReadingOrder);
         QCOMPARE(text.count("Unit 4: at home"), 3);
         const qsizetype crossword = text.indexOf("Solution - Crossword Maker");
         const qsizetype wordsearch = text.indexOf("Solution - WordSearch Maker");

@@ -37,10 +37,13 @@ std::string DataFolder() {
     return dir ? std::string(dir) + "/" : std::string(LEXORIN_DATA_DEFAULT) + "/";
 }
 
-QString PdfText(const QString& path) {
+QString PdfText(const QString& path, PdfLayout layout) {
+    QStringList args{"-enc", "UTF-8"};
+    if (layout == PdfLayout::Columns)
+        args << "-layout";
     QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000))
+    p.start("pdftotext", args << path << "-");
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -20,7 +20,10 @@ std::string DataFolder();
 /// have, so a test checks what those steps leave instead of sleeping for them.
 bool WaitForShortTimers(const QObject* root, int shortestMs = 100, int timeoutMs = 5000);
 
-/// The text of a PDF file as `pdftotext -layout` reads it (empty when it cannot be read).
-QString PdfText(const QString& path);
+/// How PdfText lays out the text: columns kept side by side, or in reading order.
+enum class PdfLayout { Columns, ReadingOrder };
+/// The text of a PDF file as pdftotext reads it (UTF-8; pages end in a form feed); empty when it cannot
+/// be read.
+QString PdfText(const QString& path, PdfLayout layout = PdfLayout::Columns);
 
 } // namespace lexorin::test
