@@ -157,6 +157,8 @@ public:
     const ToolTraits& Traits() const { return traits_; }
     AppState& State() const { return hub_.state; }
     ProgramHub& Hub() const { return hub_; }
+    /// Opens the help at `topic` (a tool's number, or a page of its own), when the program has help.
+    void OpenHelp(int topic) const;
     bool FirstEditPending() const { return firstEditPending_; }
     bool InsertedFlag() const { return insertedFlag_; }
     bool UndoAvailable() const { return undo_.has_value(); }

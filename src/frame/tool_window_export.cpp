@@ -43,10 +43,7 @@ void ToolWindow::BuildExportPanel() {
         row->addWidget(b);
     box->layout()->addWidget(buttons);
     connect(cancel, &QPushButton::clicked, box, &QWidget::hide);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (hub_.openHelp)
-            hub_.openHelp(7); // the printing instructions
-    });
+    connect(help, &QPushButton::clicked, this, [this] { OpenHelp(7); }); // the printing instructions
     exportOk_ = ok;
     connect(ok, &QPushButton::clicked, this, [this] {
         int chosen = -1;

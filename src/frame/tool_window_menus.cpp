@@ -81,6 +81,11 @@ bool PolishPictureTip(int button) {
 
 } // namespace
 
+void ToolWindow::OpenHelp(int topic) const {
+    if (hub_.openHelp)
+        hub_.openHelp(topic);
+}
+
 void ToolWindow::BuildToolbar() {
     toolbar_ = new QFrame(centralWidget());
     toolbar_->setObjectName("Toolbar");
@@ -99,8 +104,7 @@ void ToolWindow::BuildToolbar() {
         const int index = place.index;
         connect(button, &QAbstractButton::clicked, this, [this, index] {
             if (index == 16) {
-                if (hub_.openHelp)
-                    hub_.openHelp(traits_.tool);
+                OpenHelp(traits_.tool);
                 return;
             }
             for (const auto& p : kButtons)
@@ -205,10 +209,7 @@ void ToolWindow::BuildMenus() {
     auto helpItem = [this](QMenu* m, int entry, int topic) {
         QAction* action = m->addAction(QString());
         actionEntries_[action] = entry;
-        connect(action, &QAction::triggered, this, [this, topic] {
-            if (hub_.openHelp)
-                hub_.openHelp(topic);
-        });
+        connect(action, &QAction::triggered, this, [this, topic] { OpenHelp(topic); });
     };
     helpItem(help, 34, 0);
     toolsHelpMenu_ = help->addMenu(QString());

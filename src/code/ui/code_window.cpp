@@ -184,10 +184,7 @@ void CodeWindow::ApplyToolCaptions() {
 CodeOptions* CodeWindow::Options() {
     if (!options_) {
         options_ = std::make_unique<CodeOptions>(State(), Hub().platform, this);
-        options_->openHelp = [this] {
-            if (Hub().openHelp)
-                Hub().openHelp(ToolCode);
-        };
+        options_->openHelp = [this] { OpenHelp(ToolCode); };
     }
     return options_.get();
 }

@@ -243,10 +243,7 @@ CrossOptions* CrosswordWindow::Options() {
             if (puzzleView_)
                 DrawCrossword();
         };
-        options_->openHelp = [this] {
-            if (Hub().openHelp)
-                Hub().openHelp(ToolCrossword);
-        };
+        options_->openHelp = [this] { OpenHelp(ToolCrossword); };
     }
     return options_.get();
 }

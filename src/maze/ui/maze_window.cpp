@@ -192,10 +192,7 @@ void MazeWindow::BuildControls() {
 MazeOptions* MazeWindow::Options() {
     if (!options_) {
         options_ = std::make_unique<MazeOptions>(State(), Hub().platform, this);
-        options_->openHelp = [this] {
-            if (Hub().openHelp)
-                Hub().openHelp(ToolMaze);
-        };
+        options_->openHelp = [this] { OpenHelp(ToolMaze); };
     }
     return options_.get();
 }

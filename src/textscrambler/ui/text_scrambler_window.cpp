@@ -121,10 +121,7 @@ void TextScramblerWindow::ApplyToolCaptions() {
 TextScramOptions* TextScramblerWindow::Options() {
     if (!options_) {
         options_ = std::make_unique<TextScramOptions>(State(), Hub().platform, document_.ScrambleStyle, this);
-        options_->openHelp = [this] {
-            if (Hub().openHelp)
-                Hub().openHelp(ToolTextScrambler);
-        };
+        options_->openHelp = [this] { OpenHelp(ToolTextScrambler); };
     }
     return options_.get();
 }

@@ -197,10 +197,7 @@ void WordScramblerWindow::ApplyToolCaptions() {
 WordScramOptions* WordScramblerWindow::Options() {
     if (!options_) {
         options_ = std::make_unique<WordScramOptions>(State(), Hub().platform, this);
-        options_->openHelp = [this] {
-            if (Hub().openHelp)
-                Hub().openHelp(ToolWordScrambler);
-        };
+        options_->openHelp = [this] { OpenHelp(ToolWordScrambler); };
     }
     return options_.get();
 }

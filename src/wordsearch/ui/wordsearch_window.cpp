@@ -242,10 +242,7 @@ GridWindow* WordsearchWindow::Grid() {
 WordsqOptions* WordsearchWindow::Options() {
     if (!options_) {
         options_ = std::make_unique<WordsqOptions>(State(), Hub().platform, this);
-        options_->openHelp = [this] {
-            if (Hub().openHelp)
-                Hub().openHelp(ToolWordsearch);
-        };
+        options_->openHelp = [this] { OpenHelp(ToolWordsearch); };
     }
     return options_.get();
 }
