@@ -42,13 +42,17 @@ void ShiftGrid(CrosswordLayout& layout, int offset) {
 } // namespace
 
 void CompactLayout(CrosswordLayout& layout) {
+    // A grid without a letter (only a damaged file has one) has nothing to crop: shifting it would move
+    // the word starts on every opening, so the file saved from it would open differently each time.
+    const bool hasLetters = std::any_of(layout.LetterGrid.begin(), layout.LetterGrid.end(),
+                                        [](auto cell) { return cell > 0; });
     int top = 0;
-    while (top < 9 && RowEmpty(layout, top))
+    while (hasLetters && top < 9 && RowEmpty(layout, top))
         ++top;
     for (int i = 0; i < top; ++i)
         ShiftGrid(layout, CrosswordSide);
     int left = 0;
-    while (left < 9 && ColumnEmpty(layout, left))
+    while (hasLetters && left < 9 && ColumnEmpty(layout, left))
         ++left;
     for (int i = 0; i < left; ++i)
         ShiftGrid(layout, 1);

@@ -47,8 +47,8 @@ struct CrosswordLayout {
 bool IsLayableWord(const std::string& word);
 
 /// Crops a layout towards the top-left corner: at most 9 empty rows are removed at the top and at
-/// most 9 empty columns at the left (word starts move with their cells); GridRows and GridColumns then
-/// count up to the last row and column that hold a letter.
+/// most 9 empty columns at the left (word starts move with their cells; a grid without a letter is not
+/// moved); GridRows and GridColumns then count up to the last row and column that hold a letter.
 void CompactLayout(CrosswordLayout& layout);
 
 /// The clue number of each sorted index: the cells are visited in reading order and each letter cell

@@ -189,6 +189,7 @@ void TestDocuments::crashInputReadsBackTheSame_data() {
     QTest::newRow("comma in a quoted word") << "wordsearch/broken/comma_in_quoted_word.lxw" << "lxw";
     QTest::newRow("NUL in an imported text") << "maze/broken/nul_in_text.txt" << "txm";
     QTest::newRow("crossword grid far from the top-left corner") << "crossword/broken/grid_far_from_corner.lxx" << "lxx";
+    QTest::newRow("crossword layout whose grid holds no letter") << "crossword/broken/grid_without_letters.lxx" << "lxx";
 }
 
 // Inputs the fuzzers found: each is refused with the line it is damaged on, or what it reads as is written
