@@ -264,6 +264,17 @@ QFrame* MakeRaisedPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
+QLabel* MakePanelTitle(QFrame* panel, const char* name) {
+    auto* title = new QLabel(panel);
+    title->setObjectName(name);
+    title->setAlignment(Qt::AlignCenter);
+    title->setGeometry(Tw(120), Tw(180), Tw(3960), Tw(330));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    return title;
+}
+
 QLabel* MakeNamedWordsLabel(QFrame* panel) {
     auto* label = new QLabel(panel);
     label->setObjectName("Label7");

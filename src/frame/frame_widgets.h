@@ -79,6 +79,8 @@ QString PolishCoverText(std::string_view name);
 
 /// A raised grey panel (the progress and shortfall panels over a tool's puzzle), hidden at first.
 QFrame* MakeRaisedPanel(QWidget* parent, const char* name);
+/// The bold, centred heading line at the top of a 4200-twip progress panel.
+QLabel* MakePanelTitle(QFrame* panel, const char* name);
 /// The line under a 6600-twip panel's heading that names words ("Words left out: ..."): "Label7",
 /// centred and wrapped, hidden at first.
 QLabel* MakeNamedWordsLabel(QFrame* panel);

@@ -105,12 +105,7 @@ WorksheetPack::WorksheetPack(ToolWindow& window, CarriedContent content)
 
     panel_ = MakeRaisedPanel(window.Panel(), "PackProgress");
     panel_->setGeometry(Tw((11400 - 4200) / 2), Tw(2880), Tw(4200), Tw(1920));
-    titleLabel_ = new QLabel(panel_);
-    titleLabel_->setAlignment(Qt::AlignCenter);
-    titleLabel_->setGeometry(Tw(120), Tw(180), Tw(3960), Tw(330));
-    QFont bold = titleLabel_->font();
-    bold.setBold(true);
-    titleLabel_->setFont(bold);
+    titleLabel_ = MakePanelTitle(panel_, "PackTitle");
     toolLabel_ = new QLabel(panel_);
     toolLabel_->setObjectName("PackTool");
     toolLabel_->setAlignment(Qt::AlignCenter);

@@ -145,13 +145,7 @@ void WordsearchWindow::BuildPanels() {
 
     cancelBox_ = MakeRaisedPanel(panel, "CancelBox");
     cancelBox_->setGeometry(Tw((11400 - 4200) / 2), Tw(2880), Tw(4200), Tw(1920));
-    label3_ = new QLabel(cancelBox_);
-    label3_->setObjectName("Label3");
-    label3_->setAlignment(Qt::AlignCenter);
-    label3_->setGeometry(Tw(120), Tw(180), Tw(3960), Tw(330));
-    QFont bold = label3_->font();
-    bold.setBold(true);
-    label3_->setFont(bold);
+    label3_ = MakePanelTitle(cancelBox_, "Label3");
     label4_ = new QLabel(cancelBox_);
     label4_->setObjectName("Label4");
     label4_->setAlignment(Qt::AlignCenter);
@@ -168,7 +162,7 @@ void WordsearchWindow::BuildPanels() {
     label6_->setObjectName("Label6");
     label6_->setAlignment(Qt::AlignCenter);
     label6_->setWordWrap(true);
-    label6_->setFont(bold);
+    label6_->setFont(label3_->font()); // the same bold heading font
     label6_->setGeometry(Tw(120), Tw(120), Tw(6360), Tw(600));
     label7_ = MakeNamedWordsLabel(picture2_);
     command2_ = new QPushButton(picture2_);
